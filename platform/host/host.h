@@ -1,0 +1,82 @@
+// host.h: what the stand-in needs of a host. Two hosts implement it: headless/ (scripted, virtual
+// clocks, for tests and the runner) and sdl/ (real windows). Exactly one is linked into a program.
+//
+// A surface is what the host shows of one top-level window: the window's framebuffer, which is the
+// window less the caption and frame that the host's window manager draws (the stand-in itself draws
+// the menu bar and the scroll bar inside it). Positions are screen pixels of the framebuffer's
+// top-left corner; the stand-in keeps the old window rectangles and converts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gdi/surface.h"
+#include "platform/win.h"
+
+namespace host {
+
+using SurfaceId = int;  // 0 is no surface
+
+enum class CursorShape { Arrow, Wait };
+
+enum class EventKind {
+    None,
+    MouseMove,   // x, y; buttons held as `buttons`
+    ButtonDown,  // left button pressed at x, y
+    ButtonUp,    // left button released at x, y; surface 0 when outside every window of the program
+    KeyDown,     // vk, modifiers
+    KeyUp,       // vk, modifiers
+    Text,        // one typed character, `ch` (Windows-1252), for the window with the focus
+    Close,       // the close box of `surface`
+    Resized,     // the user resized `surface` to width x height (framebuffer pixels)
+    Minimized,   // `surface` was minimised
+    Restored,    // `surface` was restored from minimised
+};
+
+enum Modifier : unsigned { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
+
+struct Event {
+    EventKind kind = EventKind::None;
+    SurfaceId surface = 0;
+    int x = 0, y = 0;  // framebuffer coordinates of `surface`
+    unsigned buttons = 0;  // MK_LBUTTON when the left button is held
+    int vk = 0;            // VK_ code for key events
+    unsigned modifiers = 0;
+    char ch = 0;
+    int width = 0, height = 0;
+    uint32_t timeMs = 0;  // TickMs() when the event happened
+};
+
+struct ScreenSize {
+    int width = 1024, height = 768;
+};
+
+// Surfaces. `owner` is the surface that a dialog or message box stays above (0 for none).
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner);
+void MoveSurface(SurfaceId id, int x, int y, int width, int height);
+void ShowSurface(SurfaceId id, bool visible);
+void SetSurfaceTitle(SurfaceId id, const char* title);
+void DestroySurface(SurfaceId id);
+
+// Shows the pixels of `frame` inside `dirty` (framebuffer coordinates) on the surface.
+void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty);
+
+// The next input event. With wait true, blocks (using no processor) until one comes; with wait
+// false, answers false at once when none is pending.
+bool NextEvent(Event* event, bool wait);
+
+// The usable screen: the area a maximised window may cover, without the host's own panels.
+ScreenSize UsableScreen();
+void SetCursorShape(CursorShape shape);
+
+// Clocks. TickMs counts milliseconds from the host's start and wraps after 2^32.
+uint32_t TickMs();
+uint32_t CalendarSeconds();
+// Returns once TickMs() has reached `tick` (signed 32-bit difference), without using a processor.
+void WaitUntilTick(uint32_t tick);
+
+// The clipboard's text, for the edit control's copy and paste.
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+}  // namespace host
