@@ -1,0 +1,34 @@
+// gdi_internal.h: what the rest of the stand-in (user/, the hosts, tests) asks of GDI beyond the
+// calls in win.h. The game never includes this header.
+#pragma once
+
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+#include "platform/win.h"
+
+namespace gdi {
+
+// A device context that draws into `surface` (a window's framebuffer): logical (0, 0) lies at
+// (originX, originY) of the surface, and output is clipped to `clip` (surface coordinates) and to the
+// surface itself. Attributes are the defaults of a new DC. Used by GetDC and BeginPaint.
+HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const Region& clip);
+// Frees a DC made by CreateSurfaceDC (ReleaseDC, EndPaint); FALSE for any other handle.
+BOOL DeleteSurfaceDC(HDC hdc);
+
+// The 8-point "Helv" dialog font and the system font: stock objects, never deleted.
+HFONT DialogFont();
+HFONT SystemFont();
+
+// Icons: LoadIcon's work for the program's own icons, and drawing one at (x, y).
+HICON LoadIconResource(LPCSTR name);
+void DrawIconImage(HDC hdc, int x, int y, HICON icon);
+
+// Live objects, for the resource accounting of tests and the runner's dump.
+int LiveBitmaps();
+int LiveDCs();
+int LiveBrushes();
+
+// Makes LoadBitmap of this resource name (any case) fail, as if the resource were missing.
+void FailBitmapLoad(LPCSTR name);
+
+}  // namespace gdi
