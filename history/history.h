@@ -1,0 +1,38 @@
+// history.h: a snapshot of the table after every completed move, undo and redo over them, and the
+// states of the Undo and Redo menu items.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win.h"
+
+constexpr int16_t HISTORY_CAPACITY = 400;  // moves past the 400th snapshot are not recorded
+constexpr int HISTORY_RECORD_SIZE = 126;
+constexpr DWORD HISTORY_BLOCK_SIZE = 50526;  // room for 401 records; only 0..399 are used
+constexpr LPARAM UNDO_FROM_LOAD = 1;         // the lParam of the undo that a Load posts
+
+// One snapshot: bytes 0..115 the lists of columns 0..9, stock and waste, each ended by NO_CARD;
+// 116..123 the foundation tops; 124 redealUsed; 125 reserved, never written or read.
+struct HistoryRecord {
+    uint8_t bytes[HISTORY_RECORD_SIZE];
+};
+
+extern int16_t historyCount;   // records held: 0 until the first deal, then 1..400
+extern HGLOBAL historyBuffer;  // one movable block of HISTORY_BLOCK_SIZE bytes, set by the start-up
+
+// The shell names the main window once it exists: its menu holds the Undo and Redo items, and its
+// client area is repainted after an undo or a redo.
+void SetHistoryWindow(HWND mainWindow);
+
+// Writes the table into record n and answers n + 1 (n unchanged when n >= 400); greys Redo.
+int16_t PushSnapshot(int16_t n);
+// Replaces the table, all but the deck order, by record n; never reads past byte 115 of the lists.
+void RestoreSnapshot(int16_t n);
+// After every completed move: pushes a snapshot and enables Undo when the count becomes 2.
+void RecordMove();
+// After New and Restart: the dealt table becomes record 0; Undo and Redo greyed.
+void ResetHistory();
+// One step back; lParam is 0 from the menu, UNDO_FROM_LOAD from a Load.
+void UndoMove(LPARAM lParam);
+// One step forward after an undo.
+void RedoMove();

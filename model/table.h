@@ -1,0 +1,38 @@
+// table.h: card codes, pile names and the one table state of the game in progress.
+#pragma once
+
+#include <cstdint>
+
+// A card: suit = code / 13 (spades, hearts, diamonds, clubs), rank = code % 13 (Ace to King).
+typedef uint8_t CardCode;
+// A pile: 0..9 the columns, 10..17 the foundations, PILE_WASTE, PILE_STOCK, or NO_PILE.
+typedef uint8_t PileId;
+
+constexpr CardCode NO_CARD = 255;
+constexpr PileId FIRST_FOUNDATION = 10;
+constexpr PileId PILE_WASTE = 18;
+constexpr PileId PILE_STOCK = 52;
+constexpr PileId NO_PILE = 255;
+
+constexpr int DECK_SIZE = 104;       // two packs of 52
+constexpr int COLUMN_COUNT = 10;
+constexpr int COLUMN_SLOTS = 16;     // a column never holds more: four dealt, then Queen down to Ace
+constexpr int FOUNDATION_COUNT = 8;
+constexpr int PILE_SLOTS = 104;      // stock and waste; together they never hold more than 64
+
+// Every slot holds a card code or NO_CARD; a pile's cards fill its slots from slot 0 without gaps.
+struct TableState {
+    CardCode deckOrder[DECK_SIZE];                 // the shuffled double pack the deal deals from
+    CardCode tableau[COLUMN_COUNT][COLUMN_SLOTS];  // slot 0 is a column's bottom card
+    CardCode stock[PILE_SLOTS];                    // the top, turned next, is slot count - 1
+    CardCode waste[PILE_SLOTS];                    // the top is slot count - 1
+    CardCode foundationTop[FOUNDATION_COUNT];      // foundation 10 + i keeps only its top card
+    uint8_t redealUsed;                            // 1 once the waste went back into the stock
+};
+
+// The table of the one game in progress; it lives for the whole run.
+extern TableState tableState;
+
+// The number of cards on a pile: columns 0..16, waste and stock 0..104, a foundation its top's rank
+// + 1 (0 when empty); 0 for any other value, negative ones included.
+uint8_t PileCount(int16_t pile);
