@@ -1,0 +1,14 @@
+// program_resources.h: the tables that make up the program's resources, and the one table the
+// stand-in reads.
+#pragma once
+
+#include "platform/win.h"
+
+extern const MENUITEMTEMPLATE mainMenuTemplate[];
+extern const DWORD mainMenuTemplateSize;
+extern const DLGTEMPLATE variationsDialogTemplate;
+extern const DLGTEMPLATE aboutDialogTemplate;
+extern const DLGTEMPLATE noticeDialogTemplate;
+extern const DLGTEMPLATE nameDialogTemplate;
+extern const char helpText[];
+extern const DWORD helpTextSize;

@@ -1,0 +1,25 @@
+// resource_table.cpp: every resource of the program in one table: the pictures made at build
+// time, the menu, the dialogs and the help text.
+#include <vector>
+
+#include "resources/pictures.h"
+#include "resources/program_resources.h"
+
+namespace {
+
+std::vector<RESOURCEENTRY> BuildTable() {
+    std::vector<RESOURCEENTRY> table(pictureResources, pictureResources + pictureResourceCount);
+    table.push_back({RT_MENU, "MAINMENU", mainMenuTemplate, mainMenuTemplateSize});
+    table.push_back({RT_DIALOG, "OPTIONDLG", &variationsDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "ABOUTDLG", &aboutDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "FREEMSGDLG", &noticeDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "NAMEDLG", &nameDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_HELPTEXT, "MORVAINE.HLP", helpText, helpTextSize});
+    return table;
+}
+
+const std::vector<RESOURCEENTRY> allResources = BuildTable();
+
+}  // namespace
+
+const RESOURCETABLE programResources = {allResources.data(), static_cast<int>(allResources.size())};

@@ -1,0 +1,82 @@
+// commands.cpp: the menu commands of the main window and the common start of New and Restart.
+#include "shell/commands.h"
+
+#include "history/history.h"
+#include "history/save_load.h"
+#include "model/deal.h"
+#include "model/score.h"
+#include "shell/command_ids.h"
+#include "shell/dialogs.h"
+#include "shell/main_window.h"
+#include "view/geometry.h"
+#include "view/pointer.h"
+
+namespace {
+
+// Each modal dialog runs through a procedure instance made right before it and freed right after.
+void RunDialog(LPCSTR templateName, DLGPROC procedure) {
+    DLGPROC instance = MakeProcInstance(procedure, ProgramInstance());
+    DialogBox(ProgramInstance(), templateName, MainWindow(), instance);
+    FreeProcInstance(instance);
+}
+
+}  // namespace
+
+void StartGame(bool isNew) {
+    HWND window = MainWindow();
+    SetScoringMode(isNew ? SCORING_ON : SCORING_OFF);
+    DealGame(isNew);
+    scrollPosition = 0;
+    SetScrollPos(window, SB_VERT, 0, TRUE);
+    EnableMenuItem(GetMenu(window), IDM_RESTART, MF_BYCOMMAND | MF_ENABLED);
+    // A card carried while New or Restart was chosen from the keyboard needs no putting back: the
+    // deal has just placed all 104 cards anew. Only its picture is given back.
+    ForgetCarriedCard();
+    ResetHistory();
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
+    switch (command) {
+    case IDM_EXIT:
+        DestroyWindow(window);
+        break;
+    case IDM_NEW:
+        StartGame(true);
+        break;
+    case IDM_RESTART:
+        StartGame(false);
+        break;
+    case IDM_ABOUT:
+        RunDialog("ABOUTDLG", ABOUTDLG);
+        break;
+    case IDM_HELP:
+        WinHelp(window, "morvaine.hlp", HELP_INDEX, 0);
+        break;
+    // Undo, Redo, Save and Load can be chosen from the keyboard while the mouse button still
+    // carries a card. The card goes back to its source first, as a refused drop would, so the
+    // table they read or replace holds every card exactly once.
+    case IDM_UNDO:
+        PutBackCarriedCard(window);
+        UndoMove(LOWORD(lParam));
+        break;
+    case IDM_SAVE:
+        PutBackCarriedCard(window);
+        SaveGameCommand();
+        break;
+    case IDM_LOAD:
+        PutBackCarriedCard(window);
+        LoadGameCommand();
+        break;
+    case IDM_VARIATIONS:
+        // The dialog posts its own New or Restart; its result is not needed here.
+        RunDialog("OPTIONDLG", OPTIONDLG);
+        break;
+    case IDM_REDO:
+        PutBackCarriedCard(window);
+        RedoMove();
+        break;
+    default:
+        break;
+    }
+}
