@@ -163,6 +163,7 @@ BOOL RegisterMainClass(HINSTANCE instance) {
 
 BOOL StartInstance(HINSTANCE instance, int showCommand) {
     programInstance = instance;
+    SetCardImageInstance(instance);
     ClearCardImages();
     currentSizeClass = ChooseSizeClassForScreen();
     ApplySizeClass(currentSizeClass);
