@@ -1,0 +1,86 @@
+// png_writer.cpp: writes a block of pixels to an 8-bit RGB PNG file through libpng.
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/host/headless/headless.h"
+
+namespace host::headless {
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+}  // namespace
+
+bool WriteSurfacePng(const gdi::Surface& pixels, const RECT* region, const std::string& path,
+                     std::string* error) {
+    RECT r{0, 0, pixels.width, pixels.height};
+    if (region) {
+        r.left = std::max(region->left, 0);
+        r.top = std::max(region->top, 0);
+        r.right = std::min(region->right, pixels.width);
+        r.bottom = std::min(region->bottom, pixels.height);
+    }
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    if (width <= 0 || height <= 0) {
+        SetError(error, "the region to write is empty");
+        return false;
+    }
+
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        SetError(error, "out of memory");
+        return false;
+    }
+    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        SetError(error, path + ": could not be written");
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            uint32_t p = pixels.at(x, y);
+            png_byte* out = &row[static_cast<size_t>(x - r.left) * 3];
+            out[0] = static_cast<png_byte>(p >> 16);
+            out[1] = static_cast<png_byte>(p >> 8);
+            out[2] = static_cast<png_byte>(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    bool failed = std::ferror(file.get()) != 0;
+    if (std::fclose(file.release()) != 0) failed = true;
+    if (failed) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace host::headless
