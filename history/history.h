@@ -4,10 +4,14 @@
 
 #include <cstdint>
 
+#include "model/table.h"
 #include "platform/win.h"
 
 constexpr int16_t HISTORY_CAPACITY = 400;  // moves past the 400th snapshot are not recorded
 constexpr int HISTORY_RECORD_SIZE = 126;
+constexpr int RECORD_LIST_BYTES = 116;       // bytes 0..115: the twelve lists and their filler
+constexpr int RECORD_FOUNDATIONS = 116;      // bytes 116..123: the foundation tops
+constexpr int RECORD_REDEAL_USED = 124;      // byte 124; byte 125 is reserved
 constexpr DWORD HISTORY_BLOCK_SIZE = 50526;  // room for 401 records; only 0..399 are used
 constexpr LPARAM UNDO_FROM_LOAD = 1;         // the lParam of the undo that a Load posts
 
@@ -23,6 +27,13 @@ extern HGLOBAL historyBuffer;  // one movable block of HISTORY_BLOCK_SIZE bytes,
 // The shell names the main window once it exists: its menu holds the Undo and Redo items, and its
 // client area is repainted after an undo or a redo.
 void SetHistoryWindow(HWND mainWindow);
+
+// Reads a record's lists, foundation tops and redeal flag into the table (its deck order is left
+// alone); reads bytes 0..124 only and never past byte 115 for the lists: a list that does not end
+// there fills what it can and leaves the rest NO_CARD. Answers the number of bytes the lists take
+// with their terminators, or -1 when one does not end within bytes 0..115 or a full pile's
+// terminator is missing.
+int16_t DecodeRecord(const uint8_t* record, TableState* table);
 
 // Writes the table into record n and answers n + 1 (n unchanged when n >= 400); greys Redo.
 int16_t PushSnapshot(int16_t n);

@@ -1,4 +1,5 @@
-// table.cpp: the one table state of the game in progress and the count of cards on a pile.
+// table.cpp: the one table state of the game in progress, the count of cards on a pile, and the
+// check that a position holds the whole double pack.
 #include "model/table.h"
 
 TableState tableState;
@@ -12,6 +13,20 @@ uint8_t FilledSlots(const CardCode* slots, int capacity) {
         ++n;
     }
     return static_cast<uint8_t>(n);
+}
+
+// Counts the cards of a pile's slots into `seen`; false on a code that is neither a card nor NO_CARD.
+bool CountCards(const CardCode* slots, int capacity, int* seen) {
+    for (int s = 0; s < capacity; ++s) {
+        if (slots[s] == NO_CARD) {
+            continue;
+        }
+        if (slots[s] >= CARD_KINDS) {
+            return false;
+        }
+        ++seen[slots[s]];
+    }
+    return true;
 }
 
 }  // namespace
@@ -31,4 +46,34 @@ uint8_t PileCount(int16_t pile) {
         return FilledSlots(tableState.stock, PILE_SLOTS);
     }
     return 0;
+}
+
+bool HoldsEveryCardOnce(const TableState& table) {
+    int seen[CARD_KINDS] = {};
+    for (const auto& column : table.tableau) {
+        if (!CountCards(column, COLUMN_SLOTS, seen)) {
+            return false;
+        }
+    }
+    if (!CountCards(table.stock, PILE_SLOTS, seen) || !CountCards(table.waste, PILE_SLOTS, seen)) {
+        return false;
+    }
+    for (CardCode top : table.foundationTop) {
+        if (top == NO_CARD) {
+            continue;
+        }
+        if (top >= CARD_KINDS) {
+            return false;
+        }
+        // A foundation holds its suit from the Ace up to its top.
+        for (int code = top - CardRank(top); code <= top; ++code) {
+            ++seen[code];
+        }
+    }
+    for (int count : seen) {
+        if (count != 2) {
+            return false;
+        }
+    }
+    return true;
 }

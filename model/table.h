@@ -50,3 +50,8 @@ extern TableState tableState;
 // The number of cards on a pile: columns 0..16, waste and stock 0..104, a foundation its top's rank
 // + 1 (0 when empty); 0 for any other value, negative ones included.
 uint8_t PileCount(int16_t pile);
+
+// True when every slot and foundation top holds a code 0..51 or NO_CARD and the piles hold each
+// code exactly twice, a foundation counting its top's rank + 1: the whole double pack, nothing lost
+// and nothing doubled. Used to check a position before it is taken over from a file.
+bool HoldsEveryCardOnce(const TableState& table);
