@@ -1,0 +1,35 @@
+// profile_store.h: where profile files live, and reading and replacing them safely.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/win.h"
+
+namespace kernel {
+
+// How a file name maps to a path: a bare name lies in the settings folder, a name with a folder part
+// is used as given.
+enum class ProfileLocation { SettingsFolder, AsGiven };
+
+ProfileLocation LocationOf(LPCSTR fileName);
+
+// The path of the profile file `fileName`; "" when it belongs in the settings folder and none can be
+// found.
+std::string ProfilePath(LPCSTR fileName);
+
+enum class ProfileRead { Read, Missing, Failed };
+
+// Reads the whole file into text. Missing when there is no such file (text is then empty).
+ProfileRead ReadProfileFile(const std::string& path, std::string* text);
+
+// One read-modify-write cycle: under an exclusive lock on "<file>.lock" (shared with every other
+// running copy), reads the file, asks `edit` for the new text and, when it differs, replaces the
+// file with it atomically (a temporary file in the same folder, flushed to disk, renamed over the
+// old one). With SettingsFolder the folder is created first (mode 0700). A symbolic link is
+// followed, so the file it points at is the one replaced. False when anything fails; the old file
+// is then untouched.
+bool RewriteProfileFile(const std::string& path, ProfileLocation location,
+                        const std::function<std::string(const std::string&)>& edit);
+
+}  // namespace kernel

@@ -1,0 +1,147 @@
+// profile_store_test.cpp: where profile files live, and how they are replaced.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "platform/kernel/kernel_internal.h"
+#include "platform/win.h"
+#include "tests/platform/kernel/temp_folder.h"
+
+namespace {
+
+// Points HOME and XDG_CONFIG_HOME at a test's own folder and puts them back afterwards.
+class SettingsEnvironment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* oldHome = std::getenv("HOME");
+        savedHome_ = oldHome != nullptr ? oldHome : "";
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        hadConfig_ = config != nullptr;
+        if (hadConfig_) savedConfig_ = config;
+        ::setenv("HOME", home.path().c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        kernel::SetProfileDirectory(nullptr);
+    }
+    void TearDown() override {
+        ::setenv("HOME", savedHome_.c_str(), 1);
+        if (hadConfig_) ::setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
+        kernel::SetProfileDirectory(nullptr);
+    }
+    static mode_t ModeOf(const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+    std::set<std::string> Entries(const std::filesystem::path& folder) const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TempFolder home;
+
+private:
+    std::string savedHome_;
+    std::string savedConfig_;
+    bool hadConfig_ = false;
+};
+
+TEST_F(SettingsEnvironment, BareNameGoesToXdgConfigHomeCreatedPrivate) {
+    const std::string config = home / "deeper/config";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    EXPECT_EQ(kernel::ProfileDirectory(), config + "/morvaine");
+    EXPECT_EQ(GetPrivateProfileInt("morvai_f", "Variation", 5, "tavrine.ini"), 5u);
+    EXPECT_FALSE(std::filesystem::exists(config)) << "reading creates no folder";
+
+    ASSERT_TRUE(WritePrivateProfileString("morvai_f", "Variation", "2", "tavrine.ini"));
+    EXPECT_EQ(ReadWhole(config + "/morvaine/tavrine.ini"), "[morvai_f]\r\nVariation=2\r\n");
+    EXPECT_EQ(ModeOf(config + "/morvaine"), 0700u);
+    EXPECT_EQ(ModeOf(home / "deeper"), 0700u);
+    EXPECT_EQ(GetPrivateProfileInt("morvai_f", "Variation", 5, "tavrine.ini"), 2u);
+}
+
+TEST_F(SettingsEnvironment, WithoutXdgConfigHomeTheFolderIsUnderHome) {
+    EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine");
+    ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine") << "a relative value is ignored";
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", "tavrine.ini"));
+    EXPECT_EQ(ReadWhole(home / ".config/morvaine/tavrine.ini"), "[s]\r\nk=1\r\n");
+}
+
+TEST_F(SettingsEnvironment, ControlOverridesTheSettingsFolder) {
+    const std::string chosen = home / "chosen";
+    kernel::SetProfileDirectory(chosen.c_str());
+    EXPECT_EQ(kernel::ProfileDirectory(), chosen);
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", "tavrine.ini"));
+    EXPECT_EQ(ReadWhole(chosen + "/tavrine.ini"), "[s]\r\nk=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(home / ".config"));
+    kernel::SetProfileDirectory("");
+    EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine");
+}
+
+TEST_F(SettingsEnvironment, NameWithAFolderIsUsedAsGivenAndItsFolderNotMade) {
+    InTempFolder here;
+    std::filesystem::create_directory("sub");
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", "sub/game.ini"));
+    EXPECT_EQ(ReadWhole("sub/game.ini"), "[s]\r\nk=1\r\n");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", "absent/game.ini"));
+    EXPECT_FALSE(std::filesystem::exists("absent"));
+    EXPECT_FALSE(std::filesystem::exists(home / ".config"));
+}
+
+TEST_F(SettingsEnvironment, ReplacementIsANewFileRenamedOverTheOld) {
+    const std::string path = home / "tavrine.ini";
+    WriteWhole(path, "[s]\r\nk=1\r\n");
+    ::chmod(path.c_str(), 0640);
+    // A second name for the old file shows whether it was rewritten in place or replaced.
+    std::filesystem::create_hard_link(path, home / "old-copy.ini");
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "2", path.c_str()));
+    EXPECT_EQ(ReadWhole(path), "[s]\r\nk=2\r\n");
+    EXPECT_EQ(ReadWhole(home / "old-copy.ini"), "[s]\r\nk=1\r\n") << "the old file was never opened for writing";
+    EXPECT_EQ(ModeOf(path), 0640u) << "the replacement keeps the file's permissions";
+    EXPECT_EQ(Entries(home.path()), (std::set<std::string>{"tavrine.ini", "tavrine.ini.lock", "old-copy.ini"}))
+        << "no temporary file is left behind";
+}
+
+TEST_F(SettingsEnvironment, NewProfileFileHonoursTheUmask) {
+    mode_t previous = ::umask(027);
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", (home / "a.ini").c_str()));
+    ::umask(previous);
+    EXPECT_EQ(ModeOf(home / "a.ini"), 0640u);
+}
+
+TEST_F(SettingsEnvironment, SymbolicLinkStaysALinkToTheUpdatedFile) {
+    std::filesystem::create_directory(home / "dotfiles");
+    WriteWhole(home / "dotfiles/tavrine.ini", "[s]\r\nk=1\r\n");
+    std::filesystem::create_symlink(home / "dotfiles/tavrine.ini", home / "tavrine.ini");
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "2", (home / "tavrine.ini").c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / "tavrine.ini"));
+    EXPECT_EQ(ReadWhole(home / "dotfiles/tavrine.ini"), "[s]\r\nk=2\r\n");
+}
+
+TEST_F(SettingsEnvironment, FileThatCannotBeReadIsNotReplaced) {
+    std::filesystem::create_directory(home / "tavrine.ini");
+    WriteWhole(home / "tavrine.ini/keep", "x");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", (home / "tavrine.ini").c_str()));
+    EXPECT_EQ(ReadWhole(home / "tavrine.ini/keep"), "x");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "tavrine.ini"));
+}
+
+TEST_F(SettingsEnvironment, UnwritableFolderFailsAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string folder = home / "readonly";
+    std::filesystem::create_directory(folder);
+    WriteWhole(folder + "/tavrine.ini", "[s]\r\nk=1\r\n");
+    WriteWhole(folder + "/tavrine.ini.lock", "");
+    ::chmod(folder.c_str(), 0500);
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", (folder + "/tavrine.ini").c_str()));
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(ReadWhole(folder + "/tavrine.ini"), "[s]\r\nk=1\r\n");
+}
+
+}  // namespace
