@@ -12,12 +12,14 @@ namespace kernel {
 // is used as given.
 enum class ProfileLocation { SettingsFolder, AsGiven };
 
+// Where fileName (not nullptr) belongs: a name without any '/' is bare.
 ProfileLocation LocationOf(LPCSTR fileName);
 
 // The path of the profile file `fileName`; "" when it belongs in the settings folder and none can be
 // found.
 std::string ProfilePath(LPCSTR fileName);
 
+// How a read went: the file was read whole, there is no such file, or it could not be read.
 enum class ProfileRead { Read, Missing, Failed };
 
 // Reads the whole file into text. Missing when there is no such file (text is then empty).

@@ -106,8 +106,10 @@ std::string KeepLines(const std::vector<Line>& lines, Drop drop) {
 std::string SetValue(const std::vector<Line>& lines, std::string_view section, std::string_view key,
                      std::string_view value) {
     const std::string_view eol = LineEndingOf(lines);
+    // The key's first entry in any section of that name, and where a new entry would go: after the
+    // header or the last entry of the first section of that name.
     const Line* existing = nullptr;
-    const Line* lastOfSection = nullptr;  // the header or last entry of the first such section
+    const Line* lastOfSection = nullptr;
     bool sectionDone = false;
     for (const Line& line : lines) {
         if (line.kind == LineKind::Section) {
