@@ -19,6 +19,19 @@ BOOL DeleteSurfaceDC(HDC hdc);
 HFONT DialogFont();
 HFONT SystemFont();
 
+// USER's dialog base units of a font: x = (width of "A".."Z" and "a".."z" / 26 + 1) / 2, y = the
+// font's height; 8 x 16 for the system font, 6 x 13 for the dialog font. {0, 0} for a non-font.
+struct BaseUnits {
+    int x, y;
+};
+BaseUnits DialogBaseUnits(HFONT font);
+
+// How StretchBlt combines the source pixels that shrink into one: BlackOnWhite (every new DC's
+// mode) ANDs their colour indices in the VGA driver's order, ColorOnColor keeps the last one.
+enum class StretchMode { BlackOnWhite = 1, ColorOnColor = 3 };
+// Sets a DC's stretch mode (SetStretchBltMode's work); answers the previous mode, 0 for a bad DC.
+int SetStretchMode(HDC hdc, StretchMode mode);
+
 // Icons: LoadIcon's work for the program's own icons, and drawing one at (x, y).
 HICON LoadIconResource(LPCSTR name);
 void DrawIconImage(HDC hdc, int x, int y, HICON icon);

@@ -1,6 +1,7 @@
 // surface.h: a block of 32-bit pixels; every window's framebuffer and every bitmap's pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct Surface {
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    const uint32_t& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // The pixel value of a COLORREF (0x00BBGGRR) and back.

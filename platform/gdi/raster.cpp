@@ -1,0 +1,69 @@
+// raster.cpp: filled rectangles. Every primitive clips to the DC's region first and returns early
+// when nothing of it is left.
+#include "platform/gdi/raster.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/gdi/dc.h"
+
+namespace gdi {
+
+void FillClipped(Surface& surface, const Region& clip, const RECT& r, uint32_t pixel) {
+    RECT inSurface = IntersectRects(r, RECT{0, 0, surface.width, surface.height});
+    if (RectEmpty(inSurface)) return;
+    for (const RECT& c : clip.rects()) {
+        RECT part = IntersectRects(inSurface, c);
+        if (RectEmpty(part)) continue;
+        for (int y = part.top; y < part.bottom; ++y) {
+            uint32_t* row = &surface.at(part.left, y);
+            std::fill(row, row + (part.right - part.left), pixel);
+        }
+    }
+}
+
+}  // namespace gdi
+
+using namespace gdi;
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    DcObject* dc = FindDC(hdc);
+    if (dc == nullptr) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    RECT box = ToDevice(*dc, RECT{left, top, right, bottom});
+    Region clip = EffectiveClip(*dc);
+    clip.intersect(box);
+    if (clip.empty()) return TRUE;
+
+    const auto* pen = Find<PenObject>(dc->pen);
+    const auto* brush = Find<BrushObject>(dc->brush);
+    bool outline = pen != nullptr && !pen->null;
+    if (brush != nullptr && !brush->null) {
+        // With a pen the interior lies inside the outline; without one the brush covers all but
+        // the right column and the bottom row.
+        RECT inside = outline ? RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
+                              : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
+        FillClipped(*dc->target, clip, inside, DevicePixel(*dc, brush->color));
+    }
+    if (outline) {
+        uint32_t ink = DevicePixel(*dc, pen->color);
+        FillClipped(*dc->target, clip, RECT{box.left, box.top, box.right, box.top + 1}, ink);
+        FillClipped(*dc->target, clip, RECT{box.left, box.bottom - 1, box.right, box.bottom}, ink);
+        FillClipped(*dc->target, clip, RECT{box.left, box.top, box.left + 1, box.bottom}, ink);
+        FillClipped(*dc->target, clip, RECT{box.right - 1, box.top, box.right, box.bottom}, ink);
+    }
+    return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DcObject* dc = FindDC(hdc);
+    const auto* b = Find<BrushObject>(brush);
+    if (dc == nullptr || rect == nullptr || b == nullptr) return FALSE;
+    RECT box = ToDevice(*dc, *rect);
+    Region clip = EffectiveClip(*dc);
+    clip.intersect(box);
+    if (clip.empty() || b->null) return TRUE;
+    FillClipped(*dc->target, clip, box, DevicePixel(*dc, b->color));
+    return TRUE;
+}
