@@ -21,8 +21,9 @@ struct ShownText {
     int underlined = -1;  // index into chars, -1 for none
 };
 
-// '&' marks the next character for underlining and is not shown; "&&" shows one '&'. Only the last
-// marked character is underlined: the old USER kept just one mark, and later ones replace it.
+// '&' marks the next character for underlining and is not shown; "&&" shows one '&'. With several
+// marks only the last marked character is underlined; that is intended. A lone '&' at the end is
+// not shown.
 ShownText ResolvePrefixes(const char* text, int count, bool prefixes) {
     ShownText out;
     if (!prefixes) {

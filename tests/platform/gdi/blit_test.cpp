@@ -95,6 +95,12 @@ TEST(Blit, MonochromeAndColourConversions) {
     BitBlt(screen.dc, 4, 0, 4, 1, mem, 0, 0, SRCCOPY);
     const uint32_t want[4] = {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000};
     for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.at(4 + x, 0), want[x]) << x;
+    // Brushes drawn into a monochrome bitmap become the nearer of black and white.
+    FillRect(mem, &left, GetStockObject(LTGRAY_BRUSH));
+    FillRect(mem, &right, GetStockObject(DKGRAY_BRUSH));
+    BitBlt(screen.dc, 0, 1, 4, 1, mem, 0, 0, SRCCOPY);
+    EXPECT_EQ(screen.at(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(screen.at(3, 1), 0x000000u);
     SelectObject(mem, original);
     DeleteDC(mem);
     DeleteObject(mono);

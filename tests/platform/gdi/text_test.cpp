@@ -138,6 +138,11 @@ TEST(DrawText, WordBreakLinesAndLineEnds) {
     // A word wider than the rectangle is not split; it overflows its own line.
     EXPECT_EQ(CalcHeight(s.dc, "a verylongword b", 20, DT_WORDBREAK, &w), 48);
     EXPECT_EQ(w, Width(s.dc, "verylongword"));
+    // With word breaking, one space opening a line after a line end is dropped.
+    CalcHeight(s.dc, "a\n  cc", 100, DT_WORDBREAK, &w);
+    EXPECT_EQ(w, Width(s.dc, " cc"));
+    CalcHeight(s.dc, "a\n  cc", 100, 0, &w);
+    EXPECT_EQ(w, Width(s.dc, "  cc"));
     // CR, LF, CR LF and LF CR each end one line.
     EXPECT_EQ(CalcHeight(s.dc, "a\r\nb\n\rc\rd\ne", 100, 0), 80);
     EXPECT_EQ(CalcHeight(s.dc, "a\n\nb", 100, 0), 48) << "two LFs make an empty line";
