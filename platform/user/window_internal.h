@@ -29,8 +29,8 @@ struct WindowClass {
     HICON icon = 0;
     HCURSOR cursor = 0;
     HBRUSH background = 0;  // a brush, or a system colour index + 1 (1..21)
-    LPCSTR menuName = nullptr;  // as given: a string kept in `menuNameText`, or MAKEINTRESOURCE
-    std::string menuNameText;
+    LPCSTR menuName = nullptr;  // a MAKEINTRESOURCE menu; nullptr when named by `menuNameText`
+    std::string menuNameText;   // the menu's name when given as a string
     int windowExtra = 0;
     bool builtin = false;
     std::string kind;  // what inspection reports as the class: "dialog", "messagebox", or `name`
@@ -42,7 +42,7 @@ const WindowClass* FindClass(LPCSTR name);
 
 // Registers a class of the stand-in itself. `kind` is what inspection reports for its windows
 // (nullptr: the class name). Answers false when the name is taken.
-bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind);
+bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind = nullptr);
 
 // How a built-in class registers itself: write `void RegisterXxxClass()` that fills a WNDCLASS and
 // calls RegisterBuiltinClass, declare it below (controls in their section), and add one call to
@@ -50,6 +50,7 @@ bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind);
 // before the program's first RegisterClass or CreateWindow.
 void RegisterBuiltinClasses();
 void RegisterStaticClass();
+void RegisterPopupMenuClass();
 
 // ---- Windows -------------------------------------------------------------------------------------
 
@@ -82,6 +83,7 @@ struct Window {
 
     gdi::Region update;           // client coordinates
     bool eraseOwed = false;       // sticky until the next BeginPaint
+    bool eraseRefused = false;    // a synchronous erase answered 0: the next paint must erase
     bool framePaintOwed = false;  // WM_NCPAINT due at the next BeginPaint
     bool sizeMoveOwed = false;    // an overlapped window's first WM_SIZE/WM_MOVE wait for ShowWindow
     bool minimized = false;
@@ -92,7 +94,7 @@ struct Window {
     std::unique_ptr<gdi::Surface> frame;  // the framebuffer; the object stays, its pixels are replaced
     RECT frameRect{};                     // the framebuffer in the window's own coordinates
     host::SurfaceId surface = 0;
-    gdi::Region dirty;                    // frame coordinates changed since the last Present
+    RECT dirty{};                         // bounds of what changed since the last Present
 
     std::unique_ptr<ControlState> control;
 };
@@ -110,6 +112,8 @@ void BringToTop(HWND hwnd);
 // The client area's top-left corner in frame coordinates and in screen coordinates.
 POINT ClientOriginInFrame(const Window& w);
 POINT ClientOriginOnScreen(const Window& w);
+// The window's top-left corner in screen coordinates.
+POINT WindowOriginOnScreen(const Window& w);
 // The window's rectangle in frame coordinates (its top-level's framebuffer).
 RECT WindowRectInFrame(const Window& w);
 // Where `w` may draw in its client area, in frame coordinates: the client area cut to every
@@ -146,6 +150,29 @@ bool HasVScroll(const Window& w);
 // Re-lays a window's frame after its menu or scroll bar came or went: WM_NCCALCSIZE, the client
 // area, the framebuffer, WM_SIZE, and a repaint of the frame and the client area.
 void RelayoutFrame(Window& w);
+
+// ---- Pointers in messages ------------------------------------------------------------------------
+
+// An LPARAM holds 32 bits and a pointer 64, so a pointer travels in a message (CREATESTRUCT,
+// WM_SETTEXT, WM_GETTEXT, EM_REPLACESEL ...) as a token that names it for as long as the
+// PointerParam lives: make one around the SendMessage. Token 0 stands for nullptr.
+class PointerParam {
+public:
+    explicit PointerParam(const void* pointer);
+    ~PointerParam();
+    PointerParam(const PointerParam&) = delete;
+    PointerParam& operator=(const PointerParam&) = delete;
+    LPARAM value() const { return token_; }
+
+private:
+    LPARAM token_;
+};
+// The pointer a token stands for; nullptr for 0 or a token whose PointerParam has gone.
+void* PointerFromParam(LPARAM token);
+template <class T>
+T* ParamPointer(LPARAM token) {
+    return static_cast<T*>(PointerFromParam(token));
+}
 
 // ---- Messages ------------------------------------------------------------------------------------
 
@@ -194,5 +221,15 @@ constexpr int CTLCOLOR_SCROLLBAR_TYPE = 5;
 constexpr int CTLCOLOR_STATIC_TYPE = 6;
 
 // ---- For the controls, dialogs, message boxes and help (their section) ---------------------------
+
+// The classes of the controls, dialogs, message boxes and help, listed in RegisterBuiltinClasses.
+void RegisterButtonClass();
+void RegisterEditClass();
+void RegisterDialogClasses();  // the dialog class ("dialog") and the message box class ("messagebox")
+void RegisterHelpClass();
+
+// The modifier keys (host::Modifier bits) held with the key message being handled now, as the
+// input took it from the host: the edit control reads Shift and Ctrl, the dialog keyboard Shift+Tab.
+unsigned HeldModifiers();
 
 }  // namespace user
