@@ -16,7 +16,7 @@ void DrawLattice(IndexedImage& back, int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const int u = (x - x0) + (y - y0);
-            const int v = (x - x0) - (y - y0) + LATTICE_PITCH * 64;
+            const int v = ((x - x0) - (y - y0)) % LATTICE_PITCH + LATTICE_PITCH;
             Colour c = BLUE;
             if (u % LATTICE_PITCH == 0 || v % LATTICE_PITCH == 0) c = DARK_BLUE;
             else if (u % LATTICE_PITCH == LATTICE_PITCH / 2 && v % LATTICE_PITCH == LATTICE_PITCH / 2) c = CYAN;

@@ -15,9 +15,10 @@ void PutDword(std::vector<uint8_t>& out, uint32_t v) {
     PutWord(out, uint16_t(v >> 16));
 }
 
-}  // namespace
-
+// Bytes in one stored row of a 4-bit picture of the given width (padded to 4 bytes).
 int DibRowBytes(int width) { return (width * 4 + 31) / 32 * 4; }
+
+}  // namespace
 
 std::vector<uint8_t> EncodeDib(const IndexedImage& picture) {
     const int rowBytes = DibRowBytes(picture.Width());

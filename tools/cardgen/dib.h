@@ -12,9 +12,6 @@ namespace cardgen {
 constexpr int DIB_INFO_HEADER_SIZE = 40;
 constexpr int DIB_COLOUR_TABLE_SIZE = PALETTE_SIZE * 4;
 
-// Bytes in one stored row of a 4-bit picture of the given width (padded to 4 bytes).
-int DibRowBytes(int width);
-
 // The picture as a resource's bytes; the size is exact: header, colour table and rows, no more.
 std::vector<uint8_t> EncodeDib(const IndexedImage& picture);
 

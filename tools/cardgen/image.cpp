@@ -30,14 +30,6 @@ IndexedImage IndexedImage::Rotated180() const {
     return turned;
 }
 
-IndexedImage IndexedImage::Crop(int x, int y, int w, int h) const {
-    if (x < 0 || y < 0 || x + w > width_ || y + h > height_) throw std::logic_error("crop outside the picture");
-    IndexedImage part(w, h, BLACK);
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) part.Set(col, row, At(x + col, y + row));
-    return part;
-}
-
 namespace {
 
 Colour ArtColour(char c, Colour ink) {

@@ -38,8 +38,6 @@ public:
     void Draw(const IndexedImage& source, int x, int y);
     // The picture turned half a turn, as the lower corner of a card shows its upper one.
     IndexedImage Rotated180() const;
-    // The rectangle (x, y, w, h) of this picture as a picture of its own; it must lie inside.
-    IndexedImage Crop(int x, int y, int w, int h) const;
 
 private:
     int width_ = 0;

@@ -1,4 +1,5 @@
-// large_faces.cpp: rendering the deck's faces, reducing them to the palette, and re-indexing class 2.
+// large_faces.cpp: rendering the deck's faces, reducing them to the palette and to the medium size,
+// and giving them our corner indices.
 #include "tools/cardgen/large_faces.h"
 
 #include <algorithm>

@@ -30,6 +30,7 @@ constexpr int AREA_WIDTH = 21;
 constexpr int AREA_HEIGHT = 23;
 constexpr int COURT_BOX_X = AREA_X + 1;  // the court figure's frame keeps clear of the card's outline
 constexpr int COURT_BOX_WIDTH = AREA_WIDTH - 2;
+constexpr Colour COURT_GROUND = LIGHT_GREY;  // behind the figure, so that its white face stands out
 
 // Pip places on a grid over the area: columns left, middle, right; rows in sixths of the height
 // between the top and the bottom pip.
@@ -106,7 +107,7 @@ void DrawCourt(IndexedImage& face, int code) {
     const int rank = RankOf(code);
     const PixelArt& figure = rank == RANK_KING ? KING : rank == RANK_QUEEN ? QUEEN : JACK;
     face.Fill(COURT_BOX_X, AREA_Y, COURT_BOX_WIDTH, AREA_HEIGHT, BLACK);
-    face.Fill(COURT_BOX_X + 1, AREA_Y + 1, COURT_BOX_WIDTH - 2, AREA_HEIGHT - 2, WHITE);
+    face.Fill(COURT_BOX_X + 1, AREA_Y + 1, COURT_BOX_WIDTH - 2, AREA_HEIGHT - 2, COURT_GROUND);
     DrawCentred(face, figure, SuitColour(SuitOf(code)));
 }
 

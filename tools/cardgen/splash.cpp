@@ -1,6 +1,7 @@
 // splash.cpp: the splash picture and the icon.
 #include "tools/cardgen/splash.h"
 
+#include <iterator>
 #include <string>
 
 #include "tools/cardgen/card_back.h"
