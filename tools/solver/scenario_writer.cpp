@@ -2,7 +2,7 @@
 // it, so that every point written is checked against the hit tests on the table as it then stands.
 #include "tools/solver/scenario_writer.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 
 #include "model/rules.h"
