@@ -20,13 +20,16 @@ using SurfaceId = int;  // 0 is no surface
 enum class CursorShape { Arrow, Wait };
 
 enum class EventKind {
-    None,
+    None,        // nothing happened; the stand-in ignores it (a headless script holds time with it)
     MouseMove,   // x, y; buttons held as `buttons`
     ButtonDown,  // left button pressed at x, y
     ButtonUp,    // left button released at x, y; surface 0 when outside every window of the program
     KeyDown,     // vk, modifiers
     KeyUp,       // vk, modifiers
-    Text,        // one typed character, `ch` (Windows-1252), for the window with the focus
+    Text,        // one typed character, `ch` (Windows-1252), for the window with the focus: only
+                 // characters that no key event gives (punctuation, accented letters); letters,
+                 // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
+                 // stand-in turns into characters itself
     Close,       // the close box of `surface`
     Resized,     // the user resized `surface` to width x height (framebuffer pixels)
     Minimized,   // `surface` was minimised
@@ -64,6 +67,11 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty);
 // The next input event. With wait true, blocks (using no processor) until one comes; with wait
 // false, answers false at once when none is pending.
 bool NextEvent(Event* event, bool wait);
+
+// The next input event, waiting (using no processor) until one comes or TickMs() reaches
+// `deadline` (signed 32-bit difference); false when the deadline came first. Loops that repeat
+// while a button is held (a scroll bar's arrow) wait this way.
+bool NextEventUntil(Event* event, uint32_t deadline);
 
 // The usable screen: the area a maximised window may cover, without the host's own panels.
 ScreenSize UsableScreen();

@@ -5,15 +5,22 @@
 // clock runs on with the millisecond clock: CalendarSeconds() is the value set plus the whole
 // seconds the millisecond clock has moved since.
 //
+// An event of kind None delivers nothing but holds time: queued with a delay, it keeps the idle hook
+// from running until it is due, so a script's pause lets a held button repeat on schedule.
+//
 // NextEvent(wait = true) with nothing due:
 //   1. an event queued for later is delivered, the clock jumping to its time;
 //   2. otherwise the idle hook, when set, is called (it may queue events, move the clock, or
 //      inspect the screen) and the queue is looked at again; the hook is called again on each
 //      wait for as long as it answers true;
-//   3. otherwise (no hook, or the hook answered false and queued nothing) the host is starved:
-//      the first time it answers a Close event for the main surface (the oldest live one), as if
-//      the user closed the program; after that it answers false, which the stand-in takes as the
-//      end of input. Queuing an event ends starvation.
+//   3. otherwise (no hook, or the hook answered false and queued nothing) the host is starved.
+//      It answers, once each: a ButtonUp outside every window if the button was left pressed (so
+//      no loop that tracks the mouse waits for ever), then a Close event for the main surface (the
+//      oldest live one), as if the user closed the program; after that it answers false, which the
+//      stand-in takes as the end of input. Queuing an event ends starvation.
+// NextEventUntil(deadline) delivers what is due by the deadline the same way (the clock jumping to
+// a queued event's time, the idle hook asked when nothing is queued); when nothing comes, the clock
+// jumps to the deadline and it answers false. A starved host gives its ButtonUp there too.
 #pragma once
 
 #include <cstdint>

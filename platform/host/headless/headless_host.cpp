@@ -32,6 +32,7 @@ struct HostState {
     uint64_t nextOrder = 0;
     IdleHook hook;
     bool closeSent = false;
+    bool buttonHeld = false;  // a ButtonDown was delivered and no ButtonUp since
     bool starved = false;
     CursorShape cursor = CursorShape::Arrow;
     std::string clipboard;
@@ -53,6 +54,7 @@ std::deque<QueuedEvent>::iterator Earliest() {
     });
 }
 
+// Takes the earliest queued event when it is due; with `mayWait` the clock jumps to it first.
 bool TakeDue(Event* event, bool mayWait) {
     HostState& s = State();
     auto it = Earliest();
@@ -64,7 +66,42 @@ bool TakeDue(Event* event, bool mayWait) {
     *event = it->event;
     event->timeMs = s.tick;
     s.events.erase(it);
+    if (event->kind == EventKind::ButtonDown) s.buttonHeld = true;
+    if (event->kind == EventKind::ButtonUp) s.buttonHeld = false;
     return true;
+}
+
+// Asks the idle hook for input until it queues some or has no more; true when something is queued.
+bool AskHook() {
+    HostState& s = State();
+    while (s.hook && s.events.empty()) {
+        IdleHook hook = s.hook;  // the hook may replace itself
+        if (!hook() && s.events.empty()) break;
+    }
+    return !s.events.empty();
+}
+
+enum class Starving { ReleaseOnly, CloseToo };
+
+// What a starved host answers: a release of a button left pressed, then (once) a Close for the
+// main surface, then nothing.
+bool StarvedAnswer(Event* event, Starving how) {
+    HostState& s = State();
+    *event = Event{};
+    event->timeMs = s.tick;
+    if (s.buttonHeld) {
+        s.buttonHeld = false;
+        event->kind = EventKind::ButtonUp;
+        return true;
+    }
+    if (how == Starving::CloseToo && !s.closeSent && !s.surfaces.empty()) {
+        s.closeSent = true;
+        event->kind = EventKind::Close;
+        event->surface = s.surfaces.begin()->first;
+        return true;
+    }
+    if (how == Starving::CloseToo) s.starved = true;
+    return false;
 }
 
 void CopyRect(const gdi::Surface& from, gdi::Surface& to, RECT r) {
@@ -182,26 +219,31 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
 }
 
 bool NextEvent(Event* event, bool wait) {
-    auto& s = State();
     if (headless::TakeDue(event, false)) return true;
     if (!wait) return false;
-    if (headless::TakeDue(event, true)) return true;
-    while (s.hook) {
-        headless::IdleHook hook = s.hook;  // the hook may replace itself
-        bool more = hook();
+    for (;;) {
         if (headless::TakeDue(event, true)) return true;
-        if (!more) break;
+        if (!headless::AskHook()) break;
     }
-    if (!s.closeSent && !s.surfaces.empty()) {
-        s.closeSent = true;
-        *event = Event{};
-        event->kind = EventKind::Close;
-        event->surface = s.surfaces.begin()->first;
-        event->timeMs = s.tick;
-        return true;
+    return headless::StarvedAnswer(event, headless::Starving::CloseToo);
+}
+
+bool NextEventUntil(Event* event, uint32_t deadline) {
+    auto& s = State();
+    for (;;) {
+        if (headless::TakeDue(event, false)) return true;
+        if (headless::DueBy(deadline, s.tick)) return false;
+        auto it = headless::Earliest();
+        if (it != s.events.end()) {
+            if (headless::DueBy(it->due, deadline)) return headless::TakeDue(event, true);
+            s.tick = deadline;
+            return false;
+        }
+        if (headless::AskHook()) continue;
+        if (headless::StarvedAnswer(event, headless::Starving::ReleaseOnly)) return true;
+        s.tick = deadline;
+        return false;
     }
-    s.starved = true;
-    return false;
 }
 
 ScreenSize UsableScreen() { return State().screen; }

@@ -1,0 +1,1 @@
+// paint_test.cpp

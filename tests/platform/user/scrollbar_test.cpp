@@ -1,0 +1,1 @@
+// scrollbar_test.cpp
