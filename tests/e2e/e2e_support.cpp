@@ -1,0 +1,137 @@
+// e2e_support.cpp: running the runner as a child process, and reading its files.
+#include "tests/e2e/e2e_support.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace e2e {
+
+std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvaine-e2e-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return buffer.data();
+}
+
+void RemoveFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string Scenario(const std::string& name) {
+    std::string path = std::string(MORVAINE_SCENARIOS) + "/" + name;
+    if (!FileExists(path)) throw std::runtime_error("no scenario " + path);
+    return ReadFile(path);
+}
+
+Run RunScript(const std::string& script, std::vector<std::string> args, std::string folder,
+              std::string configDir) {
+    Run run;
+    if (folder.empty()) folder = MakeTempFolder();
+    if (configDir.empty()) {
+        configDir = folder + "/config";
+        std::filesystem::create_directories(configDir);
+    }
+    run.folder = folder;
+    run.configDir = configDir;
+    std::string scriptPath = folder + "/scenario.script";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    std::string errPath = folder + "/runner.stderr";
+
+    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.push_back(scriptPath);
+    std::vector<char*> cargs;
+    for (std::string& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.stderrText = ReadFile(errPath);
+    return run;
+}
+
+nlohmann::json ReadJson(const std::string& path) { return nlohmann::json::parse(ReadFile(path)); }
+
+bool ReadPng(const std::string& path, Picture* picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->pixels.resize(static_cast<size_t>(picture->width) * picture->height);
+    for (size_t i = 0; i < picture->pixels.size(); ++i)
+        picture->pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
+    return true;
+}
+
+const nlohmann::json* FindWindow(const nlohmann::json& dump, const std::string& windowClass) {
+    const auto& windows = dump.at("windows");
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it).at("class") == windowClass) return &*it;
+    return nullptr;
+}
+
+const nlohmann::json* FindChild(const nlohmann::json& window, int id) {
+    if (!window.contains("children")) return nullptr;
+    for (const auto& child : window.at("children"))
+        if (child.at("id") == id) return &child;
+    return nullptr;
+}
+
+bool MenuItemGreyed(const nlohmann::json& window, int id) {
+    for (const auto& popup : window.at("menu"))
+        for (const auto& item : popup.at("items"))
+            if (item.contains("id") && item.at("id") == id) return item.at("greyed");
+    throw std::runtime_error("no menu item " + std::to_string(id));
+}
+
+std::string StatusText(const nlohmann::json& dump) {
+    const nlohmann::json* main = FindWindow(dump, "MainClass");
+    if (main == nullptr) return "";
+    const nlohmann::json* bar = FindChild(*main, 0);
+    return bar ? bar->at("text").get<std::string>() : "";
+}
+
+bool StatusVisible(const nlohmann::json& dump) {
+    const nlohmann::json* main = FindWindow(dump, "MainClass");
+    if (main == nullptr) return false;
+    const nlohmann::json* bar = FindChild(*main, 0);
+    return bar && bar->at("visible").get<bool>();
+}
+
+}  // namespace e2e

@@ -1,0 +1,56 @@
+// e2e_support.h: runs morvaine-headless on a script in a fresh folder and reads back what it wrote.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+struct Run {
+    int exitCode = -1;
+    std::string stderrText;
+    std::string folder;     // the current directory the program ran in
+    std::string configDir;  // its settings folder
+};
+
+// A fresh folder under the system's temporary folder, removed by the caller's TempFolder guard.
+std::string MakeTempFolder();
+void RemoveFolder(const std::string& path);
+
+// Runs the runner with `args` (options, without the script) on `script` (the text of a script),
+// in `folder` (made when empty), with the settings folder `configDir` (made inside `folder` when
+// empty). Waits for it to end.
+Run RunScript(const std::string& script, std::vector<std::string> args = {}, std::string folder = "",
+              std::string configDir = "");
+
+// The text of a scenario file in tests/e2e/scenarios/.
+std::string Scenario(const std::string& name);
+
+nlohmann::json ReadJson(const std::string& path);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// A PNG picture read back: pixels 0x00RRGGBB.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+bool ReadPng(const std::string& path, Picture* picture);
+
+// The top-level window of a dump of this class ("MainClass", "dialog", "messagebox"), last first;
+// nullptr when none.
+const nlohmann::json* FindWindow(const nlohmann::json& dump, const std::string& windowClass);
+// A child of a window by id; nullptr when none.
+const nlohmann::json* FindChild(const nlohmann::json& window, int id);
+// A menu item of a window by id: its "greyed" state; throws when the item is absent.
+bool MenuItemGreyed(const nlohmann::json& window, int id);
+// The status bar's text (the main window's STATIC child with id 0), "" when absent.
+std::string StatusText(const nlohmann::json& dump);
+bool StatusVisible(const nlohmann::json& dump);
+
+}  // namespace e2e

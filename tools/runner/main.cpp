@@ -1,0 +1,26 @@
+// main.cpp: the entry of morvaine-headless.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "tools/runner/runner.h"
+
+int main(int argc, char** argv) {
+    runner::Options options;
+    std::string error;
+    if (!runner::ParseOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr,
+                     "morvaine-headless: %s\n"
+                     "usage: morvaine-headless [--screen WxH] [--clock SECONDS] [--config-dir DIR]\n"
+                     "                         [--free-memory BYTES] [--missing-bitmap NAME]... SCRIPT\n",
+                     error.c_str());
+        return runner::SCRIPT_ERROR;
+    }
+    if (options.script == "-") return runner::Run(options, std::cin);
+    std::ifstream script(options.script, std::ios::binary);
+    if (!script) {
+        std::fprintf(stderr, "morvaine-headless: cannot read the script %s\n", options.script.c_str());
+        return runner::SCRIPT_ERROR;
+    }
+    return runner::Run(options, script);
+}

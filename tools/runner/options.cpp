@@ -1,0 +1,92 @@
+// options.cpp: the runner's command line.
+#include <cstdlib>
+#include <ctime>
+
+#include "tools/runner/runner.h"
+
+namespace runner {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (*end != 0 || v > limit) return false;
+    *value = v;
+    return true;
+}
+
+bool ParseScreen(const std::string& text, Options* options) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t w = 0, h = 0;
+    if (!ParseUnsigned(text.substr(0, x), 32767, &w) || !ParseUnsigned(text.substr(x + 1), 32767, &h))
+        return false;
+    if (w < 1 || h < 21) return false;  // the full-screen client area is the height less a caption
+    options->screenWidth = static_cast<int>(w);
+    options->screenHeight = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) {
+                *error = arg + " needs a value";
+                return false;
+            }
+            *out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--screen") {
+            if (!value(&v)) return false;
+            if (!ParseScreen(v, options)) {
+                *error = "--screen expects WxH, e.g. 1024x768";
+                return false;
+            }
+        } else if (arg == "--clock") {
+            uint64_t seconds = 0;
+            if (!value(&v)) return false;
+            if (!ParseUnsigned(v, 0xFFFFFFFFull, &seconds)) {
+                *error = "--clock expects seconds since 1970 (0..4294967295)";
+                return false;
+            }
+            options->clockGiven = true;
+            options->clockSeconds = static_cast<uint32_t>(seconds);
+        } else if (arg == "--config-dir") {
+            if (!value(&options->configDir)) return false;
+        } else if (arg == "--free-memory") {
+            uint64_t bytes = 0;
+            if (!value(&v)) return false;
+            if (!ParseUnsigned(v, 0xFFFFFFFFull, &bytes)) {
+                *error = "--free-memory expects a number of bytes";
+                return false;
+            }
+            options->freeMemoryGiven = true;
+            options->freeMemory = static_cast<uint32_t>(bytes);
+        } else if (arg == "--missing-bitmap") {
+            if (!value(&v)) return false;
+            options->missingBitmaps.push_back(v);
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            *error = "unknown option " + arg;
+            return false;
+        } else if (options->script.empty()) {
+            options->script = arg;
+        } else {
+            *error = "more than one script given";
+            return false;
+        }
+    }
+    if (options->script.empty()) {
+        *error = "no script given";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace runner

@@ -1,0 +1,34 @@
+// runner.h: morvaine-headless plays the program from a script on the headless host.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "tools/runner/script.h"
+
+namespace runner {
+
+struct Options {
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    bool clockGiven = false;
+    uint32_t clockSeconds = 0;
+    std::string configDir;
+    bool freeMemoryGiven = false;
+    uint32_t freeMemory = 0;
+    std::vector<std::string> missingBitmaps;
+    std::string script;  // a file, or "-" for standard input
+};
+
+// Parses the command line; false with a reason in `error` when it is not usable.
+bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
+
+// Runs the program under the script; answers the exit status of the runner.
+int Run(const Options& options, std::istream& script);
+
+// Exit status for a script error.
+constexpr int SCRIPT_ERROR = 2;
+
+}  // namespace runner

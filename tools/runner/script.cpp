@@ -1,0 +1,217 @@
+// script.cpp: parsing script lines.
+#include "tools/runner/script.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "platform/host/host.h"
+#include "platform/win.h"
+
+namespace runner {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool ParseInt(const std::string& word, int* value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (*end != 0 || v < -32768 || v > 2000000000) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+// The named keys of a `key` command; letters and digits are their own names.
+int NamedKey(const std::string& name) {
+    static const std::map<std::string, int> keys = {
+        {"return", 0x0D}, {"escape", 0x1B}, {"tab", 0x09},  {"space", 0x20}, {"backspace", 0x08},
+        {"delete", 0x2E}, {"left", 0x25},   {"right", 0x27}, {"up", 0x26},   {"down", 0x28},
+        {"home", 0x24},   {"end", 0x23},
+    };
+    std::string lower = Lower(name);
+    auto found = keys.find(lower);
+    if (found != keys.end()) return found->second;
+    if (lower.size() >= 2 && lower[0] == 'f') {
+        int n = 0;
+        if (ParseInt(lower.substr(1), &n) && n >= 1 && n <= 12) return 0x70 + n - 1;
+    }
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return std::toupper(static_cast<unsigned char>(name[0]));
+    return 0;
+}
+
+bool ParseKey(const std::string& spec, Command* command, std::string* error) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(spec);
+    while (std::getline(in, part, '+')) parts.push_back(part);
+    if (parts.empty() || parts.back().empty()) {
+        *error = "key: no key named";
+        return false;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        std::string m = Lower(parts[i]);
+        if (m == "shift") command->modifiers |= host::MOD_SHIFT;
+        else if (m == "ctrl" || m == "control") command->modifiers |= host::MOD_CTRL;
+        else if (m == "alt") command->modifiers |= host::MOD_ALT;
+        else {
+            *error = "key: unknown modifier '" + parts[i] + "'";
+            return false;
+        }
+    }
+    command->vk = NamedKey(parts.back());
+    if (command->vk == 0) {
+        *error = "key: unknown key '" + parts.back() + "'";
+        return false;
+    }
+    return true;
+}
+
+struct Shape {
+    CommandKind kind;
+    int minNumbers, maxNumbers;
+};
+
+const std::map<std::string, Shape>& NumericCommands() {
+    static const std::map<std::string, Shape> shapes = {
+        {"press", {CommandKind::Press, 2, 2}},        {"release", {CommandKind::Release, 2, 2}},
+        {"move", {CommandKind::Move, 2, 2}},          {"click", {CommandKind::Click, 2, 2}},
+        {"dblclick", {CommandKind::DoubleClick, 2, 2}}, {"drag", {CommandKind::Drag, 4, 5}},
+        {"release-outside", {CommandKind::ReleaseOutside, 0, 0}},
+        {"button", {CommandKind::Button, 1, 1}},      {"resize", {CommandKind::Resize, 2, 2}},
+        {"minimize", {CommandKind::Minimize, 0, 0}},  {"restore", {CommandKind::Restore, 0, 0}},
+        {"close", {CommandKind::Close, 0, 0}},        {"wait", {CommandKind::Wait, 1, 1}},
+    };
+    return shapes;
+}
+
+std::string StripComment(const std::string& rest) {
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (rest[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(rest[i - 1]))))
+            return rest.substr(0, i);
+    return rest;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+}  // namespace
+
+bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* isCommand,
+               std::string* error) {
+    *isCommand = false;
+    *command = Command{};
+    command->line = lineNumber;
+    std::string text = raw;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos || text[start] == '#') return true;
+    size_t nameEnd = text.find_first_of(" \t", start);
+    std::string name = text.substr(start, nameEnd == std::string::npos ? std::string::npos : nameEnd - start);
+    std::string rest = nameEnd == std::string::npos ? "" : text.substr(nameEnd + 1);
+    *isCommand = true;
+
+    if (name == "type") {
+        command->kind = CommandKind::Type;
+        command->text = rest;
+        return true;
+    }
+    std::vector<std::string> args = Words(StripComment(rest));
+
+    auto numeric = NumericCommands().find(name);
+    if (numeric != NumericCommands().end()) {
+        const Shape& shape = numeric->second;
+        command->kind = shape.kind;
+        if (static_cast<int>(args.size()) < shape.minNumbers || static_cast<int>(args.size()) > shape.maxNumbers) {
+            *error = name + ": expects " + std::to_string(shape.minNumbers) +
+                     (shape.maxNumbers != shape.minNumbers ? " or " + std::to_string(shape.maxNumbers) : "") +
+                     " number(s), got " + std::to_string(args.size());
+            return false;
+        }
+        for (const std::string& a : args) {
+            int v = 0;
+            if (!ParseInt(a, &v)) {
+                *error = name + ": '" + a + "' is not a whole number";
+                return false;
+            }
+            command->numbers.push_back(v);
+        }
+        bool needsPositive = shape.kind == CommandKind::Wait || shape.kind == CommandKind::Resize;
+        if (shape.kind == CommandKind::Drag && command->numbers.size() == 5 && command->numbers[4] < 1) {
+            *error = "drag: STEPS must be at least 1";
+            return false;
+        }
+        for (int v : command->numbers)
+            if (needsPositive && v < 0) {
+                *error = name + ": negative value";
+                return false;
+            }
+        return true;
+    }
+    if (name == "menu") {
+        command->kind = CommandKind::Menu;
+        command->text = StripComment(rest);
+        while (!command->text.empty() && std::isspace(static_cast<unsigned char>(command->text.back())))
+            command->text.pop_back();
+        std::istringstream in(command->text);
+        std::string item;
+        while (std::getline(in, item, '/')) command->menuPath.push_back(item);
+        if (command->menuPath.size() != 2 || command->menuPath[0].empty() || command->menuPath[1].empty()) {
+            *error = "menu: expects a path of the form Title/Item";
+            return false;
+        }
+        return true;
+    }
+    if (name == "key") {
+        command->kind = CommandKind::Key;
+        if (args.size() != 1) {
+            *error = "key: expects one key";
+            return false;
+        }
+        return ParseKey(args[0], command, error);
+    }
+    if (name == "scroll") {
+        static const std::map<std::string, CommandKind> kinds = {
+            {"up", CommandKind::ScrollUp},
+            {"down", CommandKind::ScrollDown},
+            {"pageup", CommandKind::ScrollPageUp},
+            {"pagedown", CommandKind::ScrollPageDown},
+        };
+        if (args.size() == 1 && kinds.count(args[0])) {
+            command->kind = kinds.at(args[0]);
+            return true;
+        }
+        int v = 0;
+        if (args.size() == 2 && args[0] == "thumb" && ParseInt(args[1], &v)) {
+            command->kind = CommandKind::ScrollThumb;
+            command->numbers.push_back(v);
+            return true;
+        }
+        *error = "scroll: expects up, down, pageup, pagedown or thumb N";
+        return false;
+    }
+    if (name == "shot" || name == "dump") {
+        command->kind = name == "shot" ? CommandKind::Shot : CommandKind::Dump;
+        if (args.size() != 1) {
+            *error = name + ": expects one file name";
+            return false;
+        }
+        command->text = args[0];
+        return true;
+    }
+    *error = "unknown command '" + name + "'";
+    return false;
+}
+
+}  // namespace runner
