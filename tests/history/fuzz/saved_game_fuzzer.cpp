@@ -39,6 +39,7 @@ std::vector<uint8_t> BlockBytes() {
 void Prepare() {
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
     std::snprintf(saveFileName, SAVE_NAME_LENGTH, "/tmp/morvaine-fuzz-%d.sav", static_cast<int>(getpid()));
+    std::atexit([] { std::remove(saveFileName); });
 }
 
 // Every pile pressed and clicked once, and the stock turned, on the restored table.

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
     std::mt19937 random(7);
     for (int i = 0; i < count; ++i) {
-        // Deals from fixed deck orders: the clock is not needed.
-        SeedRandom(static_cast<uint16_t>(i));
+        // Deals from deck orders of its own: the clock is not needed.
         for (int p = 0; p < DECK_SIZE; ++p) tableState.deckOrder[p] = static_cast<CardCode>(p % CARD_KINDS);
         std::shuffle(tableState.deckOrder, tableState.deckOrder + DECK_SIZE, random);
         variationFlags = static_cast<VariationFlags>(i % 4);
