@@ -51,7 +51,7 @@ json MenuItems(HMENU handle) {
 json Child(const user::Window& c) {
     json child = {
         {"class", ClassOf(c)},
-        {"id", c.id},
+        {"id", static_cast<int16_t>(c.id)},  // a control without an id is -1
         {"text", c.text},
         {"visible", (c.style & WS_VISIBLE) != 0},
         {"rect", Rect(c.rect)},
