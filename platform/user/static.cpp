@@ -15,6 +15,7 @@ constexpr DWORD SS_TYPE_MASK = 0x000F;
 
 struct StaticState : ControlState {
     HICON icon = 0;
+    HFONT font = 0;  // WM_SETFONT's font (a dialog's); 0 for the system font
 };
 
 StaticState* StateOf(HWND hwnd) {
@@ -54,6 +55,7 @@ void Paint(HWND hwnd) {
     if (dc && w) {
         RECT client{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
         HBRUSH brush = Colors(hwnd, *w, dc);
+        if (StaticState* s = StateOf(hwnd); s && s->font) SelectObject(dc, s->font);
         if ((w = WindowFromHandle(hwnd))) {
             FillRect(dc, &client, brush);
             if (TypeOf(*w) == SS_ICON) {
@@ -103,6 +105,14 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
+    case WM_SETFONT:
+        if (StaticState* s = StateOf(hwnd)) s->font = static_cast<HFONT>(wParam);
+        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT: {
+        StaticState* s = StateOf(hwnd);
+        return s ? s->font : 0;
+    }
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
