@@ -309,8 +309,9 @@ bool InputPending() {
     return false;
 }
 
-bool TakeInput(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove) {
+bool TakeInput(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove, bool* carriedOut) {
     InputState& s = In();
+    *carriedOut = false;
     for (;;) {
         for (auto it = s.converted.begin(); it != s.converted.end(); ++it) {
             if (!Matches(it->msg, hwnd, first, last)) continue;
@@ -324,7 +325,12 @@ bool TakeInput(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove) {
         if (s.raw.empty() && !PullFromHost()) return false;
         host::Event e = s.raw.front();
         s.raw.pop_front();
+        size_t before = s.converted.size();
         Convert(e);
+        if (s.converted.size() == before && e.kind != host::EventKind::None) {
+            *carriedOut = true;
+            return false;
+        }
     }
 }
 

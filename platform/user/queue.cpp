@@ -52,9 +52,14 @@ bool FindPaint(HWND h, HWND only, MSG* msg) {
 
 // Where GetMessage and PeekMessage agree: the next message by priority, or false.
 bool NextMessage(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove) {
-    if (TakePosted(msg, hwnd, first, last, remove)) return true;
-    if (TakeQuit(msg, first, last, remove)) return true;
-    if (TakeInput(msg, hwnd, first, last, remove)) return true;
+    for (;;) {
+        if (TakePosted(msg, hwnd, first, last, remove)) return true;
+        if (TakeQuit(msg, first, last, remove)) return true;
+        bool carriedOut = false;
+        if (TakeInput(msg, hwnd, first, last, remove, &carriedOut)) return true;
+        // A window event carried out may have posted something: look again from the top.
+        if (!carriedOut) break;
+    }
     return InRange(WM_PAINT, first, last) && TakePaint(msg, hwnd);
 }
 

@@ -18,8 +18,9 @@ void CancelTrackingFor(HWND hwnd);
 // Whether input is waiting (asks the host without waiting).
 bool InputPending();
 // Takes the next input message for `hwnd` (0: any) in [first, last] (0, 0: any); false when none.
-// Host events that are no messages (close, resize, minimise) are carried out on the way.
-bool TakeInput(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove);
+// A host event that is no message (close, resize, minimise) is carried out on the way; then it
+// answers false with `*carriedOut` set, so the caller looks at the posted messages again first.
+bool TakeInput(MSG* msg, HWND hwnd, UINT first, UINT last, bool remove, bool* carriedOut);
 // Waits for the host's next event and keeps it; false when the host will give no more input.
 bool WaitForInput();
 // The pointer's last position on the screen.
