@@ -1,0 +1,226 @@
+// events.cpp: reading SDL's events as the host's pointer, key, text and window events.
+#include "platform/host/sdl/events.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <set>
+
+#include "platform/host/sdl/codepage.h"
+#include "platform/host/sdl/keys.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/windows.h"
+
+namespace host::sdl {
+
+namespace {
+
+std::deque<Event> pending;
+
+// Keys whose press reached the program as typed text rather than as a key down: their release is
+// not reported either.
+std::set<SDL_Scancode> keysGivenAsText;
+
+// Stands for text of more than one character behind a key down: no key types that by itself.
+constexpr char32_t SEVERAL_CHARACTERS = 0xFFFF;
+
+// The first character of the text that a key press types, when SDL has queued that text right
+// behind the key down (it does so for every key that types something); 0 when none follows.
+char32_t TextFollowing() {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return 0;
+    if (next.type != SDL_TEXTINPUT) return 0;
+    std::u32string text = CodePointsFromUtf8(next.text.text);
+    return text.size() == 1 ? text[0] : SEVERAL_CHARACTERS;
+}
+
+// A character typed by a key down the program was told of: the stand-in types it from the key.
+char32_t textTypedByKey = 0;
+
+void Queue(Event event) { pending.push_back(event); }
+
+void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld, Uint32 timestamp) {
+    PointerSpot spot = SpotOf(windowId, x, y);
+    // Outside every window of the program only a release is told, so that a drag can end.
+    if (spot.surface == 0 && kind != EventKind::ButtonUp) return;
+    Event event;
+    event.kind = kind;
+    event.surface = spot.surface;
+    event.x = spot.x;
+    event.y = spot.y;
+    event.buttons = leftHeld ? MK_LBUTTON : 0;
+    event.modifiers = ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
+    event.timeMs = timestamp;
+    Queue(event);
+}
+
+SurfaceId SurfaceOf(Uint32 windowId) {
+    HostWindow* w = FindSurfaceOfWindow(windowId);
+    return w ? w->id() : 0;
+}
+
+void KeyPressed(const SDL_KeyboardEvent& key) {
+    textTypedByKey = 0;
+    int vk = VirtualKeyOf(key.keysym);
+    if (vk == 0) return;
+    unsigned modifiers = ModifiersOf(key.keysym.mod);
+    char32_t typed = TextFollowing();
+    if (typed != 0) {
+        if (!KeyDownTypes(vk, modifiers, typed)) {
+            // The layout types something the stand-in would not make of this key: the program gets
+            // the text alone, so that the character is typed once and as the keyboard shows it.
+            keysGivenAsText.insert(key.keysym.scancode);
+            return;
+        }
+        textTypedByKey = typed;
+    }
+    keysGivenAsText.erase(key.keysym.scancode);
+    Event event;
+    event.kind = EventKind::KeyDown;
+    event.surface = SurfaceOf(key.windowID);
+    event.vk = vk;
+    event.modifiers = modifiers;
+    event.timeMs = key.timestamp;
+    Queue(event);
+}
+
+void KeyReleased(const SDL_KeyboardEvent& key) {
+    if (keysGivenAsText.erase(key.keysym.scancode) != 0) return;
+    int vk = VirtualKeyOf(key.keysym);
+    if (vk == 0) return;
+    Event event;
+    event.kind = EventKind::KeyUp;
+    event.surface = SurfaceOf(key.windowID);
+    event.vk = vk;
+    event.modifiers = ModifiersOf(key.keysym.mod);
+    event.timeMs = key.timestamp;
+    Queue(event);
+}
+
+void TextTyped(const SDL_TextInputEvent& text) {
+    std::u32string characters = CodePointsFromUtf8(text.text);
+    size_t first = 0;
+    if (textTypedByKey != 0 && !characters.empty() && characters[0] == textTypedByKey) first = 1;
+    textTypedByKey = 0;
+    for (size_t i = first; i < characters.size(); ++i) {
+        uint8_t ch = Windows1252FromCodePoint(characters[i]);
+        // A character the code page lacks cannot reach the program; it is left out.
+        if (ch == 0) continue;
+        Event event;
+        event.kind = EventKind::Text;
+        event.surface = SurfaceOf(text.windowID);
+        event.ch = static_cast<char>(ch);
+        event.timeMs = text.timestamp;
+        Queue(event);
+    }
+}
+
+void WindowChanged(const SDL_WindowEvent& change) {
+    HostWindow* w = FindSurfaceOfWindow(change.windowID);
+    if (w == nullptr) return;
+    Event event;
+    event.surface = w->id();
+    event.timeMs = change.timestamp;
+    switch (change.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        w->represent();
+        return;
+    case SDL_WINDOWEVENT_RESIZED: {
+        int scale = Scale();
+        int width = std::max(change.data1 / scale, 1), height = std::max(change.data2 / scale, 1);
+        if (width == w->width() && height == w->height()) return;
+        event.kind = EventKind::Resized;
+        event.width = width;
+        event.height = height;
+        break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (w->minimized()) return;
+        w->setMinimized(true);
+        event.kind = EventKind::Minimized;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        // SDL also says "restored" after a maximised window goes back to its size.
+        if (!w->minimized()) return;
+        w->setMinimized(false);
+        event.kind = EventKind::Restored;
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        event.kind = EventKind::Close;
+        break;
+    default:
+        return;
+    }
+    Queue(event);
+}
+
+}  // namespace
+
+void TranslateEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        PointerEvent(EventKind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y,
+                     (e.motion.state & SDL_BUTTON_LMASK) != 0, e.motion.timestamp);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Only the left button is the program's; double clicks are the stand-in's to find.
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        PointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp,
+                     e.button.windowID, e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN,
+                     e.button.timestamp);
+        break;
+    case SDL_KEYDOWN:
+        KeyPressed(e.key);
+        break;
+    case SDL_KEYUP:
+        KeyReleased(e.key);
+        break;
+    case SDL_TEXTINPUT:
+        TextTyped(e.text);
+        break;
+    case SDL_WINDOWEVENT:
+        WindowChanged(e.window);
+        break;
+    default:
+        break;
+    }
+}
+
+void ForgetEventsOf(SurfaceId id) {
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [id](const Event& e) { return e.surface == id; }),
+                  pending.end());
+}
+
+void ForgetAllEvents() {
+    pending.clear();
+    keysGivenAsText.clear();
+    textTypedByKey = 0;
+}
+
+}  // namespace host::sdl
+
+namespace host {
+
+bool NextEvent(Event* event, bool wait) {
+    while (sdl::pending.empty()) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+        SDL_Event e;
+        if (wait) {
+            if (SDL_WaitEvent(&e) == 0) {
+                std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
+                return false;
+            }
+        } else if (SDL_PollEvent(&e) == 0) {
+            return false;
+        }
+        sdl::TranslateEvent(e);
+    }
+    *event = sdl::pending.front();
+    sdl::pending.pop_front();
+    return true;
+}
+
+}  // namespace host

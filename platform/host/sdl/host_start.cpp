@@ -1,0 +1,64 @@
+// host_start.cpp: opening and closing the display, and the scale chosen for it.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host/sdl/cursor.h"
+#include "platform/host/sdl/display.h"
+#include "platform/host/sdl/events.h"
+#include "platform/host/sdl/scale.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/windows.h"
+
+namespace host::sdl {
+
+namespace {
+
+int scale = 1;
+
+void SetHints() {
+    // Window surfaces in plain memory: a GL-backed surface would load the whole 3-D stack for
+    // pixels that are copied anyway, and its pixels may not read back exactly as written.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A card game lets the screen saver run and leaves the desktop's compositing alone.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Closing a window is the program's own decision (a Close event), never SDL's quit; an
+    // interrupt from the terminal ends the program as it ends any other.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Morvaine");
+}
+
+int ChooseScale() {
+    const char* setting = std::getenv("MORVAINE_SCALE");
+    int forced = ScaleFromSetting(setting);
+    if (forced > 0) return forced;
+    if (forced < 0)
+        std::fprintf(stderr, "morvaine: MORVAINE_SCALE=%s is not 1 to %d; choosing from the display\n",
+                     setting, MAX_SCALE);
+    SDL_Rect area = UsableArea();
+    return AutomaticScale(area.w, area.h, DisplayDpi());
+}
+
+}  // namespace
+
+bool Start() {
+    SetHints();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    scale = ChooseScale();
+    return true;
+}
+
+void Stop() {
+    ForgetAllEvents();
+    DestroyAllSurfaces();
+    ReleaseCursors();
+    SDL_Quit();
+    scale = 1;
+}
+
+int Scale() { return scale; }
+
+}  // namespace host::sdl

@@ -1,0 +1,239 @@
+// windows.cpp: each surface as an SDL window, and presenting a framebuffer into its window surface.
+#include "platform/host/sdl/windows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl/codepage.h"
+#include "platform/host/sdl/display.h"
+#include "platform/host/sdl/events.h"
+#include "platform/host/sdl/sdl_host.h"
+
+namespace host::sdl {
+
+namespace {
+
+// The framebuffer's pixel layout: 0x00RRGGBB in 32 bits.
+constexpr Uint32 FRAME_FORMAT = SDL_PIXELFORMAT_RGB888;
+
+// Surfaces by id; ids only grow, so a later surface (a dialog above its owner) sorts after it.
+std::map<SurfaceId, std::unique_ptr<HostWindow>> surfaces;
+SurfaceId nextId = 1;
+
+// The last position the program asked for each surface: a window the user has moved stays where
+// the user put it until the program itself moves it elsewhere.
+std::map<SurfaceId, SDL_Point> requestedPositions;
+
+RECT Intersection(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
+    return r;
+}
+
+bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+SDL_Point DesktopPoint(int x, int y) {
+    SDL_Rect area = UsableArea();
+    int scale = Scale();
+    return SDL_Point{area.x + x * scale, area.y + y * scale};
+}
+
+void ReportFailure(const char* what) {
+    std::fprintf(stderr, "morvaine: %s: %s\n", what, SDL_GetError());
+}
+
+bool Covers(const HostWindow& w, int x, int y) {
+    int scale = Scale();
+    return w.visible() && !w.minimized() && x >= 0 && y >= 0 && x < w.width() * scale &&
+           y < w.height() * scale;
+}
+
+}  // namespace
+
+HostWindow::HostWindow(SurfaceId id, SurfaceId owner, SDL_Window* window, int width, int height)
+    : id_(id), owner_(owner), window_(window), width_(width), height_(height) {}
+
+HostWindow::~HostWindow() { SDL_DestroyWindow(window_); }
+
+void HostWindow::setSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
+    RECT whole{0, 0, frame.width, frame.height};
+    RECT area = Intersection(dirty, whole);
+    if (shown_.width != frame.width || shown_.height != frame.height) {
+        shown_ = frame;
+        area = whole;
+    } else {
+        for (int y = area.top; y < area.bottom; ++y)
+            std::copy_n(&frame.at(area.left, y), area.right - area.left, &shown_.at(area.left, y));
+    }
+    if (IsEmpty(area)) return;
+    SDL_Rect changed;
+    if (blit(area, &changed)) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+}
+
+void HostWindow::represent() {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr) return;
+    int scale = Scale();
+    if (target->w > shown_.width * scale || target->h > shown_.height * scale)
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_Rect changed;
+    blit(RECT{0, 0, shown_.width, shown_.height}, &changed);
+    SDL_UpdateWindowSurface(window_);
+}
+
+bool HostWindow::blit(const RECT& area, SDL_Rect* changed) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr) return false;
+    int scale = Scale();
+    int left = area.left * scale, top = area.top * scale;
+    int right = std::min(area.right * scale, target->w);
+    int bottom = std::min(area.bottom * scale, target->h);
+    if (left >= right || top >= bottom) return false;
+    int width = right - left;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    auto* base = static_cast<Uint8*>(target->pixels);
+    int bytesPerPixel = target->format->BytesPerPixel;
+    // One enlarged row of the framebuffer, reused for the `scale` screen rows it covers.
+    static std::vector<uint32_t> row;
+    row.resize(static_cast<size_t>(width));
+    int rowOf = -1;
+    for (int y = top; y < bottom; ++y) {
+        int sourceY = y / scale;
+        const uint32_t* source = &shown_.at(area.left, sourceY);
+        if (scale > 1) {
+            if (sourceY != rowOf) {
+                for (int x = left; x < right; ++x) row[x - left] = shown_.at(x / scale, sourceY);
+                rowOf = sourceY;
+            }
+            source = row.data();
+        }
+        SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format,
+                          base + y * target->pitch + left * bytesPerPixel, target->pitch);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    *changed = SDL_Rect{left, top, width, bottom - top};
+    return true;
+}
+
+HostWindow* FindSurface(SurfaceId id) {
+    auto it = surfaces.find(id);
+    return it == surfaces.end() ? nullptr : it->second.get();
+}
+
+HostWindow* FindSurfaceOfWindow(Uint32 windowId) {
+    for (auto& [id, w] : surfaces)
+        if (SDL_GetWindowID(w->window()) == windowId) return w.get();
+    return nullptr;
+}
+
+PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
+    HostWindow* w = FindSurfaceOfWindow(windowId);
+    if (w == nullptr) return PointerSpot{};
+    int scale = Scale();
+    if (Covers(*w, windowX, windowY)) return PointerSpot{w->id(), windowX / scale, windowY / scale};
+    int wx, wy;
+    SDL_GetWindowPosition(w->window(), &wx, &wy);
+    int desktopX = wx + windowX, desktopY = wy + windowY;
+    // The later of two overlapping surfaces is taken as the upper one, as a dialog is above its owner.
+    for (auto it = surfaces.rbegin(); it != surfaces.rend(); ++it) {
+        HostWindow& other = *it->second;
+        int ox, oy;
+        SDL_GetWindowPosition(other.window(), &ox, &oy);
+        if (&other != w && Covers(other, desktopX - ox, desktopY - oy))
+            return PointerSpot{other.id(), (desktopX - ox) / scale, (desktopY - oy) / scale};
+    }
+    return PointerSpot{};
+}
+
+void DestroyAllSurfaces() {
+    surfaces.clear();
+    requestedPositions.clear();
+}
+
+}  // namespace host::sdl
+
+namespace host {
+
+using sdl::FindSurface;
+using sdl::HostWindow;
+
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    int scale = sdl::Scale();
+    SDL_Point at = sdl::DesktopPoint(x, y);
+    // Only a window of its own may be resized by the user: dialogs and message boxes keep their size.
+    Uint32 flags = SDL_WINDOW_HIDDEN | (owner == 0 ? SDL_WINDOW_RESIZABLE : 0);
+    std::string utf8Title = sdl::Utf8FromWindows1252(title ? title : "");
+    SDL_Window* window =
+        SDL_CreateWindow(utf8Title.c_str(), at.x, at.y, width * scale, height * scale, flags);
+    if (window == nullptr) {
+        sdl::ReportFailure("cannot create a window");
+        return 0;
+    }
+    if (HostWindow* above = FindSurface(owner)) {
+        // Where the window system knows no owned windows, keeping it above all others is the
+        // nearest it can do.
+        if (SDL_SetWindowModalFor(window, above->window()) != 0)
+            SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+    }
+    SurfaceId id = sdl::nextId++;
+    sdl::surfaces.emplace(id, std::make_unique<HostWindow>(id, owner, window, width, height));
+    sdl::requestedPositions[id] = SDL_Point{x, y};
+    return id;
+}
+
+void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
+    HostWindow* w = FindSurface(id);
+    if (w == nullptr) return;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    SDL_Point& requested = sdl::requestedPositions[id];
+    if (requested.x != x || requested.y != y) {
+        SDL_Point at = sdl::DesktopPoint(x, y);
+        SDL_SetWindowPosition(w->window(), at.x, at.y);
+        requested = SDL_Point{x, y};
+    }
+    int scale = sdl::Scale();
+    SDL_SetWindowSize(w->window(), width * scale, height * scale);
+    w->setSize(width, height);
+}
+
+void ShowSurface(SurfaceId id, bool visible) {
+    HostWindow* w = FindSurface(id);
+    if (w == nullptr) return;
+    if (visible)
+        SDL_ShowWindow(w->window());
+    else
+        SDL_HideWindow(w->window());
+    w->setVisible(visible);
+}
+
+void SetSurfaceTitle(SurfaceId id, const char* title) {
+    HostWindow* w = FindSurface(id);
+    if (w == nullptr) return;
+    SDL_SetWindowTitle(w->window(), sdl::Utf8FromWindows1252(title ? title : "").c_str());
+}
+
+void DestroySurface(SurfaceId id) {
+    sdl::ForgetEventsOf(id);
+    sdl::requestedPositions.erase(id);
+    sdl::surfaces.erase(id);
+}
+
+void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
+    if (HostWindow* w = FindSurface(id)) w->present(frame, dirty);
+}
+
+}  // namespace host

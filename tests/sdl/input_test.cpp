@@ -1,0 +1,190 @@
+// input_test.cpp: real X input, sent with xdotool, as the SDL host's events: pointer positions in
+// framebuffer pixels at each scale, the left button only, keys as virtual keys, typed text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win.h"
+#include "tests/sdl/host_fixture.h"
+
+namespace sdltest {
+namespace {
+
+using host::Event;
+using host::EventKind;
+
+// What the stand-in types from these events: a key down of a letter, of a digit without Shift or
+// of the space bar types that character (neither Ctrl nor Alt held); a Text event types its own.
+std::string Typed(const std::vector<Event>& events) {
+    std::string typed;
+    for (const Event& e : events) {
+        if (e.kind == EventKind::Text) typed += e.ch;
+        if (e.kind != EventKind::KeyDown || (e.modifiers & (host::MOD_CTRL | host::MOD_ALT))) continue;
+        bool shift = (e.modifiers & host::MOD_SHIFT) != 0;
+        if (e.vk >= 'A' && e.vk <= 'Z') typed += static_cast<char>(shift ? e.vk : e.vk + 32);
+        if (e.vk >= '0' && e.vk <= '9' && !shift) typed += static_cast<char>(e.vk);
+        if (e.vk == VK_SPACE) typed += ' ';
+    }
+    return typed;
+}
+
+std::string TextOf(const std::vector<Event>& events) {
+    std::string text;
+    for (const Event& e : OfKind(events, EventKind::Text)) text += e.ch;
+    return text;
+}
+
+TEST_P(ScaledHost, PointerEventsArriveInFramebufferPixels) {
+    host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine pointer A");
+    host::SurfaceId b = showSurface(300, 200, Pattern(120, 80, 2), "Morvaine pointer B");
+    unsigned long windowA = windowOf("Morvaine pointer A"), windowB = windowOf("Morvaine pointer B");
+
+    xdotool("mousemove " + windowPoint(windowA, 25, 35));
+    std::vector<Event> moves = OfKind(settle(), EventKind::MouseMove);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().surface, a);
+    EXPECT_EQ(moves.back().x, 25);
+    EXPECT_EQ(moves.back().y, 35);
+    EXPECT_EQ(moves.back().buttons, 0u);
+
+    xdotool("mousedown 1");
+    std::vector<Event> downs = OfKind(settle(), EventKind::ButtonDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].surface, a);
+    EXPECT_EQ(downs[0].x, 25);
+    EXPECT_EQ(downs[0].y, 35);
+    EXPECT_EQ(downs[0].buttons, unsigned{MK_LBUTTON});
+
+    // Dragged over the other window, the pointer is told in that window's pixels.
+    xdotool("mousemove " + windowPoint(windowB, 10, 20));
+    moves = OfKind(settle(), EventKind::MouseMove);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().surface, b);
+    EXPECT_EQ(moves.back().x, 10);
+    EXPECT_EQ(moves.back().y, 20);
+    EXPECT_EQ(moves.back().buttons, unsigned{MK_LBUTTON});
+
+    xdotool("mouseup 1");
+    std::vector<Event> ups = OfKind(settle(), EventKind::ButtonUp);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].surface, b);
+    EXPECT_EQ(ups[0].x, 10);
+    EXPECT_EQ(ups[0].y, 20);
+    EXPECT_EQ(ups[0].buttons, 0u);
+}
+
+TEST_P(ScaledHost, AReleaseOutsideEveryWindowIsToldWithoutASurface) {
+    host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine outside");
+    unsigned long window = windowOf("Morvaine outside");
+    xdotool("mousemove " + windowPoint(window, 5, 5) + " mousedown 1");
+    settle();
+    xdotool("mousemove 1200 1000");
+    std::vector<Event> events = settle();
+    for (const Event& move : OfKind(events, EventKind::MouseMove)) EXPECT_EQ(move.surface, a);
+    xdotool("mouseup 1");
+    std::vector<Event> ups = OfKind(settle(), EventKind::ButtonUp);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].surface, 0);
+}
+
+TEST_F(HostOnXvfb, OtherButtonsAreNotTheProgramsAndDoubleClicksArePlainPresses) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine buttons");
+    unsigned long window = windowOf("Morvaine buttons");
+    xdotool("mousemove " + windowPoint(window, 5, 5) + " click 3 click 2");
+    std::vector<Event> events = settle();
+    EXPECT_TRUE(OfKind(events, EventKind::ButtonDown).empty());
+    EXPECT_TRUE(OfKind(events, EventKind::ButtonUp).empty());
+
+    xdotool("click --repeat 2 --delay 50 1");
+    events = settle();
+    EXPECT_EQ(OfKind(events, EventKind::ButtonDown).size(), 2u);
+    EXPECT_EQ(OfKind(events, EventKind::ButtonUp).size(), 2u);
+}
+
+TEST_F(HostOnXvfb, KeysArriveAsVirtualKeysWithTheirModifiers) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine keys");
+    unsigned long window = windowOf("Morvaine keys");
+    xdotool("mousemove " + windowPoint(window, 5, 5));
+    xdotool("windowfocus --sync " + std::to_string(window));
+    settle();
+
+    const std::vector<std::pair<std::string, std::vector<std::pair<int, unsigned>>>> cases = {
+        {"a", {{'A', 0}}},
+        {"shift+b", {{VK_SHIFT, host::MOD_SHIFT}, {'B', host::MOD_SHIFT}}},
+        {"7", {{'7', 0}}},
+        {"Return Escape BackSpace Tab space",
+         {{VK_RETURN, 0}, {VK_ESCAPE, 0}, {VK_BACK, 0}, {VK_TAB, 0}, {VK_SPACE, 0}}},
+        {"Left Up Right Down Home End Prior Next Insert Delete",
+         {{VK_LEFT, 0}, {VK_UP, 0}, {VK_RIGHT, 0}, {VK_DOWN, 0}, {VK_HOME, 0}, {VK_END, 0},
+          {VK_PRIOR, 0}, {VK_NEXT, 0}, {VK_INSERT, 0}, {VK_DELETE, 0}}},
+        {"F1 F10 F12", {{VK_F1, 0}, {VK_F10, 0}, {VK_F12, 0}}},
+        {"ctrl+a", {{VK_CONTROL, host::MOD_CTRL}, {'A', host::MOD_CTRL}}},
+        {"alt+g", {{VK_MENU, host::MOD_ALT}, {'G', host::MOD_ALT}}},
+        {"KP_Enter", {{VK_RETURN, 0}}},
+    };
+    for (const auto& [keys, expected] : cases) {
+        xdotool("key " + keys);
+        std::vector<Event> events = settle();
+        std::vector<std::pair<int, unsigned>> downs;
+        for (const Event& e : OfKind(events, EventKind::KeyDown)) downs.emplace_back(e.vk, e.modifiers);
+        EXPECT_EQ(downs, expected) << keys;
+        EXPECT_EQ(OfKind(events, EventKind::KeyUp).size(), expected.size()) << keys;
+        // These keys type nothing beyond what the stand-in makes of their key downs.
+        EXPECT_EQ(TextOf(events), "") << keys;
+    }
+}
+
+TEST_F(HostOnXvfb, TypedNamesArriveWholeAndOnce) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine typing");
+    unsigned long window = windowOf("Morvaine typing");
+    xdotool("mousemove " + windowPoint(window, 5, 5));
+    xdotool("windowfocus --sync " + std::to_string(window));
+    settle();
+
+    // Letters, digits and the space come as key downs; every other character as text, so that a
+    // shifted digit or punctuation is typed as the keyboard shows it and only once.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"morvsave.003", "."},
+        {"Save_1/b!&", "_/!&"},
+        {"A b:C", ":"},
+    };
+    for (const auto& [text, asText] : cases) {
+        xdotool("type '" + text + "'");
+        std::vector<Event> events = settle();
+        EXPECT_EQ(Typed(events), text);
+        EXPECT_EQ(TextOf(events), asText) << text;
+        // One event a character: a key typed as text is not told as a key down as well.
+        size_t keyDowns = 0;
+        for (const Event& e : OfKind(events, EventKind::KeyDown))
+            if (e.vk != VK_SHIFT) ++keyDowns;
+        EXPECT_EQ(keyDowns + asText.size(), text.size()) << text;
+    }
+}
+
+// A keyboard with keys for characters beyond ASCII, some of them outside Windows-1252.
+class KeyboardBeyondAscii : public HostOnXvfb {
+protected:
+    void beforeStart() override {
+        for (unsigned long keysym : {XK_EACUTE, XK_EURO, XK_GREEK_ALPHA, XK_SNOWMAN})
+            ASSERT_TRUE(inspector_->addKeysym(keysym));
+    }
+    static constexpr unsigned long XK_EACUTE = 0x00E9, XK_EURO = 0x20AC;
+    static constexpr unsigned long XK_GREEK_ALPHA = 0x07E1, XK_SNOWMAN = 0x1002603;
+};
+
+TEST_F(KeyboardBeyondAscii, CharactersOfTheCodePageArriveAsItsTextAndOthersNot) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine accents");
+    unsigned long window = windowOf("Morvaine accents");
+    xdotool("mousemove " + windowPoint(window, 5, 5));
+    xdotool("windowfocus --sync " + std::to_string(window));
+    settle();
+    xdotool("key eacute Greek_alpha EuroSign U2603");
+    std::vector<Event> events = settle();
+    EXPECT_EQ(TextOf(events), "\xE9\x80");
+    EXPECT_TRUE(OfKind(events, EventKind::KeyDown).empty());
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,118 @@
+// windows_test.cpp: the SDL host's windows on a real X server: pixels read back from the server,
+// position and size at each scale, titles, owners, hiding and destroying, user resizes.
+#include <gtest/gtest.h>
+
+#include "tests/sdl/host_fixture.h"
+
+namespace sdltest {
+namespace {
+
+using host::Event;
+using host::EventKind;
+
+TEST_P(ScaledHost, PresentedPixelsReadBackExactlyFromTwoWindows) {
+    gdi::Surface first = Pattern(160, 100, 1), second = Pattern(120, 80, 2);
+    host::SurfaceId a = showSurface(40, 30, first, "Morvaine test A");
+    showSurface(300, 200, second, "Morvaine test B", a);
+    int s = scale();
+
+    unsigned long windowA = windowOf("Morvaine test A"), windowB = windowOf("Morvaine test B");
+    XInspector::Geometry where;
+    ASSERT_TRUE(inspector_->geometry(windowA, &where));
+    EXPECT_EQ(where.x, 40 * s);
+    EXPECT_EQ(where.y, 30 * s);
+    EXPECT_EQ(where.width, 160 * s);
+    EXPECT_EQ(where.height, 100 * s);
+    EXPECT_EQ(Difference(Enlarged(first, s), inspector_->pixels(windowA)), "");
+    EXPECT_EQ(Difference(Enlarged(second, s), inspector_->pixels(windowB)), "");
+    // An owned surface is kept above its owner.
+    EXPECT_EQ(inspector_->transientFor(windowB), windowA);
+}
+
+TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain) {
+    gdi::Surface before = Pattern(160, 100, 3);
+    host::SurfaceId a = showSurface(40, 30, before, "Morvaine dirty");
+    unsigned long window = windowOf("Morvaine dirty");
+
+    gdi::Surface after = Pattern(160, 100, 4);
+    RECT dirty{20, 10, 70, 40};
+    host::Present(a, after, dirty);
+    settle();
+    gdi::Surface expected = before;
+    for (int y = dirty.top; y < dirty.bottom; ++y)
+        for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
+    EXPECT_EQ(Difference(Enlarged(expected, scale()), inspector_->pixels(window)), "");
+
+    // The X server keeps no pixels of an unmapped window: shown again, the window must be
+    // repainted from the host's copy of what it last presented.
+    host::ShowSurface(a, false);
+    settle();
+    host::ShowSurface(a, true);
+    settle();
+    EXPECT_EQ(Difference(Enlarged(expected, scale()), inspector_->pixels(window)), "");
+}
+
+TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
+    host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 5), "Morvaine move");
+    unsigned long window = windowOf("Morvaine move");
+    int s = scale();
+
+    host::MoveSurface(a, 100, 120, 200, 150);
+    gdi::Surface bigger = Pattern(200, 150, 6);
+    host::Present(a, bigger, RECT{0, 0, 200, 150});
+    settle();
+    XInspector::Geometry where;
+    ASSERT_TRUE(inspector_->geometry(window, &where));
+    EXPECT_EQ(where.x, 100 * s);
+    EXPECT_EQ(where.y, 120 * s);
+    EXPECT_EQ(where.width, 200 * s);
+    EXPECT_EQ(where.height, 150 * s);
+    EXPECT_EQ(Difference(Enlarged(bigger, s), inspector_->pixels(window)), "");
+
+    // Titles are Windows-1252; the desktop is told them in UTF-8.
+    host::SetSurfaceTitle(a, "Caf\xE9 \x80 5");
+    settle();
+    EXPECT_EQ(inspector_->title(window), "Caf\u00E9 \u20AC 5");
+
+    host::ShowSurface(a, false);
+    settle();
+    ASSERT_TRUE(inspector_->geometry(window, &where));
+    EXPECT_FALSE(where.viewable);
+
+    host::DestroySurface(a);
+    settle();
+    EXPECT_FALSE(inspector_->geometry(window, &where));
+}
+
+TEST_P(ScaledHost, UserResizeIsToldOnceInFramebufferPixels) {
+    host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 7), "Morvaine resize");
+    unsigned long window = windowOf("Morvaine resize");
+    int s = scale();
+
+    xdotool("windowsize " + std::to_string(window) + " " + std::to_string(300 * s) + " " +
+            std::to_string(240 * s));
+    std::vector<Event> resized = OfKind(settle(), EventKind::Resized);
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0].surface, a);
+    EXPECT_EQ(resized[0].width, 300);
+    EXPECT_EQ(resized[0].height, 240);
+
+    // The program answering with the size it was told is no new resize.
+    host::MoveSurface(a, 40, 30, 300, 240);
+    host::Present(a, Pattern(300, 240, 8), RECT{0, 0, 300, 240});
+    EXPECT_TRUE(OfKind(settle(), EventKind::Resized).empty());
+}
+
+TEST_P(ScaledHost, UsableScreenIsTheDisplayInProgramPixels) {
+    host::ScreenSize screen = host::UsableScreen();
+    EXPECT_EQ(screen.width, SCREEN_WIDTH / scale());
+    EXPECT_EQ(screen.height, SCREEN_HEIGHT / scale());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledHost, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "scale" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace sdltest
