@@ -144,6 +144,8 @@ void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y) {
     int16_t ox = dragState.imageX;
     int16_t oy = dragState.imageY;
     // What the old picture leaves uncovered, in two strips that never reach into the new picture.
+    // After a move farther than a card they also cover the stretch between the two, which only
+    // repaints what is there already.
     if (nx > ox)
         Invalidate(window, ox, oy, nx, oy + h);
     else
