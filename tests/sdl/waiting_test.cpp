@@ -45,6 +45,38 @@ TEST_F(HostOnXvfb, WaitingForInputUsesNoProcessor) {
     RecordProperty("wait_until_tick_processor_ms", static_cast<int>(used * 1000));
     EXPECT_GE(waited, IDLE_MS);
     EXPECT_LT(used, IDLE_PROCESSOR_SECONDS);
+
+    before = ProcessorSeconds();
+    start = host::TickMs();
+    EXPECT_FALSE(host::NextEventUntil(&event, start + IDLE_MS));
+    waited = host::TickMs() - start;
+    used = ProcessorSeconds() - before;
+    std::printf("NextEventUntil waited %u ms using %.3f s of processor\n", waited, used);
+    RecordProperty("next_event_until_processor_ms", static_cast<int>(used * 1000));
+    EXPECT_GE(waited, IDLE_MS);
+    EXPECT_LT(used, IDLE_PROCESSOR_SECONDS);
+}
+
+TEST_F(HostOnXvfb, NextEventUntilAnswersInputThatComesBeforeTheDeadline) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine until");
+    unsigned long window = windowOf("Morvaine until");
+    constexpr uint32_t FAR_DEADLINE_MS = 20000;
+
+    ASSERT_TRUE(RunShell("(sleep 0.3; xdotool mousemove --window " + std::to_string(window) +
+                         " 9 9) >/dev/null 2>&1 &"));
+    uint32_t start = host::TickMs();
+    Event event;
+    do {
+        ASSERT_TRUE(host::NextEventUntil(&event, start + FAR_DEADLINE_MS));
+    } while (event.kind != EventKind::MouseMove);
+    EXPECT_LT(host::TickMs() - start, FAR_DEADLINE_MS);
+    EXPECT_EQ(event.x, 9);
+
+    // Input already queued is answered even when the deadline has passed.
+    xdotool("mousemove --window " + std::to_string(window) + " 11 11");
+    host::WaitUntilTick(host::TickMs() + 200);
+    ASSERT_TRUE(host::NextEventUntil(&event, host::TickMs() - 1));
+    EXPECT_EQ(event.kind, EventKind::MouseMove);
 }
 
 TEST_F(HostOnXvfb, WaitUntilTickComparesTicksAsASignedDifference) {

@@ -13,18 +13,14 @@ uint32_t TickMs() { return SDL_GetTicks(); }
 uint32_t CalendarSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 void WaitUntilTick(uint32_t tick) {
-    for (;;) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         int32_t remaining = static_cast<int32_t>(tick - TickMs());
-        if (remaining <= 0) return;
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_Delay(static_cast<Uint32>(remaining));
-            continue;
-        }
-        // The windows stay painted while the program waits (a splash must show for all of its
-        // time): window-system requests are served now, input is kept for NextEvent.
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, remaining) == 1) sdl::TranslateEvent(e);
+        if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining));
+        return;
     }
+    // The windows stay painted while the program waits (a splash must show for all of its time):
+    // window-system requests are served now, input is kept for NextEvent.
+    sdl::ServeEventsUntil(tick, sdl::ServeUntil::Deadline);
 }
 
 }  // namespace host

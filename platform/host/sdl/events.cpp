@@ -188,6 +188,16 @@ void TranslateEvent(const SDL_Event& e) {
     }
 }
 
+bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
+    while (until == ServeUntil::Deadline || pending.empty()) {
+        int32_t remaining = static_cast<int32_t>(deadline - SDL_GetTicks());
+        if (remaining <= 0) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, remaining) == 1) TranslateEvent(e);
+    }
+    return !pending.empty();
+}
+
 void ForgetEventsOf(SurfaceId id) {
     pending.erase(std::remove_if(pending.begin(), pending.end(),
                                  [id](const Event& e) { return e.surface == id; }),
@@ -218,6 +228,14 @@ bool NextEvent(Event* event, bool wait) {
         }
         sdl::TranslateEvent(e);
     }
+    *event = sdl::pending.front();
+    sdl::pending.pop_front();
+    return true;
+}
+
+bool NextEventUntil(Event* event, uint32_t deadline) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    if (!sdl::ServeEventsUntil(deadline, sdl::ServeUntil::FirstEvent)) return false;
     *event = sdl::pending.front();
     sdl::pending.pop_front();
     return true;

@@ -11,6 +11,14 @@ namespace host::sdl {
 // (showing a window's pixels again) are carried out at once.
 void TranslateEvent(const SDL_Event& event);
 
+// What ends ServeEventsUntil before its deadline.
+enum class ServeUntil { Deadline, FirstEvent };
+
+// Waits, using no processor, serving the window system and queueing input, until TickMs() reaches
+// `deadline` (signed 32-bit difference) or, with FirstEvent, until an event is queued. Answers
+// whether events are queued.
+bool ServeEventsUntil(uint32_t deadline, ServeUntil until);
+
 // Drops the queued events of a surface that is going away.
 void ForgetEventsOf(SurfaceId id);
 
