@@ -36,7 +36,7 @@ private:
     size_t used_ = 0;
 };
 
-struct Spec {
+struct Conversion {
     bool left = false;       // '-'
     bool alternate = false;  // '#'
     bool zero = false;       // '0'
@@ -53,45 +53,45 @@ int ReadNumber(const char*& p) {
 }
 
 // Reads the flags, width, precision and size of one conversion; p is left on the type character.
-Spec ReadSpec(const char*& p) {
-    Spec spec;
+Conversion ReadConversion(const char*& p) {
+    Conversion conversion;
     for (;; ++p) {
-        if (*p == '-') spec.left = true;
-        else if (*p == '#') spec.alternate = true;
-        else if (*p == '0') spec.zero = true;
+        if (*p == '-') conversion.left = true;
+        else if (*p == '#') conversion.alternate = true;
+        else if (*p == '0') conversion.zero = true;
         else break;
     }
-    spec.width = ReadNumber(p);
+    conversion.width = ReadNumber(p);
     if (*p == '.') {
         ++p;
-        spec.precision = ReadNumber(p);
+        conversion.precision = ReadNumber(p);
     }
     if (*p == 'l') {
-        spec.wide = true;
+        conversion.wide = true;
         ++p;
     } else if (*p == 'h') {
         ++p;
     }
-    return spec;
+    return conversion;
 }
 
 // Pads `prefix`, `zeros` zeros and `body` to the field's width; with '0', a number's padding zeros
 // go between its prefix and its digits.
-void PutField(Output& out, const Spec& spec, std::string_view prefix, int zeros, std::string_view body,
+void PutField(Output& out, const Conversion& conversion, std::string_view prefix, int zeros, std::string_view body,
               bool numeric) {
     int length = static_cast<int>(prefix.size() + body.size()) + zeros;
-    int padding = spec.width > length ? spec.width - length : 0;
-    if (!spec.left && !(spec.zero && numeric)) out.repeat(' ', padding);
+    int padding = conversion.width > length ? conversion.width - length : 0;
+    if (!conversion.left && !(conversion.zero && numeric)) out.repeat(' ', padding);
     out.put(prefix);
-    if (!spec.left && spec.zero && numeric) out.repeat('0', padding);
+    if (!conversion.left && conversion.zero && numeric) out.repeat('0', padding);
     out.repeat('0', zeros);
     out.put(body);
-    if (spec.left) out.repeat(' ', padding);
+    if (conversion.left) out.repeat(' ', padding);
 }
 
 // A number's digits in base 10 or 16, then as many zeros as its precision asks for in front
 // (a zero still shows one digit).
-void PutNumber(Output& out, const Spec& spec, std::string_view prefix, uint32_t value, unsigned base,
+void PutNumber(Output& out, const Conversion& conversion, std::string_view prefix, uint32_t value, unsigned base,
                bool upper) {
     const char* symbols = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char buffer[32];
@@ -102,28 +102,28 @@ void PutNumber(Output& out, const Spec& spec, std::string_view prefix, uint32_t 
         value /= base;
     } while (value != 0);
     const int digits = static_cast<int>(end - p);
-    const int zeros = spec.precision > digits ? spec.precision - digits : 0;
-    PutField(out, spec, prefix, zeros, std::string_view(p, static_cast<size_t>(digits)), true);
+    const int zeros = conversion.precision > digits ? conversion.precision - digits : 0;
+    PutField(out, conversion, prefix, zeros, std::string_view(p, static_cast<size_t>(digits)), true);
 }
 
-void PutSigned(Output& out, const Spec& spec, int32_t value) {
+void PutSigned(Output& out, const Conversion& conversion, int32_t value) {
     const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-    PutNumber(out, spec, value < 0 ? "-" : "", magnitude, 10, false);
+    PutNumber(out, conversion, value < 0 ? "-" : "", magnitude, 10, false);
 }
 
-void PutUnsigned(Output& out, const Spec& spec, uint32_t value, char type) {
+void PutUnsigned(Output& out, const Conversion& conversion, uint32_t value, char type) {
     const bool hex = type == 'x' || type == 'X';
     std::string_view prefix;
-    if (hex && spec.alternate && value != 0) prefix = type == 'x' ? "0x" : "0X";
-    PutNumber(out, spec, prefix, value, hex ? 16 : 10, type == 'X');
+    if (hex && conversion.alternate && value != 0) prefix = type == 'x' ? "0x" : "0X";
+    PutNumber(out, conversion, prefix, value, hex ? 16 : 10, type == 'X');
 }
 
-void PutString(Output& out, const Spec& spec, const char* s) {
+void PutString(Output& out, const Conversion& conversion, const char* s) {
     if (s == nullptr) s = NULL_STRING_TEXT;
     size_t length = 0;
-    while (s[length] != '\0' && (spec.precision < 0 || length < static_cast<size_t>(spec.precision)))
+    while (s[length] != '\0' && (conversion.precision < 0 || length < static_cast<size_t>(conversion.precision)))
         ++length;
-    PutField(out, spec, "", 0, std::string_view(s, length), false);
+    PutField(out, conversion, "", 0, std::string_view(s, length), false);
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ int wsprintf(LPSTR out, LPCSTR format, ...) {
             continue;
         }
         ++p;
-        const Spec spec = ReadSpec(p);
+        const Conversion conversion = ReadConversion(p);
         // Without 'l' an integer is a 16-bit int: the argument is cut to its low 16 bits.
         switch (*p) {
             case '\0':
@@ -150,23 +150,23 @@ int wsprintf(LPSTR out, LPCSTR format, ...) {
             case 'd':
             case 'i': {
                 int arg = va_arg(args, int);
-                PutSigned(output, spec, spec.wide ? static_cast<int32_t>(arg) : static_cast<int16_t>(arg));
+                PutSigned(output, conversion, conversion.wide ? static_cast<int32_t>(arg) : static_cast<int16_t>(arg));
                 break;
             }
             case 'u':
             case 'x':
             case 'X': {
                 unsigned arg = va_arg(args, unsigned);
-                PutUnsigned(output, spec, spec.wide ? static_cast<uint32_t>(arg) : static_cast<uint16_t>(arg), *p);
+                PutUnsigned(output, conversion, conversion.wide ? static_cast<uint32_t>(arg) : static_cast<uint16_t>(arg), *p);
                 break;
             }
             case 'c': {
                 const char c[1] = {static_cast<char>(va_arg(args, int))};
-                PutField(output, spec, "", 0, std::string_view(c, 1), false);
+                PutField(output, conversion, "", 0, std::string_view(c, 1), false);
                 break;
             }
             case 's':
-                PutString(output, spec, va_arg(args, const char*));
+                PutString(output, conversion, va_arg(args, const char*));
                 break;
             default:
                 // '%%' and any type character it does not know are copied as they are.
