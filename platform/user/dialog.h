@@ -39,10 +39,18 @@ HWND CreateDialogWindow(LPCSTR className, LPCSTR caption, DWORD style, int clien
 // Adds a control as the dialog's next item in template order (after creating it).
 void AddDialogItem(HWND dialog, HWND item);
 
-// Disables the dialog's owner, sends WM_INITDIALOG (with the focus proposal; a TRUE answer puts
-// the focus there), runs the modal loop until EndDialog, and destroys the dialog. Answers
-// EndDialog's value, or 0 when the dialog was destroyed without it or the program quit meanwhile.
-int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam);
+// Disables the owner of a modal window about to be made, before anything else happens; answers
+// whether the owner was enabled, and so is to be enabled again when the window ends (an owner
+// disabled already, by another modal window, is left to that window).
+bool DisableOwner(HWND owner);
+// Undoes DisableOwner when the modal window could not be made.
+void ReenableOwner(HWND owner, bool wasEnabled);
+
+// Sends WM_INITDIALOG (with the focus proposal; a TRUE answer puts the focus there), runs the modal
+// loop until EndDialog, and destroys the dialog; EndDialog enables the owner again when
+// `reenableOwner`. Answers EndDialog's value, or 0 when the dialog was destroyed without it or the
+// program quit meanwhile.
+int RunModalDialog(HWND dialog, HWND owner, bool reenableOwner, LPARAM initParam);
 
 // IsDialogMessage's work: the dialog keyboard (Tab, Return, Escape, mnemonics). TRUE when the
 // message was used up and must not be dispatched.

@@ -41,14 +41,20 @@ DWORD StyleOf(HWND hwnd) {
 
 bool IsAvailable(HWND item) { return (StyleOf(item) & WS_VISIBLE) && IsWindowEnabled(item); }
 
-int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
+bool DisableOwner(HWND owner) {
+    if (!owner || !IsWindowEnabled(owner)) return false;
+    EnableWindow(owner, FALSE);
+    return true;
+}
+
+void ReenableOwner(HWND owner, bool wasEnabled) {
+    if (wasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+}
+
+int RunModalDialog(HWND dialog, HWND owner, bool reenableOwner, LPARAM initParam) {
     DialogState* d = FindDialog(dialog);
-    // An owner that is disabled already (by another modal window) is left to that window to enable.
-    bool reenableOwner = owner && IsWindowEnabled(owner);
     d->owner = owner;
     d->reenableOwner = reenableOwner;
-    // The owner is disabled before the dialog procedure hears of the dialog.
-    if (reenableOwner) EnableWindow(owner, FALSE);
     HWND proposal = FocusProposal(*d);
     LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, proposal, initParam);
     // A TRUE answer asks the dialog manager to focus the proposed control.

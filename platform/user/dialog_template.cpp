@@ -68,6 +68,8 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     const DLGTEMPLATE& t = *static_cast<const DLGTEMPLATE*>(entry->data);
     if (!Usable(t)) return DIALOG_FAILED;
     owner = TopLevelOwner(owner);
+    // The owner is disabled before the dialog is made.
+    bool reenableOwner = DisableOwner(owner);
 
     // Only the 8-point "Helv" is there to be asked for: every DS_SETFONT template gets it.
     HFONT font = (t.style & DS_SETFONT) ? gdi::DialogFont() : 0;
@@ -76,15 +78,16 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     HWND dialog = CreateDialogWindow(DIALOG_CLASS, t.caption, t.style, origin.x + DialogXToPixels(t.x, base),
                                      origin.y + DialogYToPixels(t.y, base), DialogXToPixels(t.cx, base),
                                      DialogYToPixels(t.cy, base), owner, instance, dialogFunc);
-    if (!dialog) return DIALOG_FAILED;
-    FindDialog(dialog)->font = font;
-    if (font) SendMessage(dialog, WM_SETFONT, font, FALSE);
-    if (!IsWindow(dialog)) return DIALOG_FAILED;
-    if (!CreateItems(dialog, t, base, font, instance)) {
-        DestroyWindow(dialog);
+    if (dialog) {
+        FindDialog(dialog)->font = font;
+        if (font) SendMessage(dialog, WM_SETFONT, font, FALSE);
+    }
+    if (!IsWindow(dialog) || !CreateItems(dialog, t, base, font, instance)) {
+        if (IsWindow(dialog)) DestroyWindow(dialog);
+        ReenableOwner(owner, reenableOwner);
         return DIALOG_FAILED;
     }
-    return RunModalDialog(dialog, owner, initParam);
+    return RunModalDialog(dialog, owner, reenableOwner, initParam);
 }
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogFunc) {

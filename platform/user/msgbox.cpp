@@ -57,6 +57,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!text) text = "";
     if (!caption) caption = DEFAULT_CAPTION;
     owner = user::TopLevelOwner(owner);
+    bool reenableOwner = user::DisableOwner(owner);
 
     const gdi::BaseUnits base = gdi::DialogBaseUnits(gdi::SystemFont());
     auto px = [&](int units) { return user::DialogXToPixels(units, base); };
@@ -74,7 +75,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     HWND box = user::CreateDialogWindow(user::MESSAGEBOX_CLASS, caption, MESSAGEBOX_STYLE,
                                         (screenWidth - clientWidth) / 2, (screenHeight - clientHeight) / 2,
                                         clientWidth, clientHeight, owner, 0, MessageBoxProc);
-    if (!box) return MESSAGEBOX_FAILED;
+    if (!box) {
+        user::ReenableOwner(owner, reenableOwner);
+        return MESSAGEBOX_FAILED;
+    }
     // The box as a whole is centred on the screen, its frame included.
     RECT frame;
     GetWindowRect(box, &frame);
@@ -91,6 +95,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                            buttonHeight, box, static_cast<HMENU>(IDOK), 0, nullptr);
     if (!label || !ok) {
         DestroyWindow(box);
+        user::ReenableOwner(owner, reenableOwner);
         return MESSAGEBOX_FAILED;
     }
     user::AddDialogItem(box, label);
@@ -98,5 +103,5 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     user::DialogState* d = user::FindDialog(box);
     d->defaultId = IDOK;
     d->currentDefault = ok;
-    return user::RunModalDialog(box, owner, 0);
+    return user::RunModalDialog(box, owner, reenableOwner, 0);
 }

@@ -26,12 +26,14 @@ host::Event EventAt(host::EventKind kind, HWND window, int x, int y) {
 
 LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ownerLog.push_back({message, wParam, lParam});
+    timeline.push_back({"owner", message});
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 std::vector<Logged> ownerLog;
+std::vector<std::pair<std::string, UINT>> timeline;
 std::vector<Logged> RecordingDialog::log;
 std::function<BOOL(HWND, UINT, WPARAM, LPARAM)> RecordingDialog::react;
 
@@ -157,6 +159,7 @@ std::ostream& operator<<(std::ostream& out, const Logged& m) {
 
 BOOL RecordingDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     log.push_back({message, wParam, lParam});
+    timeline.push_back({"dialog", message});
     if (react) return react(dialog, message, wParam, lParam);
     if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
         EndDialog(dialog, wParam);
@@ -191,6 +194,7 @@ HWND MakeOwner() {
     ShowWindow(owner, SW_SHOWNORMAL);
     UpdateWindow(owner);
     ownerLog.clear();
+    timeline.clear();
     return owner;
 }
 
@@ -199,6 +203,7 @@ void ControlsTest::SetUp() {
     host::headless::SetUsableScreen(1024, 768);
     RecordingDialog::Reset();
     ownerLog.clear();
+    timeline.clear();
 }
 
 void ControlsTest::TearDown() {

@@ -79,6 +79,10 @@ struct RecordingDialog {
 HWND MakeOwner();
 extern std::vector<Logged> ownerLog;
 
+// The owner's and the recording dialog's messages in the order they came, each tagged "owner" or
+// "dialog" and the message, for sequences across the two windows.
+extern std::vector<std::pair<std::string, UINT>> timeline;
+
 // Every test starts with the host as at program start and leaves no window behind.
 class ControlsTest : public ::testing::Test {
 protected:

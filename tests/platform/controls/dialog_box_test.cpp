@@ -3,6 +3,9 @@
 #include "tests/platform/controls/controls_fixture.h"
 #include "tests/platform/controls/test_resources.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace controls_test {
 namespace {
 
@@ -84,6 +87,80 @@ TEST_F(DialogBoxTest, StartsWithTheOwnerDisabledAndTheFocusProposalHonoured) {
     EXPECT_EQ(start[0].message, static_cast<UINT>(WM_SETFONT));
     EXPECT_EQ(start[1].message, static_cast<UINT>(WM_INITDIALOG));
     EXPECT_EQ(start[1].lParam, 1234);
+}
+
+// What the owner and the dialog procedure hear from DialogBox to the dialog's end, leaving out
+// painting, activation and position messages.
+static const std::vector<std::pair<std::string, UINT>> dialogBoxSequence = {
+    {"owner", WM_CANCELMODE},  {"owner", WM_ENABLE},       // the owner is disabled first
+    {"dialog", WM_SETFONT},    {"dialog", WM_INITDIALOG},  // then the dialog starts, hidden
+    {"dialog", WM_SHOWWINDOW},                             // shown when its loop first goes idle
+    {"dialog", WM_COMMAND},                                // Escape: IDCANCEL, and EndDialog
+    {"owner", WM_CANCELMODE},  {"owner", WM_ENABLE},       // the owner enabled again
+    {"dialog", WM_SHOWWINDOW},                             // the dialog hidden
+    {"dialog", WM_DESTROY},    {"dialog", WM_NCDESTROY},
+};
+
+TEST_F(DialogBoxTest, TheOwnerAndTheProcedureHearTheStepsInOrder) {
+    HWND owner = MakeOwner();
+    Script script;
+    script.then([] { Key(VK_ESCAPE); });
+    EXPECT_EQ(DialogBox(0, "FORMDLG", owner, RecordingDialog::Proc), IDCANCEL);
+    static const UINT kept[] = {WM_CANCELMODE, WM_ENABLE, WM_SETFONT, WM_INITDIALOG, WM_SHOWWINDOW, WM_DESTROY,
+                                WM_NCDESTROY, WM_COMMAND};
+    std::vector<std::pair<std::string, UINT>> seen;
+    size_t command = 0;
+    for (const auto& entry : timeline) {
+        if (std::find(std::begin(kept), std::end(kept), entry.second) == std::end(kept)) continue;
+        // Only the dialog's commands that are not the edit box's focus notifications.
+        if (entry.second == WM_COMMAND) {
+            const std::vector<Logged> commands = RecordingDialog::Only({WM_COMMAND});
+            bool fromEdit = command < commands.size() && commands[command].wParam == ID_NAME;
+            ++command;
+            if (fromEdit || entry.first != "dialog") continue;
+        }
+        seen.push_back(entry);
+    }
+    EXPECT_EQ(seen, dialogBoxSequence);
+}
+
+TEST_F(DialogBoxTest, TheItemHelpersFindControlsByIdAndCopyAtMostMaxMinusOne) {
+    struct Result {
+        int copied = -1;
+        std::string text;
+    };
+    Result shortBuffer, exact, missing, afterSet;
+    LONG unknown = -1;
+    bool foundMinusOne = false;
+    Script script;
+    script.then([&] {
+        HWND d = TopWindow();
+        char buffer[32];
+        shortBuffer.copied = GetDlgItemText(d, ID_NAME, buffer, 5);  // "morvsave.000"
+        shortBuffer.text = buffer;
+        exact.copied = GetDlgItemText(d, ID_NAME, buffer, 13);
+        exact.text = buffer;
+        std::strcpy(buffer, "stale");
+        missing.copied = GetDlgItemText(d, 4242, buffer, sizeof buffer);
+        missing.text = buffer;
+        SetDlgItemText(d, ID_NAME, "morvsave.007");
+        afterSet.copied = GetDlgItemText(d, ID_NAME, buffer, sizeof buffer);
+        afterSet.text = buffer;
+        unknown = SendDlgItemMessage(d, 4242, BM_GETCHECK, 0, 0);
+        foundMinusOne = GetDlgItem(d, ID_LABEL) != 0 && GetDlgItem(d, 4242) == 0;
+        Key(VK_ESCAPE);
+    });
+    DialogBox(0, "FORMDLG", 0, RecordingDialog::Proc);
+    EXPECT_EQ(shortBuffer.copied, 4);
+    EXPECT_EQ(shortBuffer.text, "morv");
+    EXPECT_EQ(exact.copied, 12);
+    EXPECT_EQ(exact.text, "morvsave.000");
+    EXPECT_EQ(missing.copied, 0);
+    EXPECT_EQ(missing.text, "");
+    EXPECT_EQ(afterSet.copied, 12);
+    EXPECT_EQ(afterSet.text, "morvsave.007");
+    EXPECT_EQ(unknown, 0);
+    EXPECT_TRUE(foundMinusOne);
 }
 
 TEST_F(DialogBoxTest, AFalseAnswerKeepsTheFocusTheProcedureChose) {
@@ -175,6 +252,7 @@ TEST_F(DialogBoxTest, TemplateUnitsBecomePixelsOfTheDialogFont) {
     HWND owner = MakeOwner();
     RECT client{}, go{};
     POINT clientOrigin{}, ownerOrigin{};
+    uint32_t background = 0;
     Script script;
     script.then([&] {
         HWND dialog = TopWindow();
@@ -182,6 +260,7 @@ TEST_F(DialogBoxTest, TemplateUnitsBecomePixelsOfTheDialogFont) {
         GetWindowRect(GetDlgItem(dialog, ID_GO), &go);
         clientOrigin = user::ClientOriginOnScreen(*user::WindowFromHandle(dialog));
         ownerOrigin = user::ClientOriginOnScreen(*user::WindowFromHandle(owner));
+        background = ScreenPixel(dialog, 150, 2);
         Key(VK_ESCAPE);
     });
     DialogBox(0, "FORMDLG", owner, RecordingDialog::Proc);
@@ -193,6 +272,8 @@ TEST_F(DialogBoxTest, TemplateUnitsBecomePixelsOfTheDialogFont) {
     EXPECT_EQ(go.top - clientOrigin.y, 88);
     EXPECT_EQ(go.right - go.left, 54);
     EXPECT_EQ(go.bottom - go.top, 23);
+    // The dialog's background is COLOR_WINDOW.
+    EXPECT_EQ(background, 0xFFFFFFu);
     // The template's 20, 10 place the client area relative to the owner's client area.
     EXPECT_EQ(clientOrigin.x - ownerOrigin.x, 30);
     EXPECT_EQ(clientOrigin.y - ownerOrigin.y, 16);

@@ -83,6 +83,26 @@ TEST_F(EditTest, SetSelSelectsAllRemovesAndOrders) {
     }
 }
 
+TEST_F(EditTest, ReplaceSelIsHeldToTheLimitLikeTyping) {
+    SetWindowText(edit, "morvsave.000");
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(9, 12));
+    ownerLog.clear();
+    {
+        user::PointerParam digits("123");
+        SendMessage(edit, EM_REPLACESEL, 0, digits.value());
+    }
+    EXPECT_EQ(Text(), "morvsave.123");
+    EXPECT_EQ(Selection(), std::make_pair(12, 12));
+    SendMessage(edit, EM_LIMITTEXT, 12, 0);
+    {
+        user::PointerParam more("4");
+        SendMessage(edit, EM_REPLACESEL, 0, more.value());
+    }
+    EXPECT_EQ(Text(), "morvsave.123");
+    static const std::vector<int> expected = {EN_UPDATE, EN_CHANGE, EN_MAXTEXT};
+    EXPECT_EQ(Notifications(), expected);
+}
+
 TEST_F(EditTest, TypingReplacesTheSelection) {
     SetWindowText(edit, "morvsave.003");
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 255));

@@ -36,7 +36,7 @@ TEST_F(HelpTest, IndexOpensOneWindowAndQuitClosesIt) {
     EXPECT_TRUE(WinHelp(owner, "tests.hlp", HELP_QUIT, 0));  // nothing open: still fine
 }
 
-TEST_F(HelpTest, TheTextScrollsWithTheKeys) {
+TEST_F(HelpTest, TheTextScrollsWithTheKeysAndTheScrollBar) {
     EXPECT_TRUE(WinHelp(0, "tests.hlp", HELP_INDEX, 0));
     HWND help = HelpWindows()[0];
     SetFocus(help);
@@ -50,6 +50,16 @@ TEST_F(HelpTest, TheTextScrollsWithTheKeys) {
     Key(VK_HOME);
     Pump();
     EXPECT_EQ(GetScrollPos(help, SB_VERT), 0);
+    // The scroll bar's codes move it the same way.
+    SendMessage(help, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(GetScrollPos(help, SB_VERT), 1);
+    SendMessage(help, WM_VSCROLL, SB_THUMBPOSITION, MAKELONG(5, 0));
+    EXPECT_EQ(GetScrollPos(help, SB_VERT), 5);
+    SendMessage(help, WM_VSCROLL, SB_BOTTOM, 0);
+    int last = GetScrollPos(help, SB_VERT);
+    EXPECT_GT(last, 5);
+    SendMessage(help, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(GetScrollPos(help, SB_VERT), last);
     WinHelp(0, nullptr, HELP_QUIT, 0);
     EXPECT_TRUE(HelpWindows().empty());
 }
