@@ -99,6 +99,35 @@ TEST_F(HeadlessHost, StarvedHostClosesTheMainSurfaceOnceThenReportsNoInput) {
     EXPECT_EQ(e.vk, 1);
 }
 
+TEST_F(HeadlessHost, TimedWaitsJumpToTheDeadlineOrToAnEventBeforeIt) {
+    host::Event e;
+    hh::QueueEvent(Key(1), 500);
+    EXPECT_FALSE(host::NextEventUntil(&e, 200));  // nothing before the deadline
+    EXPECT_EQ(host::TickMs(), 200u);
+    ASSERT_TRUE(host::NextEventUntil(&e, 1000));
+    EXPECT_EQ(e.vk, 1);
+    EXPECT_EQ(host::TickMs(), 500u);
+    EXPECT_FALSE(host::NextEventUntil(&e, 400));  // a deadline already past: nothing, no jump
+    EXPECT_EQ(host::TickMs(), 500u);
+}
+
+TEST_F(HeadlessHost, AHeldButtonIsLetGoWhenTheScriptRunsOut) {
+    host::SurfaceId main = host::CreateSurface(0, 0, 10, 10, "main", 0);
+    host::Event down;
+    down.kind = host::EventKind::ButtonDown;
+    down.surface = main;
+    hh::QueueEvent(down);
+    host::Event e;
+    ASSERT_TRUE(host::NextEvent(&e, false));
+    // A loop repeating while the button is held gets the release instead of waiting for ever.
+    ASSERT_TRUE(host::NextEventUntil(&e, 50));
+    EXPECT_EQ(e.kind, host::EventKind::ButtonUp);
+    EXPECT_EQ(e.surface, 0);
+    EXPECT_FALSE(host::NextEventUntil(&e, 100));
+    ASSERT_TRUE(host::NextEvent(&e, true));
+    EXPECT_EQ(e.kind, host::EventKind::Close);
+}
+
 TEST_F(HeadlessHost, PresentCopiesOnlyTheDirtyRectangleToTheScreen) {
     host::SurfaceId id = host::CreateSurface(3, 4, 8, 6, "t", 0);
     gdi::Surface frame(8, 6, 0x112233);

@@ -113,6 +113,10 @@ void PumpMessages() {
     std::vector<Logged> actual;
     for (const Logged& l : log)
         if (!hwnd || l.hwnd == hwnd) actual.push_back(l);
+    return SequenceIs(actual, expected);
+}
+
+::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual, const std::vector<Expected>& expected) {
     bool same = actual.size() == expected.size();
     for (size_t i = 0; same && i < actual.size(); ++i) {
         const Expected& e = expected[i];

@@ -55,6 +55,8 @@ void PumpMessages();
 // Compares the log of `hwnd` (0: every window) with `expected`; the message lists both when they
 // differ.
 ::testing::AssertionResult SequenceIs(HWND hwnd, const std::vector<Expected>& expected);
+// The same for a log already picked out.
+::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual, const std::vector<Expected>& expected);
 
 std::string MessageName(UINT message);
 

@@ -129,6 +129,24 @@ void UserTest::QueueReleaseOutside(uint32_t delayMs) {
     host::headless::QueueEvent(e, delayMs);
 }
 
+void UserTest::PlayScript(const std::vector<std::function<void()>>& steps) {
+    size_t next = 0;
+    host::headless::SetIdleHook([&] {
+        if (next < steps.size()) steps[next++]();
+        else PostQuitMessage(0);
+        host::headless::QueueEvent(host::Event{});  // wakes the wait whatever the step queued
+        return true;
+    });
+    MSG msg;
+    int dispatched = 0;
+    while (GetMessage(&msg, 0, 0, 0) && ++dispatched < 10000) {
+        TranslateMessage(&msg);
+        LoggedDispatch(msg);
+    }
+    host::headless::SetIdleHook(nullptr);
+    EXPECT_EQ(next, steps.size()) << "the script did not run to its end";
+}
+
 const gdi::Surface& UserTest::Frame(HWND top) {
     static const gdi::Surface empty;
     user::Window* w = user::WindowFromHandle(top);

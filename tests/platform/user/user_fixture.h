@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/gdi/surface.h"
 #include "platform/host/headless/headless.h"
 #include "platform/win.h"
@@ -50,6 +53,11 @@ protected:
     uint32_t ClientPixel(HWND hwnd, int x, int y);
 
     host::SurfaceId SurfaceOf(HWND top);
+
+    // Plays `steps` the way the scripted runner does: each runs when the program waits for input
+    // (inside menu and scroll-bar loops too). After the last one the program is told to quit, and
+    // this returns once the message loop has ended.
+    void PlayScript(const std::vector<std::function<void()>>& steps);
 };
 
 }  // namespace usertest
