@@ -59,7 +59,7 @@ void Click(HWND hwnd, Button& b) {
 
 // Ends a press without a click: the focus went elsewhere or the system cancelled the mode.
 void CancelPress(HWND hwnd, Button& b) {
-    CancelMouseTracking();
+    CancelMouseTracking(hwnd);
     b.spaceDown = false;
     SetPushed(hwnd, b, false);
 }

@@ -14,7 +14,7 @@ HWND FocusProposal(const DialogState& d) {
     return d.items.empty() ? 0 : d.items.front();
 }
 
-
+// Notes the dialog's control with the focus, to give it back when the dialog is active again.
 void RememberFocus(HWND dialog) {
     DialogState* d = FindDialog(dialog);
     HWND focus = GetFocus();

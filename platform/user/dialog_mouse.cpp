@@ -8,7 +8,13 @@ namespace user {
 
 namespace {
 
-bool* innermostCancelled = nullptr;
+// The innermost TrackMouse under way: its control, and the flag that cancels it.
+struct Tracking {
+    HWND control = 0;
+    bool cancelled = false;
+    Tracking* outer = nullptr;
+};
+Tracking* innermost = nullptr;
 
 POINT ToClient(HWND control, POINT screen) {
     const Window* w = WindowFromHandle(control);
@@ -19,9 +25,9 @@ POINT ToClient(HWND control, POINT screen) {
 }  // namespace
 
 Release TrackMouse(HWND control, const MouseFollower& follow, POINT* releasePoint) {
-    bool cancelled = false;
-    bool* outer = innermostCancelled;
-    innermostCancelled = &cancelled;
+    Tracking me{control, false, innermost};
+    innermost = &me;
+    const bool& cancelled = me.cancelled;
     Release how = Release::Cancelled;
     for (bool tracking = true; tracking && !cancelled && IsWindow(control);) {
         // Keys are not for the pressed control meanwhile; posted messages and paints still run.
@@ -40,13 +46,14 @@ Release TrackMouse(HWND control, const MouseFollower& follow, POINT* releasePoin
         default: break;
         }
     }
-    innermostCancelled = outer;
+    innermost = me.outer;
     if (cancelled || !IsWindow(control)) return Release::Cancelled;
     return how;
 }
 
-void CancelMouseTracking() {
-    if (innermostCancelled) *innermostCancelled = true;
+void CancelMouseTracking(HWND control) {
+    for (Tracking* t = innermost; t; t = t->outer)
+        if (t->control == control) t->cancelled = true;
 }
 
 }  // namespace user

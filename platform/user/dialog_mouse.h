@@ -16,12 +16,12 @@ using MouseFollower = std::function<void(POINT client)>;
 // Follows the mouse from a press on `control` until the left button is let go, wherever the pointer
 // goes meanwhile (the stand-in's controls hold the mouse this way, as its menus do, rather than by
 // capture): each move goes to `follow`. Released with `releasePoint` in the control's client
-// coordinates; Cancelled when CancelMouseTracking was called, the control went away, or the input
-// ended.
+// coordinates; Cancelled when CancelMouseTracking was called for it, the control went away, or the
+// input ended.
 Release TrackMouse(HWND control, const MouseFollower& follow, POINT* releasePoint);
 
-// Ends the innermost TrackMouse as Cancelled (a control calls it on WM_CANCELMODE and when it loses
-// the focus).
-void CancelMouseTracking();
+// Ends TrackMouse for `control` as Cancelled, if it is following the mouse for it (a control calls
+// it on WM_CANCELMODE and when it loses the focus).
+void CancelMouseTracking(HWND control);
 
 }  // namespace user

@@ -285,11 +285,11 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_KILLFOCUS:
         e.focused = false;
-        CancelMouseTracking();
+        CancelMouseTracking(hwnd);
         InvalidateRect(hwnd, nullptr, FALSE);
         Notify(hwnd, EN_KILLFOCUS);
         return 0;
-    case WM_CANCELMODE: CancelMouseTracking(); return 0;
+    case WM_CANCELMODE: CancelMouseTracking(hwnd); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: Press(hwnd, wParam, lParam); return 0;
     case WM_KEYDOWN: KeyDown(hwnd, e, wParam); return 0;
