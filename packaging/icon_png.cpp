@@ -15,8 +15,8 @@ bool ReadIcon(const RESOURCEENTRY* entries, int count, const char* name, gdi::Su
               std::string* error) {
     for (int i = 0; i < count; ++i) {
         const RESOURCEENTRY& entry = entries[i];
-        if (entry.type != RT_ICON || IS_INTRESOURCE(entry.name) || strcasecmp(entry.name, name) != 0)
-            continue;
+        if (entry.type != RT_ICON || IS_INTRESOURCE(entry.name)) continue;
+        if (strcasecmp(entry.name, name) != 0) continue;
         if (!gdi::ReadDib(static_cast<const uint8_t*>(entry.data), entry.size, *out)) {
             *error = std::string("the icon ") + name + " is not a readable picture";
             return false;

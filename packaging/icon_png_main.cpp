@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
     }
     gdi::Surface icon;
     std::string error;
+    int factor = static_cast<int>(size) / packaging::ICON_SIDE;
     if (!packaging::ReadIcon(pictureResources, pictureResourceCount, packaging::ICON_NAME, &icon,
                              &error) ||
-        !packaging::WritePng(packaging::Enlarge(icon, static_cast<int>(size) / packaging::ICON_SIDE),
-                             argv[2], &error)) {
+        !packaging::WritePng(packaging::Enlarge(icon, factor), argv[2], &error)) {
         std::fprintf(stderr, "morvaine_icon_png: %s\n", error.c_str());
         return 1;
     }

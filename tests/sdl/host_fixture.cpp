@@ -27,8 +27,8 @@ void HostOnXvfb::SetUp() {
     ASSERT_TRUE(server_) << error;
     setenv("DISPLAY", server_->display().c_str(), 1);
     setenv("MORVAINE_SCALE", std::to_string(scale()).c_str(), 1);
-    inspector_ = std::make_unique<XInspector>();
-    ASSERT_TRUE(inspector_->connected());
+    probe_ = std::make_unique<XProbe>();
+    ASSERT_TRUE(probe_->connected());
     beforeStart();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(host::sdl::Start());
@@ -38,7 +38,7 @@ void HostOnXvfb::SetUp() {
 
 void HostOnXvfb::TearDown() {
     if (started_) host::sdl::Stop();
-    inspector_.reset();
+    probe_.reset();
     server_.reset();
     unsetenv("MORVAINE_SCALE");
 }
@@ -53,7 +53,7 @@ std::vector<host::Event> HostOnXvfb::settle(int ms) {
 
 unsigned long HostOnXvfb::windowOf(const std::string& title) {
     for (int waited = 0; waited < WINDOW_WAIT_MS; waited += SETTLE_STEP_MS) {
-        if (unsigned long window = inspector_->findWindow(title)) return window;
+        if (unsigned long window = probe_->findWindow(title)) return window;
         settle(SETTLE_STEP_MS);
     }
     ADD_FAILURE() << "no window titled " << title;

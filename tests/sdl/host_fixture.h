@@ -1,4 +1,4 @@
-// host_fixture.h: the SDL host started on a private Xvfb display, with helpers to drive and read it.
+// host_fixture.h: the SDL host started on a private Xvfb display, and helpers to drive and read it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     std::string windowPoint(unsigned long window, int x, int y) const;
 
     std::unique_ptr<XServer> server_;
-    std::unique_ptr<XInspector> inspector_;
+    std::unique_ptr<XProbe> probe_;
 
 private:
     bool started_ = false;

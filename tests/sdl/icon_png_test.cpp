@@ -29,7 +29,8 @@ gdi::Surface ReadPng(const std::string& path) {
 TEST(DesktopIcon, IsTheIconResourceWithEachPixelABlock) {
     gdi::Surface icon;
     std::string error;
-    ASSERT_TRUE(ReadIcon(pictureResources, pictureResourceCount, "morvaine", &icon, &error)) << error;
+    ASSERT_TRUE(ReadIcon(pictureResources, pictureResourceCount, "morvaine", &icon, &error))
+        << error;
     std::string path = ::testing::TempDir() + "morvaine-icon-" + std::to_string(getpid()) + ".png";
     for (int factor : {1, 2, 4}) {
         ASSERT_TRUE(WritePng(Enlarge(icon, factor), path, &error)) << error;

@@ -21,7 +21,8 @@ std::string Typed(const std::vector<Event>& events) {
     std::string typed;
     for (const Event& e : events) {
         if (e.kind == EventKind::Text) typed += e.ch;
-        if (e.kind != EventKind::KeyDown || (e.modifiers & (host::MOD_CTRL | host::MOD_ALT))) continue;
+        if (e.kind != EventKind::KeyDown) continue;
+        if (e.modifiers & (host::MOD_CTRL | host::MOD_ALT)) continue;
         bool shift = (e.modifiers & host::MOD_SHIFT) != 0;
         if (e.vk >= 'A' && e.vk <= 'Z') typed += static_cast<char>(shift ? e.vk : e.vk + 32);
         if (e.vk >= '0' && e.vk <= '9' && !shift) typed += static_cast<char>(e.vk);
@@ -39,7 +40,8 @@ std::string TextOf(const std::vector<Event>& events) {
 TEST_P(ScaledHost, PointerEventsArriveInFramebufferPixels) {
     host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine pointer A");
     host::SurfaceId b = showSurface(300, 200, Pattern(120, 80, 2), "Morvaine pointer B");
-    unsigned long windowA = windowOf("Morvaine pointer A"), windowB = windowOf("Morvaine pointer B");
+    unsigned long windowA = windowOf("Morvaine pointer A");
+    unsigned long windowB = windowOf("Morvaine pointer B");
 
     xdotool("mousemove " + windowPoint(windowA, 25, 35));
     std::vector<Event> moves = OfKind(settle(), EventKind::MouseMove);
@@ -128,7 +130,8 @@ TEST_F(HostOnXvfb, KeysArriveAsVirtualKeysWithTheirModifiers) {
         xdotool("key " + keys);
         std::vector<Event> events = settle();
         std::vector<std::pair<int, unsigned>> downs;
-        for (const Event& e : OfKind(events, EventKind::KeyDown)) downs.emplace_back(e.vk, e.modifiers);
+        for (const Event& e : OfKind(events, EventKind::KeyDown))
+            downs.emplace_back(e.vk, e.modifiers);
         EXPECT_EQ(downs, expected) << keys;
         EXPECT_EQ(OfKind(events, EventKind::KeyUp).size(), expected.size()) << keys;
         // These keys type nothing beyond what the stand-in makes of their key downs.
@@ -168,7 +171,7 @@ class KeyboardBeyondAscii : public HostOnXvfb {
 protected:
     void beforeStart() override {
         for (unsigned long keysym : {XK_EACUTE, XK_EURO, XK_GREEK_ALPHA, XK_SNOWMAN})
-            ASSERT_TRUE(inspector_->addKeysym(keysym));
+            ASSERT_TRUE(probe_->addKeysym(keysym));
     }
     static constexpr unsigned long XK_EACUTE = 0x00E9, XK_EURO = 0x20AC;
     static constexpr unsigned long XK_GREEK_ALPHA = 0x07E1, XK_SNOWMAN = 0x1002603;

@@ -17,16 +17,16 @@ TEST_P(ScaledHost, PresentedPixelsReadBackExactlyFromTwoWindows) {
     int s = scale();
 
     unsigned long windowA = windowOf("Morvaine test A"), windowB = windowOf("Morvaine test B");
-    XInspector::Geometry where;
-    ASSERT_TRUE(inspector_->geometry(windowA, &where));
+    XProbe::Geometry where;
+    ASSERT_TRUE(probe_->geometry(windowA, &where));
     EXPECT_EQ(where.x, 40 * s);
     EXPECT_EQ(where.y, 30 * s);
     EXPECT_EQ(where.width, 160 * s);
     EXPECT_EQ(where.height, 100 * s);
-    EXPECT_EQ(Difference(Enlarged(first, s), inspector_->pixels(windowA)), "");
-    EXPECT_EQ(Difference(Enlarged(second, s), inspector_->pixels(windowB)), "");
+    EXPECT_EQ(Difference(Enlarged(first, s), probe_->pixels(windowA)), "");
+    EXPECT_EQ(Difference(Enlarged(second, s), probe_->pixels(windowB)), "");
     // An owned surface is kept above its owner.
-    EXPECT_EQ(inspector_->transientFor(windowB), windowA);
+    EXPECT_EQ(probe_->transientFor(windowB), windowA);
 }
 
 TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain) {
@@ -41,7 +41,7 @@ TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain)
     gdi::Surface expected = before;
     for (int y = dirty.top; y < dirty.bottom; ++y)
         for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
-    EXPECT_EQ(Difference(Enlarged(expected, scale()), inspector_->pixels(window)), "");
+    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
 
     // The X server keeps no pixels of an unmapped window: shown again, the window must be
     // repainted from the host's copy of what it last presented.
@@ -49,7 +49,7 @@ TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain)
     settle();
     host::ShowSurface(a, true);
     settle();
-    EXPECT_EQ(Difference(Enlarged(expected, scale()), inspector_->pixels(window)), "");
+    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
 }
 
 TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
@@ -61,27 +61,27 @@ TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
     gdi::Surface bigger = Pattern(200, 150, 6);
     host::Present(a, bigger, RECT{0, 0, 200, 150});
     settle();
-    XInspector::Geometry where;
-    ASSERT_TRUE(inspector_->geometry(window, &where));
+    XProbe::Geometry where;
+    ASSERT_TRUE(probe_->geometry(window, &where));
     EXPECT_EQ(where.x, 100 * s);
     EXPECT_EQ(where.y, 120 * s);
     EXPECT_EQ(where.width, 200 * s);
     EXPECT_EQ(where.height, 150 * s);
-    EXPECT_EQ(Difference(Enlarged(bigger, s), inspector_->pixels(window)), "");
+    EXPECT_EQ(Difference(Enlarged(bigger, s), probe_->pixels(window)), "");
 
     // Titles are Windows-1252; the desktop is told them in UTF-8.
     host::SetSurfaceTitle(a, "Caf\xE9 \x80 5");
     settle();
-    EXPECT_EQ(inspector_->title(window), "Caf\u00E9 \u20AC 5");
+    EXPECT_EQ(probe_->title(window), "Caf\u00E9 \u20AC 5");
 
     host::ShowSurface(a, false);
     settle();
-    ASSERT_TRUE(inspector_->geometry(window, &where));
+    ASSERT_TRUE(probe_->geometry(window, &where));
     EXPECT_FALSE(where.viewable);
 
     host::DestroySurface(a);
     settle();
-    EXPECT_FALSE(inspector_->geometry(window, &where));
+    EXPECT_FALSE(probe_->geometry(window, &where));
 }
 
 TEST_P(ScaledHost, UserResizeIsToldOnceInFramebufferPixels) {

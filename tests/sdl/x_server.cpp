@@ -83,13 +83,13 @@ XServer::~XServer() {
     waitpid(pid_, nullptr, 0);
 }
 
-XInspector::XInspector() : display_(XOpenDisplay(nullptr)) {}
+XProbe::XProbe() : display_(XOpenDisplay(nullptr)) {}
 
-XInspector::~XInspector() {
+XProbe::~XProbe() {
     if (display_) XCloseDisplay(display_);
 }
 
-std::string XInspector::title(unsigned long window) {
+std::string XProbe::title(unsigned long window) {
     Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
     Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
     Atom type;
@@ -106,7 +106,7 @@ std::string XInspector::title(unsigned long window) {
     return text;
 }
 
-unsigned long XInspector::findWindow(const std::string& wanted) {
+unsigned long XProbe::findWindow(const std::string& wanted) {
     XSync(display_, False);
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
@@ -119,7 +119,7 @@ unsigned long XInspector::findWindow(const std::string& wanted) {
     return found;
 }
 
-bool XInspector::geometry(unsigned long window, Geometry* out) {
+bool XProbe::geometry(unsigned long window, Geometry* out) {
     XSync(display_, False);
     // A window that does not exist answers with an error, which must not end the test.
     auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -138,16 +138,17 @@ bool XInspector::geometry(unsigned long window, Geometry* out) {
     return true;
 }
 
-unsigned long XInspector::transientFor(unsigned long window) {
+unsigned long XProbe::transientFor(unsigned long window) {
     Window owner = 0;
     if (!XGetTransientForHint(display_, window, &owner)) return 0;
     return owner;
 }
 
-gdi::Surface XInspector::pixels(unsigned long window) {
+gdi::Surface XProbe::pixels(unsigned long window) {
     Geometry where;
     if (!geometry(window, &where) || !where.viewable) return gdi::Surface();
-    XImage* image = XGetImage(display_, window, 0, 0, where.width, where.height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display_, window, 0, 0, where.width, where.height, AllPlanes, ZPixmap);
     if (image == nullptr) return gdi::Surface();
     gdi::Surface out(where.width, where.height);
     for (int y = 0; y < where.height; ++y)
@@ -163,14 +164,15 @@ gdi::Surface XInspector::pixels(unsigned long window) {
     return out;
 }
 
-bool XInspector::addKeysym(unsigned long keysym) {
+bool XProbe::addKeysym(unsigned long keysym) {
     int low, high, perCode;
     XDisplayKeycodes(display_, &low, &high);
     KeySym* map = XGetKeyboardMapping(display_, low, high - low + 1, &perCode);
     int freeCode = 0;
     for (int code = high; code >= low && freeCode == 0; --code) {
         bool empty = true;
-        for (int k = 0; k < perCode; ++k) empty = empty && map[(code - low) * perCode + k] == NoSymbol;
+        for (int k = 0; k < perCode; ++k)
+            empty = empty && map[(code - low) * perCode + k] == NoSymbol;
         if (empty) freeCode = code;
     }
     XFree(map);

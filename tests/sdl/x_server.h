@@ -36,12 +36,12 @@ private:
 };
 
 // An Xlib connection to the display in DISPLAY that looks at the SDL host's windows from outside.
-class XInspector {
+class XProbe {
 public:
-    XInspector();
-    ~XInspector();
-    XInspector(const XInspector&) = delete;
-    XInspector& operator=(const XInspector&) = delete;
+    XProbe();
+    ~XProbe();
+    XProbe(const XProbe&) = delete;
+    XProbe& operator=(const XProbe&) = delete;
 
     bool connected() const { return display_ != nullptr; }
 

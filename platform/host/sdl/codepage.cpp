@@ -90,8 +90,8 @@ std::u32string CodePointsFromUtf8(std::string_view text) {
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
         static constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (wellFormed && (cp < SMALLEST[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
-            wellFormed = false;
+        bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+        if (wellFormed && (cp < SMALLEST[length] || surrogate || cp > 0x10FFFF)) wellFormed = false;
         if (!wellFormed) {
             out += REPLACEMENT;
             ++i;

@@ -34,12 +34,14 @@ char32_t TextFollowing() {
     return text.size() == 1 ? text[0] : SEVERAL_CHARACTERS;
 }
 
-// A character typed by a key down the program was told of: the stand-in types it from the key.
+// The text character queued behind the last key down the program was told of, 0 for none: the
+// stand-in types it from the key itself, so the text is dropped.
 char32_t textTypedByKey = 0;
 
 void Queue(Event event) { pending.push_back(event); }
 
-void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld, Uint32 timestamp) {
+void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
+                  Uint32 timestamp) {
     PointerSpot spot = SpotOf(windowId, x, y);
     // Outside every window of the program only a release is told, so that a drag can end.
     if (spot.surface == 0 && kind != EventKind::ButtonUp) return;

@@ -36,7 +36,8 @@ int ChooseScale() {
     int forced = ScaleFromSetting(setting);
     if (forced > 0) return forced;
     if (forced < 0)
-        std::fprintf(stderr, "morvaine: MORVAINE_SCALE=%s is not 1 to %d; choosing from the display\n",
+        std::fprintf(stderr,
+                     "morvaine: MORVAINE_SCALE=%s is not 1 to %d; choosing from the display\n",
                      setting, MAX_SCALE);
     SDL_Rect area = UsableArea();
     return AutomaticScale(area.w, area.h, DisplayDpi());

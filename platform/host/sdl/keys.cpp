@@ -70,8 +70,9 @@ unsigned ModifiersOf(Uint16 sdlModifiers) {
 
 bool KeyDownTypes(int vk, unsigned modifiers, char32_t typed) {
     if (modifiers & MOD_CTRL) return false;
-    if (vk >= 'A' && vk <= 'Z') return typed == static_cast<char32_t>(vk) || typed == static_cast<char32_t>(vk + 32);
-    if (vk >= '0' && vk <= '9') return !(modifiers & MOD_SHIFT) && typed == static_cast<char32_t>(vk);
+    char32_t key = static_cast<char32_t>(vk);
+    if (vk >= 'A' && vk <= 'Z') return typed == key || typed == key - U'A' + U'a';
+    if (vk >= '0' && vk <= '9') return !(modifiers & MOD_SHIFT) && typed == key;
     if (vk == VK_SPACE) return typed == U' ';
     return false;
 }

@@ -13,9 +13,9 @@ constexpr int MIN_GAME_SCREEN_HEIGHT = 480;
 // empty), or -1 for a value that is none of these.
 int ScaleFromSetting(const char* setting);
 
-// The factor for a display whose usable area is width x height pixels at `dpi` dots per inch (0 when
-// unknown): one step per 1024 x 768 that fits, or per 96 dpi, whichever is more, within 1..MAX_SCALE
-// and keeping at least MIN_GAME_SCREEN for the game.
+// The factor for a display whose usable area is width x height pixels at `dpi` dots per inch (0
+// when unknown): one step per 1024 x 768 that fits, or per 96 dpi, whichever is more, within
+// 1..MAX_SCALE and keeping at least MIN_GAME_SCREEN for the game.
 int AutomaticScale(int width, int height, float dpi);
 
 }  // namespace host::sdl

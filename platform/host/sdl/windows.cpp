@@ -144,7 +144,7 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
     int wx, wy;
     SDL_GetWindowPosition(w->window(), &wx, &wy);
     int desktopX = wx + windowX, desktopY = wy + windowY;
-    // The later of two overlapping surfaces is taken as the upper one, as a dialog is above its owner.
+    // Of two overlapping surfaces the later is taken as the upper, as a dialog is above its owner.
     for (auto it = surfaces.rbegin(); it != surfaces.rend(); ++it) {
         HostWindow& other = *it->second;
         int ox, oy;
@@ -173,7 +173,8 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     height = std::max(height, 1);
     int scale = sdl::Scale();
     SDL_Point at = sdl::DesktopPoint(x, y);
-    // Only a window of its own may be resized by the user: dialogs and message boxes keep their size.
+    // Only a window of its own may be resized by the user: dialogs and message boxes keep their
+    // size.
     Uint32 flags = SDL_WINDOW_HIDDEN | (owner == 0 ? SDL_WINDOW_RESIZABLE : 0);
     std::string utf8Title = sdl::Utf8FromWindows1252(title ? title : "");
     SDL_Window* window =
