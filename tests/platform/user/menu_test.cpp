@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/gdi/gdi_internal.h"
 #include "platform/user/inspect.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/window_internal.h"
@@ -102,7 +103,9 @@ TEST_F(Menus, AClickOutsideEndsTheLoopWithoutACommand) {
     EXPECT_EQ(OpenPopup(), 0);
     for (const Logged& l : Log()) {
         EXPECT_NE(l.message, static_cast<UINT>(WM_COMMAND));
-        if (l.hwnd == h) EXPECT_NE(l.message, static_cast<UINT>(WM_LBUTTONDOWN));  // the click was used up
+        if (l.hwnd == h) {
+            EXPECT_NE(l.message, static_cast<UINT>(WM_LBUTTONDOWN));  // the click was used up
+        }
     }
 }
 
@@ -247,6 +250,41 @@ TEST_F(Menus, AnOpenMenuWithItsGreyedItemHighlightedIsDrawnAsExpected) {
     });
     EXPECT_GT(greyOnHighlight, 10);
     EXPECT_TRUE(std::filesystem::exists(picturePath));
+}
+
+}  // namespace
+}  // namespace usertest
+
+namespace usertest {
+namespace {
+
+TEST_F(Menus, F10AloneLightsTheBarAndDrawMenuBarShowsNewStates) {
+    HWND h = MakeShownWindow(MENU_CLASS);
+    SetFocus(h);
+    user::Window* w = user::WindowFromHandle(h);
+    PlayScript({
+        [&] { QueueKeyPress(VK_F10); },
+        [&] {
+            EXPECT_EQ(user::HighlightedBarItem(*w), 0);
+            QueueKeyPress(VK_ESCAPE);
+        },
+    });
+    EXPECT_FALSE(user::MenuLoopActive());
+    std::vector<RECT> items = user::MenuBarItemRects(*w);
+    ASSERT_EQ(items.size(), 2u);
+    uint32_t grey = gdi::PixelFromColorref(GetSysColor(COLOR_GRAYTEXT));
+    auto greyPixels = [&] {
+        int n = 0;
+        RECT r = items[1];
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += Frame(h).at(x - w->frameRect.left, y - w->frameRect.top) == grey;
+        return n;
+    };
+    EXPECT_EQ(greyPixels(), 0);
+    EnableMenuItem(GetMenu(h), 1, MF_BYPOSITION | MF_GRAYED);
+    EXPECT_EQ(greyPixels(), 0);  // not shown until the bar is drawn again
+    DrawMenuBar(h);
+    EXPECT_GT(greyPixels(), 10);
 }
 
 }  // namespace
