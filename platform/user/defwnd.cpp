@@ -62,7 +62,7 @@ LRESULT SetCursorFor(HWND hwnd, Window& w, LPARAM lParam) {
     if (!live) return TRUE;
     int hit = static_cast<int16_t>(LOWORD(lParam));
     if (hit == HTCLIENT) {
-        HCURSOR cursor = live->cursor ? live->cursor : live->windowClass ? live->windowClass->cursor : 0;
+        HCURSOR cursor = live->windowClass ? live->windowClass->cursor : 0;
         if (!cursor) return FALSE;  // the cursor stays as the program set it
         SetCursor(cursor);
         return TRUE;

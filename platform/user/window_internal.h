@@ -79,7 +79,6 @@ struct Window {
     RECT client{};      // the client area in the window's own coordinates (0, 0 = its top-left)
     HMENU menu = 0;
     ScrollBarState vscroll;
-    HCURSOR cursor = 0;  // a cursor set for this window by a control; 0: the class cursor
 
     gdi::Region update;           // client coordinates
     bool eraseOwed = false;       // sticky until the next BeginPaint
@@ -207,13 +206,8 @@ constexpr UINT SWP_NOCLIENTSIZE = 0x0800;
 constexpr UINT SWP_NOCLIENTMOVE = 0x1000;
 
 // Messages and codes the game does not use but the stand-in sends.
-constexpr UINT WM_PARENTNOTIFY = 0x0210;
-constexpr UINT WM_MENUCHAR = 0x0120;
-constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
-constexpr WPARAM WA_CLICKACTIVE = 2;
-constexpr int HTERROR = -2;
 constexpr int HTBORDER = 18;
 constexpr WPARAM MSGF_DIALOGBOX = 0;
 constexpr WPARAM MSGF_MENU = 2;
