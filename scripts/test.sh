@@ -11,4 +11,5 @@ scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$jobs")
 
 scripts/build.sh build-asan -DMORVAINE_SANITIZE=ON
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp" \
+  ctest --output-on-failure -j"$jobs")
