@@ -76,6 +76,17 @@ void CloseWindowDC(HDC hdc) {
     gdi::DeleteSurfaceDC(hdc);
 }
 
+void CloseDCsOf(HWND top) {
+    for (auto it = OpenDCs().begin(); it != OpenDCs().end();) {
+        if (it->second.top != top) {
+            ++it;
+            continue;
+        }
+        gdi::DeleteSurfaceDC(it->first);
+        it = OpenDCs().erase(it);
+    }
+}
+
 void PresentAll() {
     for (const auto& [hdc, dc] : OpenDCs())
         if (Window* top = WindowFromHandle(dc.top)) MarkDirty(*top, dc.bounds);

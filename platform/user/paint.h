@@ -19,5 +19,8 @@ enum class DcOrigin { Client, Window };
 HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip);
 // Releases a DC from OpenWindowDC, marking what it could have drawn as changed.
 void CloseWindowDC(HDC hdc);
+// Frees every DC still drawing into the framebuffer of top-level window `top`, which is going: a
+// handle kept past the window names nothing rather than freed pixels.
+void CloseDCsOf(HWND top);
 
 }  // namespace user

@@ -3,6 +3,7 @@
 
 #include "platform/host/host.h"
 #include "platform/user/menu.h"
+#include "platform/user/paint.h"
 #include "platform/user/queue.h"
 #include "platform/user/window_pos.h"
 #include "platform/user/window_tree.h"
@@ -64,6 +65,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
     }
     if (IsTopLevel(*w)) {
         RemoveTopLevel(hwnd);
+        CloseDCsOf(hwnd);
         if (w->surface) host::DestroySurface(w->surface);
         if (w->menu) DestroyMenuTree(w->menu);
     }

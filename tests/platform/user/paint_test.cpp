@@ -220,6 +220,17 @@ TEST_F(Paint, ScrollingBothWaysUncoversAnLAndCarriesThePendingUpdate) {
     EXPECT_EQ(user::WindowFromHandle(child)->rect.left, 55);  // a band scroll leaves them
 }
 
+TEST_F(Paint, ADCKeptPastItsWindowNamesNothing) {
+    HWND h = MakeShownWindow();
+    int baseDCs = gdi::LiveDCs();
+    HDC dc = GetDC(h);
+    DestroyWindow(h);
+    EXPECT_EQ(gdi::LiveDCs(), baseDCs);
+    RECT r{0, 0, 10, 10};
+    EXPECT_EQ(FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
+    EXPECT_EQ(ReleaseDC(h, dc), 0);
+}
+
 TEST_F(Paint, InvalidatingAHiddenWindowCollectsNothing) {
     HWND h = MakeWindow();
     InvalidateRect(h, nullptr, TRUE);
