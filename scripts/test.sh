@@ -13,3 +13,12 @@ scripts/build.sh build
 scripts/build.sh build-asan -DMORVAINE_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp" \
   ctest --output-on-failure -j"$jobs")
+
+# The saved-game reader under libFuzzer (clang, with the sanitizers): a short run from a seed
+# corpus of real saved games.
+CC=clang CXX=clang++ cmake -S "$top" -B build-fuzz -DMORVAINE_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target saved_game_fuzzer saved_game_seeds -j"$jobs"
+rm -rf build-fuzz/seeds && mkdir -p build-fuzz/seeds
+build-fuzz/tests/history/fuzz/saved_game_seeds build-fuzz/seeds 64
+build-fuzz/tests/history/fuzz/saved_game_fuzzer -max_total_time=30 -max_len=60000 build-fuzz/seeds
+echo "fuzz: the saved-game reader ran 30 seconds with no finding"
