@@ -9,7 +9,11 @@ namespace gdi {
 
 namespace {
 
-constexpr int MAX_HANDLES = 0xFFFF;  // handles 1..0xFFFF; past that AddObject answers 0
+// Handles start above 1..21, the values a class brush uses to name a system colour, so a window
+// class can never mistake a brush for a colour. Past the last one AddObject answers 0.
+constexpr int FIRST_HANDLE = 0x20;
+constexpr int LAST_HANDLE = 0xFFFF;
+constexpr int MAX_HANDLES = LAST_HANDLE - FIRST_HANDLE + 1;
 
 class HandleTable {
 public:
@@ -18,7 +22,7 @@ public:
         // Handles are handed out round the whole range before one is used again, so a stale
         // handle is unlikely to name a new object.
         do {
-            next_ = next_ == MAX_HANDLES ? 1 : next_ + 1;
+            next_ = next_ >= LAST_HANDLE ? FIRST_HANDLE : next_ + 1;
         } while (objects_.count(static_cast<HANDLE>(next_)) != 0);
         HANDLE h = static_cast<HANDLE>(next_);
         objects_.emplace(h, std::move(object));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/objects.h"
 #include "platform/user/menu.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/paint.h"
@@ -25,11 +24,9 @@ constexpr int HIGHEST_SYSTEM_COLOR_BRUSH = COLOR_BTNHIGHLIGHT + 1;
 
 POINT PointOf(LPARAM lParam) { return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}; }
 
-// A class brush of 1..21 names a system colour (index + 1), unless it is a live brush handle:
-// some brush handles are that small too, and a real brush is what such a class was given.
+// A class brush of 1..21 names a system colour (index + 1); GDI's handles all lie above that.
 HBRUSH ClassBrush(HBRUSH brush) {
-    if (brush >= 1 && brush <= HIGHEST_SYSTEM_COLOR_BRUSH && !gdi::Find<gdi::BrushObject>(brush))
-        return SysColorBrush(brush - 1);
+    if (brush >= 1 && brush <= HIGHEST_SYSTEM_COLOR_BRUSH) return SysColorBrush(brush - 1);
     return brush;
 }
 

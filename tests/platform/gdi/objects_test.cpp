@@ -21,6 +21,18 @@ TEST(GdiObjects, StockObjectsAreStableAndSurviveDeletion) {
     EXPECT_EQ(GetStockObject(9), 0) << "an index with no stock object";
 }
 
+// A class brush of 1..21 names a system colour, so no GDI object may have such a handle.
+TEST(GdiObjects, HandlesLieAboveTheSystemColourBrushes) {
+    for (int i = 0; i <= SYSTEM_FONT; ++i)
+        if (HGDIOBJ stock = GetStockObject(i)) EXPECT_GT(stock, 21) << "stock object " << i;
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HDC dc = CreateCompatibleDC(0);
+    EXPECT_GT(brush, 21);
+    EXPECT_GT(dc, 21);
+    DeleteDC(dc);
+    DeleteObject(brush);
+}
+
 TEST(GdiObjects, NewDcSelectsTheDefaults) {
     SurfaceDC s(4, 4);
     HGDIOBJ brush = CreateSolidBrush(RGB(1, 2, 3));
