@@ -50,7 +50,7 @@ public:
 
 private:
     std::unordered_map<HANDLE, std::unique_ptr<GdiObject>> objects_;
-    int next_ = 0;
+    int next_ = FIRST_HANDLE - 1;
 };
 
 HandleTable& Table() {

@@ -23,8 +23,11 @@ TEST(GdiObjects, StockObjectsAreStableAndSurviveDeletion) {
 
 // A class brush of 1..21 names a system colour, so no GDI object may have such a handle.
 TEST(GdiObjects, HandlesLieAboveTheSystemColourBrushes) {
-    for (int i = 0; i <= SYSTEM_FONT; ++i)
-        if (HGDIOBJ stock = GetStockObject(i)) EXPECT_GT(stock, 21) << "stock object " << i;
+    for (int i = 0; i <= SYSTEM_FONT; ++i) {
+        if (HGDIOBJ stock = GetStockObject(i)) {
+            EXPECT_GT(stock, 21) << "stock object " << i;
+        }
+    }
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     HDC dc = CreateCompatibleDC(0);
     EXPECT_GT(brush, 21);
