@@ -1,154 +1,128 @@
-// targets.cpp: finding the places the runner's commands act on, from the window manager's records.
+// targets.cpp: finding the places the runner's commands act on, through the stand-in's inspection.
 #include "tools/runner/targets.h"
+
+#include <optional>
 
 #include "platform/common/resources.h"
 #include "platform/host/headless/headless.h"
+#include "platform/user/inspect.h"
 #include "platform/user/menu.h"
-#include "platform/user/menu_layout.h"
-#include "platform/user/scrollbar.h"
-#include "platform/user/window_internal.h"
 
 namespace runner {
 
 namespace {
 
-user::Window* MainRecord() {
-    for (HWND hwnd : user::TopLevelWindows()) {
-        user::Window* w = user::WindowFromHandle(hwnd);
-        if (w && w->windowClass && platform::NamesEqual(w->windowClass->name.c_str(), "MainClass")) return w;
-    }
-    return nullptr;
+namespace inspect = user::inspect;
+
+std::optional<inspect::WindowInfo> MainInfo() {
+    for (const inspect::WindowInfo& w : inspect::Windows())
+        if (w.className == "MainClass") return w;
+    return std::nullopt;
 }
 
-bool Shown(const user::Window& w) { return (w.style & WS_VISIBLE) != 0 && w.surface != 0; }
-
-user::Window* TopRecord() {
-    std::vector<HWND> windows = user::TopLevelWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        user::Window* w = user::WindowFromHandle(*it);
-        if (w && Shown(*w)) return w;
-    }
-    return nullptr;
-}
-
-RECT FrameOnScreen(const user::Window& w) {
-    return RECT{w.rect.left + w.frameRect.left, w.rect.top + w.frameRect.top, w.rect.left + w.frameRect.right,
-                w.rect.top + w.frameRect.bottom};
-}
-
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-POINT WindowToScreen(const user::Window& w, POINT p) {
-    POINT origin = user::WindowOriginOnScreen(w);
-    return POINT{origin.x + p.x, origin.y + p.y};
+std::optional<inspect::WindowInfo> TopInfo() {
+    std::vector<inspect::WindowInfo> windows = inspect::Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->visible && it->surface != 0) return *it;
+    return std::nullopt;
 }
 
 bool SameText(const std::string& a, const std::string& b) { return platform::NamesEqual(a.c_str(), b.c_str()); }
 
-RECT ScrollBarRect(const user::Window& main) {
-    user::FrameLayout layout =
-        user::ComputeLayout(main, main.rect.right - main.rect.left, main.rect.bottom - main.rect.top);
-    return layout.vscroll;
+// The bar item and pop-up item of the main window's menu with these texts, without '&' and
+// without regard to case; itemText empty for the bar item alone.
+bool FindMenuItem(const inspect::WindowInfo& main, const std::string& barText, const std::string& itemText,
+                  int* barIndex, int* itemIndex) {
+    for (size_t b = 0; b < main.menu.size(); ++b) {
+        if (!SameText(user::PlainMenuText(main.menu[b].text), barText)) continue;
+        *barIndex = static_cast<int>(b);
+        *itemIndex = -1;
+        if (itemText.empty()) return true;
+        const std::vector<inspect::MenuItemInfo>& items = main.menu[b].items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!items[i].separator && SameText(user::PlainMenuText(items[i].text), itemText)) {
+                *itemIndex = static_cast<int>(i);
+                return true;
+            }
+        return false;
+    }
+    return false;
 }
+
+// The bar title the last MenuBarItemPoint found, for the item that follows it.
+std::string openedMenuTitle;
 
 }  // namespace
 
 Target WindowAtScreenPoint(POINT screen) {
-    std::vector<HWND> windows = user::TopLevelWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        user::Window* w = user::WindowFromHandle(*it);
-        if (!w || !Shown(*w)) continue;
-        RECT frame = FrameOnScreen(*w);
-        if (screen.x >= frame.left && screen.x < frame.right && screen.y >= frame.top && screen.y < frame.bottom)
-            return Target{w->surface, screen.x - frame.left, screen.y - frame.top};
+    Target target;
+    POINT inFrame{};
+    if (inspect::SurfaceAt(screen, &target.surface, &inFrame)) {
+        target.x = inFrame.x;
+        target.y = inFrame.y;
+    } else {
+        target.surface = 0;
     }
-    return Target{};
+    return target;
 }
 
 POINT ClientToScreen(int x, int y) {
-    user::Window* main = MainRecord();
-    if (!main) return POINT{x, y};
-    POINT origin = user::ClientOriginOnScreen(*main);
-    return POINT{origin.x + x, origin.y + y};
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    POINT screen{x, y};
+    if (main) inspect::ClientToScreenPoint(main->hwnd, POINT{x, y}, &screen);
+    return screen;
 }
 
 host::SurfaceId MainSurface() {
-    user::Window* main = MainRecord();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     return main ? main->surface : 0;
 }
 
 host::SurfaceId TopSurface() {
-    user::Window* top = TopRecord();
+    std::optional<inspect::WindowInfo> top = TopInfo();
     return top ? top->surface : 0;
 }
 
 bool ModalOnTop() {
-    user::Window* main = MainRecord();
-    user::Window* top = TopRecord();
-    return top && top != main && (!main || (main->style & WS_DISABLED) != 0);
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> top = TopInfo();
+    return top && (!main || (top->hwnd != main->hwnd && !main->enabled));
 }
 
 bool ControlCentre(int id, POINT* screen, std::string* error) {
-    user::Window* top = TopRecord();
+    std::optional<inspect::WindowInfo> top = TopInfo();
     if (!top) {
         *error = "there is no window";
         return false;
     }
-    for (HWND child : top->children) {
-        user::Window* c = user::WindowFromHandle(child);
-        if (!c || c->id != id || (c->style & WS_VISIBLE) == 0) continue;
-        POINT origin = user::ClientOriginOnScreen(*top);
-        POINT centre = Centre(c->rect);
-        *screen = POINT{origin.x + centre.x, origin.y + centre.y};
-        return true;
+    for (const inspect::ChildInfo& child : top->children) {
+        if (child.id != id || !child.visible) continue;
+        POINT centre{(child.rect.left + child.rect.right) / 2, (child.rect.top + child.rect.bottom) / 2};
+        if (inspect::ClientToScreenPoint(top->hwnd, centre, screen)) return true;
     }
     *error = "no control with id " + std::to_string(id) + " in the top-most window";
     return false;
 }
 
 bool ScrollPoint(ScrollPart part, POINT* screen, std::string* error) {
-    user::Window* main = MainRecord();
-    if (!main || !user::HasVScroll(*main)) {
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
     }
-    RECT bar = ScrollBarRect(*main);
-    user::BarGeometry g = user::ComputeBarGeometry(bar, main->vscroll, main->vscroll.pos);
-    POINT p{};
-    switch (part) {
-    case ScrollPart::UpArrow:
-        p = Centre(g.upArrow);
-        break;
-    case ScrollPart::DownArrow:
-        p = Centre(g.downArrow);
-        break;
-    case ScrollPart::Thumb:
-        if (g.thumb.bottom <= g.thumb.top) {
-            *error = "the scroll bar has no thumb";
-            return false;
-        }
-        p = Centre(g.thumb);
-        break;
-    case ScrollPart::ShaftAbove:
-    case ScrollPart::ShaftBelow: {
-        int top = part == ScrollPart::ShaftAbove ? g.upArrow.bottom : g.thumb.bottom;
-        int bottom = part == ScrollPart::ShaftAbove ? g.thumb.top : g.downArrow.top;
-        if (bottom <= top) {
-            *error = part == ScrollPart::ShaftAbove ? "there is no shaft above the thumb"
-                                                    : "there is no shaft below the thumb";
-            return false;
-        }
-        p = POINT{(bar.left + bar.right) / 2, (top + bottom) / 2};
-        break;
-    }
-    }
-    *screen = WindowToScreen(*main, p);
-    return true;
+    static const inspect::ScrollPart parts[] = {inspect::ScrollPart::UpArrow, inspect::ScrollPart::DownArrow,
+                                                inspect::ScrollPart::PageUp, inspect::ScrollPart::PageDown,
+                                                inspect::ScrollPart::Thumb};
+    if (inspect::ScrollPartPoint(main->hwnd, parts[static_cast<int>(part)], screen)) return true;
+    *error = part == ScrollPart::ShaftAbove   ? "there is no shaft above the thumb"
+             : part == ScrollPart::ShaftBelow ? "there is no shaft below the thumb"
+                                              : "the scroll bar has no room for that part";
+    return false;
 }
 
 bool ThumbPointFor(int position, POINT* screen, std::string* error) {
-    user::Window* main = MainRecord();
-    if (!main || !user::HasVScroll(*main)) {
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
     }
@@ -157,77 +131,61 @@ bool ThumbPointFor(int position, POINT* screen, std::string* error) {
                  std::to_string(main->vscroll.min) + ".." + std::to_string(main->vscroll.max);
         return false;
     }
-    user::BarGeometry g = user::ComputeBarGeometry(ScrollBarRect(*main), main->vscroll, position);
-    if (g.thumb.bottom <= g.thumb.top) {
-        *error = "the scroll bar has no thumb";
-        return false;
-    }
-    *screen = WindowToScreen(*main, Centre(g.thumb));
-    return true;
+    if (inspect::ThumbPointForPosition(main->hwnd, position, screen)) return true;
+    *error = "the scroll bar has no thumb";
+    return false;
 }
 
 bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* error) {
-    user::Window* main = MainRecord();
-    user::Menu* menu = main ? user::MenuFromHandle(main->menu) : nullptr;
-    if (!menu) {
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    int bar = 0, item = 0;
+    if (!main || !main->hasMenu) {
         *error = "the main window has no menu";
         return false;
     }
-    std::vector<RECT> rects = user::MenuBarItemRects(*main);
-    for (size_t i = 0; i < menu->items.size() && i < rects.size(); ++i)
-        if (SameText(user::PlainMenuText(menu->items[i].text), title)) {
-            *screen = WindowToScreen(*main, Centre(rects[i]));
-            return true;
-        }
-    *error = "no menu '" + title + "' on the menu bar";
-    return false;
-}
-
-bool MenuPopupItemPoint(const std::string& item, POINT* screen, std::string* error) {
-    std::vector<HWND> windows = user::TopLevelWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        HMENU popupMenu = user::PopupMenuOf(*it);
-        user::Menu* menu = user::MenuFromHandle(popupMenu);
-        user::Window* w = user::WindowFromHandle(*it);
-        if (!menu || !w) continue;
-        user::PopupLayout layout = user::LayoutPopup(popupMenu);
-        for (size_t i = 0; i < menu->items.size() && i < layout.items.size(); ++i)
-            if (!menu->items[i].separator() && SameText(user::PlainMenuText(menu->items[i].text), item)) {
-                *screen = WindowToScreen(*w, Centre(layout.items[i]));
-                return true;
-            }
-        *error = "no item '" + item + "' in the open menu";
+    if (!FindMenuItem(*main, title, "", &bar, &item) || !inspect::MenuItemPoint(main->hwnd, bar, -1, screen)) {
+        *error = "no menu '" + title + "' on the menu bar";
         return false;
     }
-    *error = "no menu is open";
-    return false;
+    openedMenuTitle = title;
+    return true;
+}
+
+bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string* error) {
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    int bar = 0, item = 0;
+    if (!main || !FindMenuItem(*main, openedMenuTitle, itemText, &bar, &item) || item < 0 ||
+        !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
+        *error = "no item '" + itemText + "' in the menu '" + openedMenuTitle + "'";
+        return false;
+    }
+    return true;
 }
 
 bool MenuOpen() { return user::MenuLoopActive(); }
 
 void FrameSizeForClient(int width, int height, int* frameWidth, int* frameHeight) {
-    user::Window* main = MainRecord();
-    if (!main) {
-        *frameWidth = width;
-        *frameHeight = height;
-        return;
-    }
-    int clientWidth = main->client.right - main->client.left;
-    int clientHeight = main->client.bottom - main->client.top;
-    *frameWidth = width + (main->frameRect.right - main->frameRect.left) - clientWidth;
-    *frameHeight = height + (main->frameRect.bottom - main->frameRect.top) - clientHeight;
+    *frameWidth = width;
+    *frameHeight = height;
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    if (!main) return;
+    host::headless::SurfaceInfo surface;
+    if (!host::headless::FindSurface(main->surface, &surface)) return;
+    *frameWidth = width + surface.width - main->clientWidth;
+    *frameHeight = height + surface.height - main->clientHeight;
 }
 
 bool ShootMainClient(const std::string& path, std::string* error) {
-    user::Window* main = MainRecord();
-    if (!main) {
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    POINT client{}, frame{};
+    if (!main || !inspect::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &client) ||
+        !inspect::FrameOriginOnScreen(main->hwnd, &frame)) {
         *error = "there is no main window";
         return false;
     }
-    POINT origin = user::ClientOriginInFrame(*main);
-    RECT client{origin.x, origin.y, origin.x + main->client.right - main->client.left,
-                origin.y + main->client.bottom - main->client.top};
-    return host::headless::WritePng(main->surface, &client, path, error);
+    RECT area{client.x - frame.x, client.y - frame.y, client.x - frame.x + main->clientWidth,
+              client.y - frame.y + main->clientHeight};
+    return host::headless::WritePng(main->surface, &area, path, error);
 }
 
 }  // namespace runner
