@@ -219,6 +219,7 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
             const json* box = e2e::FindWindow(shown, "messagebox");
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->at("title"), "FATAL ERROR");
+            ASSERT_NE(e2e::FindChild(*box, -1), nullptr);
             EXPECT_EQ(e2e::FindChild(*box, -1)->at("text"), text);
             json end = e2e::ReadJson(folder / "end.json");
             EXPECT_EQ(end.at("ended"), true);

@@ -57,7 +57,8 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-// The deck order the game's shuffle makes from a seed, written down from its published recipe.
+// The deck order the game's shuffle makes from a seed, worked out independently here: the
+// generator steps its state by x 214013 + 2531011, and a drawn slot already taken is drawn again.
 std::vector<uint8_t> Shuffle(uint16_t seed) {
     uint32_t state = seed;
     bool taken[DECK_SIZE] = {};
@@ -74,14 +75,17 @@ std::vector<uint8_t> Shuffle(uint16_t seed) {
     return deck;
 }
 
-// The twelve card lists of a history record: columns 0 to 9, the stock, the waste.
+// The twelve card lists of a history record: columns 0 to 9, the stock, the waste. Every byte after
+// the waste's terminator up to the foundation tops must be filler.
 std::vector<std::vector<uint8_t>> Lists(const uint8_t* record) {
     std::vector<std::vector<uint8_t>> lists(12);
     int at = 0;
     for (auto& list : lists) {
-        while (record[at] != NO_CARD) list.push_back(record[at++]);
+        while (at < FOUNDATIONS_AT && record[at] != NO_CARD) list.push_back(record[at++]);
         ++at;
     }
+    EXPECT_LE(at, FOUNDATIONS_AT) << "the lists run into the foundation tops";
+    for (; at < FOUNDATIONS_AT; ++at) EXPECT_EQ(record[at], NO_CARD) << "filler byte " << at;
     return lists;
 }
 
