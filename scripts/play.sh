@@ -5,8 +5,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 scripts/install-deps.sh
 scripts/build.sh build
-if [ ! -x build/morvaine ]; then
-  echo "The game is not playable yet: build/morvaine does not exist." >&2
+if [ ! -x build/shell/morvaine ]; then
+  echo "build/shell/morvaine was not built: is libsdl2-dev installed?" >&2
   exit 1
 fi
-exec build/morvaine "$@"
+exec build/shell/morvaine "$@"
