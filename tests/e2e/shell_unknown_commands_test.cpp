@@ -1,0 +1,149 @@
+// shell_unknown_commands_test.cpp: the commands 99 and 110, just outside the menu's identifiers,
+// which no menu item can send. The program runs here in the test's own process on the headless
+// host, and a command message is posted to its main window while it waits for input.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "history/history.h"
+#include "model/score.h"
+#include "model/table.h"
+#include "platform/host/headless/headless.h"
+#include "platform/kernel/kernel_internal.h"
+#include "platform/user/menu.h"
+#include "platform/user/window_internal.h"
+#include "platform/win.h"
+#include "shell/main_window.h"
+#include "tests/e2e/e2e_support.h"
+#include "view/geometry.h"
+
+namespace {
+
+constexpr int STOCK_X = 39, STOCK_Y = 155;  // the middle of the large stock
+constexpr int STATUS_TEXT_SIZE = 82;
+
+// Everything the player could see of the program, and the game state a later paint would show.
+struct Seen {
+    std::vector<uint32_t> mainPixels;
+    std::vector<UINT> menuFlags;
+    std::string statusText;
+    bool statusVisible = false;
+    size_t windows = 0;
+    TableState table{};
+    int16_t score = 0, scoringOn = 0, historyCount = 0, scrollPosition = 0;
+};
+
+void CollectMenu(HMENU handle, std::vector<UINT>* flags) {
+    user::Menu* menu = user::MenuFromHandle(handle);
+    if (!menu) return;
+    for (const user::MenuItem& item : menu->items) {
+        flags->push_back(item.flags);
+        if (item.popup) CollectMenu(item.popup, flags);
+    }
+}
+
+Seen Look() {
+    Seen seen;
+    HWND main = MainWindow();
+    const user::Window* record = user::WindowFromHandle(main);
+    if (record) {
+        if (const gdi::Surface* screen = host::headless::OnScreen(record->surface)) seen.mainPixels = screen->pixels;
+    }
+    CollectMenu(GetMenu(main), &seen.menuFlags);
+    HWND bar = GetDlgItem(main, 0);
+    char text[STATUS_TEXT_SIZE] = {};
+    GetWindowText(bar, text, sizeof text);
+    seen.statusText = text;
+    seen.statusVisible = IsWindowVisible(bar);
+    seen.windows = user::TopLevelWindows().size();
+    seen.table = tableState;
+    seen.score = score;
+    seen.scoringOn = scoringOn;
+    seen.historyCount = historyCount;
+    seen.scrollPosition = scrollPosition;
+    return seen;
+}
+
+void ExpectSame(const Seen& before, const Seen& after) {
+    EXPECT_EQ(after.mainPixels, before.mainPixels) << "the window looks different";
+    EXPECT_EQ(after.menuFlags, before.menuFlags);
+    EXPECT_EQ(after.statusText, before.statusText);
+    EXPECT_EQ(after.statusVisible, before.statusVisible);
+    EXPECT_EQ(after.windows, before.windows) << "a window opened or closed";
+    EXPECT_EQ(std::memcmp(&after.table, &before.table, sizeof(TableState)), 0) << "the table changed";
+    EXPECT_EQ(after.score, before.score);
+    EXPECT_EQ(after.scoringOn, before.scoringOn);
+    EXPECT_EQ(after.historyCount, before.historyCount);
+    EXPECT_EQ(after.scrollPosition, before.scrollPosition);
+}
+
+TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
+    std::string folder = e2e::MakeTempFolder();
+    host::headless::Reset();
+    host::headless::SetUsableScreen(1024, 768);
+    host::headless::SetCalendarSeconds(5);
+    kernel::SetProfileDirectory(folder.c_str());
+
+    enum class Phase { Notice, Dealt, Played, Commanded, Done } phase = Phase::Notice;
+    Seen before;
+    host::headless::SetIdleHook([&]() {
+        switch (phase) {
+        case Phase::Notice: {
+            // Return on the notice's OK button; the program then deals its first game.
+            host::Event key;
+            key.surface = host::headless::Surfaces().back().id;
+            key.vk = VK_RETURN;
+            key.kind = host::EventKind::KeyDown;
+            host::headless::QueueEvent(key);
+            key.kind = host::EventKind::KeyUp;
+            host::headless::QueueEvent(key);
+            phase = Phase::Dealt;
+            return true;
+        }
+        case Phase::Dealt: {
+            // One card turned from the stock, so that Undo is on offer and Redo is not.
+            const user::Window* main = user::WindowFromHandle(MainWindow());
+            POINT origin = user::ClientOriginInFrame(*main);
+            host::Event click;
+            click.surface = main->surface;
+            click.x = origin.x + STOCK_X;
+            click.y = origin.y + STOCK_Y;
+            click.kind = host::EventKind::ButtonDown;
+            click.buttons = MK_LBUTTON;
+            host::headless::QueueEvent(click);
+            click.kind = host::EventKind::ButtonUp;
+            click.buttons = 0;
+            host::headless::QueueEvent(click);
+            phase = Phase::Played;
+            return true;
+        }
+        case Phase::Played:
+            before = Look();
+            PostMessage(MainWindow(), WM_COMMAND, 99, 0);
+            PostMessage(MainWindow(), WM_COMMAND, 110, 0);
+            host::headless::QueueEvent(host::Event{});  // back to the loop, which takes the posts first
+            phase = Phase::Commanded;
+            return true;
+        case Phase::Commanded:
+            ExpectSame(before, Look());
+            phase = Phase::Done;
+            return false;  // the host, starved, closes the main window
+        case Phase::Done:
+            return false;
+        }
+        return false;
+    });
+    char commandLine[] = "";
+    int exitCode = WinMain(1, 0, commandLine, SW_SHOWNORMAL);
+    host::headless::SetIdleHook(nullptr);
+
+    EXPECT_EQ(phase, Phase::Done);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(before.historyCount, 2) << "the card turned before the commands";
+    EXPECT_EQ(before.statusText, "Score: -1 ");
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing written to the settings folder";
+    e2e::RemoveFolder(folder);
+}
+
+}  // namespace
