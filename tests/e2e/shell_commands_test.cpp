@@ -1,5 +1,6 @@
 // shell_commands_test.cpp: the menu as the player finds it after the start, New against Restart
-// (deal, status bar, score), Help, and Exit ending the program just as the close box does.
+// (deal, status bar, score), Help, commands chosen from the keyboard while a card is carried, and
+// Exit ending the program just as the close box does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,6 +94,58 @@ TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     EXPECT_FALSE(SameRows(newShot, deal, m.tableauTop(), STATUS_TOP)) << "the columns hold other cards";
     EXPECT_EQ(e2e::StatusText(Dump("newturn.json")), "Score: -2 ");
 }
+
+struct CarriedCase {
+    const char* name;
+    const char* before;  // a move made first, or nothing
+    const char* lift;    // the press that lifts a column's top card
+    const char* keys;    // the command chosen from the keyboard while the card is carried
+    bool sameAsDeal;     // the table then shows the deal again
+    bool redoOffered;
+};
+
+// New and Restart deal all 104 cards anew and drop the carried card's picture; Undo puts the card
+// back on its column before it steps back. The button let go afterwards moves nothing.
+const CarriedCase carriedCases[] = {
+    {"New", "", "press 264 317", "key alt+g\nkey n", false, false},
+    {"Restart", "", "press 264 317", "key alt+g\nkey r", true, false},
+    {"Undo", "click 264 317", "press 189 337", "key alt+g\nkey u", true, true},
+};
+
+class CommandWhileCarrying : public ShellScenario, public testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CommandWhileCarrying, LeavesEveryCardOnceAndNoPictureBehind) {
+    const CarriedCase& c = GetParam();
+    Play(std::string("button 100\n"
+                     "shot deal.png\n") +
+             c.before + "\n" + c.lift +
+             "\n"
+             "move 300 250\n"
+             "dump carrying.json\n" +
+             c.keys +
+             "\n"
+             "release 300 250\n"
+             "dump released.json\n"
+             "shot released.png\n",
+         {"--clock", "4"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Dump("carrying.json")["resources"]["bitmaps"], 54) << "the card set and the carried card";
+    nlohmann::json released = Dump("released.json");
+    EXPECT_EQ(released["resources"]["bitmaps"], 53);
+    const nlohmann::json* main = FindWindow(released, "MainClass");
+    EXPECT_TRUE(MenuItemGreyed(*main, IDM_UNDO)) << "the release recorded no move";
+    EXPECT_EQ(MenuItemGreyed(*main, IDM_REDO), !c.redoOffered);
+    e2e::Picture shot = Shot("released.png");
+    const TableMeasures& m = Measures(3);
+    EXPECT_EQ(ColumnLengths(shot, m, 0, STATUS_TOP), std::vector<int>(10, 4));
+    EXPECT_EQ(WasteCount(shot, m), 0);
+    if (c.sameAsDeal) {
+        EXPECT_TRUE(SameRows(shot, Shot("deal.png"), 0, STATUS_TOP));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, CommandWhileCarrying, testing::ValuesIn(carriedCases),
+                         [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
 
 class EndCommand : public ShellScenario, public testing::WithParamInterface<const char*> {};
 
