@@ -3,6 +3,8 @@
 // on screens small enough to push it against each edge.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/e2e/shell_probes.h"
 
 namespace shell_e2e {
@@ -155,6 +157,32 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
 INSTANTIATE_TEST_SUITE_P(Ways, VariationsLeft, testing::ValuesIn(leaveCases),
                          [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
+// A settings folder that cannot be written (here a file stands where the folder should be): the
+// write is not reported, and the flags still hold for the running program.
+TEST_F(VariationsLeft, UnwritableSettingsKeepTheNewFlagsForThisRun) {
+    folder = e2e::MakeTempFolder();
+    configDir = folder + "/not-a-folder";
+    std::ofstream(configDir) << "a file\n";
+    Play("button 100\n"
+         "menu Game/Variations\n"
+         "button 102\n"
+         "button 106\n"
+         "button 103\n"
+         "dump after.json\n"
+         "menu Game/Variations\n"
+         "dump reopened.json\n"
+         "button 105\n",
+         {"--clock", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    nlohmann::json after = Dump("after.json");
+    EXPECT_EQ(after["windows"].size(), 1u) << "no message about the file";
+    EXPECT_TRUE(e2e::StatusVisible(after)) << "the new game was dealt";
+    nlohmann::json reopened = Dump("reopened.json");
+    EXPECT_TRUE(Checked(reopened, 102));
+    EXPECT_TRUE(Checked(reopened, 106));
+    EXPECT_EQ(e2e::ReadFile(configDir), "a file\n");
+}
+
 enum class Edge { None, Left, Top, Bottom, RightAndBottom };
 
 struct PlaceCase {
@@ -163,17 +191,18 @@ struct PlaceCase {
     int screenWidth, screenHeight;
     const char* resize;  // the main window, made small so that its centre moves
     Edge edge;
+    const char* closeWith;  // every way closes the About dialog
 };
 
 // The main window is centred across the screen, so only a window made small and off the screen
 // pulls the dialog off the left; a short window pulls it off the top; a low screen pushes it up;
 // a screen smaller than the dialog puts its right and bottom edges on the limits, last.
 const PlaceCase placeCases[] = {
-    {"Centred", "1024x768", 1024, 768, "", Edge::None},
-    {"Left", "300x480", 300, 480, "resize 100 300", Edge::Left},
-    {"Top", "1024x768", 1024, 768, "resize 600 10", Edge::Top},
-    {"Bottom", "1024x200", 1024, 200, "", Edge::Bottom},
-    {"LargerThanTheScreen", "200x100", 200, 100, "", Edge::RightAndBottom},
+    {"Centred", "1024x768", 1024, 768, "", Edge::None, "key Escape"},
+    {"Left", "300x480", 300, 480, "resize 100 300", Edge::Left, "close"},
+    {"Top", "1024x768", 1024, 768, "resize 600 10", Edge::Top, "button 100"},
+    {"Bottom", "1024x200", 1024, 200, "", Edge::Bottom, "key Return"},
+    {"LargerThanTheScreen", "200x100", 200, 100, "", Edge::RightAndBottom, "key Escape"},
 };
 
 class AboutPlaced : public ShellScenario, public testing::WithParamInterface<PlaceCase> {};
@@ -183,9 +212,8 @@ TEST_P(AboutPlaced, OverTheMainWindowAndOnTheScreen) {
     Play(std::string("button 100\n") + c.resize +
              "\n"
              "menu Information/About\n"
-             "dump about.json\n"
-             "key Escape\n"
-             "dump closed.json\n",
+             "dump about.json\n" +
+             c.closeWith + "\ndump closed.json\n",
          {"--screen", c.screen, "--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     nlohmann::json about = Dump("about.json");
@@ -226,7 +254,9 @@ TEST_P(AboutPlaced, OverTheMainWindowAndOnTheScreen) {
         EXPECT_LT(d[1], 0);
         break;
     }
-    EXPECT_EQ(FindWindow(Dump("closed.json"), "dialog"), nullptr) << "Escape closes the About dialog";
+    nlohmann::json closed = Dump("closed.json");
+    EXPECT_EQ(FindWindow(closed, "dialog"), nullptr) << c.closeWith << " closes the About dialog";
+    EXPECT_TRUE(FindWindow(closed, "MainClass")->at("enabled").get<bool>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AboutPlaced, testing::ValuesIn(placeCases),
