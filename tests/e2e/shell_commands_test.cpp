@@ -15,8 +15,6 @@ using e2e::MenuItemGreyed;
 
 constexpr int IDM_EXIT = 100, IDM_NEW = 101, IDM_RESTART = 102, IDM_ABOUT = 103, IDM_HELP = 104, IDM_UNDO = 105,
               IDM_SAVE = 106, IDM_LOAD = 107, IDM_VARIATIONS = 108, IDM_REDO = 109;
-constexpr int STATUS_TOP = 410 - MENU_HEIGHT;  // on the large cards' window
-const char* const TURN_STOCK = "click 39 155\n";  // the middle of the large stock
 
 class Commands : public ShellScenario {};
 
@@ -47,18 +45,18 @@ TEST_F(Commands, AfterTheStartOnlyUndoAndRedoAreGreyed) {
 TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     Play(std::string("button 100\n"
                      "shot deal.png\n") +
-             TURN_STOCK +
+             TURN_LARGE_STOCK +
              "dump turned.json\n"
              "shot turned.png\n"
              "menu Game/Restart\n"
              "dump restarted.json\n"
              "shot restarted.png\n" +
-             TURN_STOCK +
+             TURN_LARGE_STOCK +
              "dump restartturn.json\n"
              "menu Game/New\n"
              "dump new.json\n"
              "shot new.png\n" +
-             TURN_STOCK + "dump newturn.json\n",
+             TURN_LARGE_STOCK + "dump newturn.json\n",
          {"--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const TableMeasures& m = Measures(3);
@@ -78,8 +76,8 @@ TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_REDO));
     e2e::Picture restartedShot = Shot("restarted.png");
-    EXPECT_TRUE(SameRows(restartedShot, deal, 0, STATUS_TOP)) << "the same deal, drawn the same";
-    EXPECT_TRUE(AllGreen(restartedShot, STATUS_TOP, restartedShot.height)) << "the cloth where the bar was";
+    EXPECT_TRUE(SameRows(restartedShot, deal, 0, LARGE_STATUS_TOP)) << "the same deal, drawn the same";
+    EXPECT_TRUE(AllGreen(restartedShot, LARGE_STATUS_TOP, restartedShot.height)) << "the cloth where the bar was";
     EXPECT_EQ(e2e::StatusText(Dump("restartturn.json")), "Score: -1 ") << "a restarted game is not scored";
 
     // New: another layout, the bar shown again with the score carried over and running on.
@@ -89,9 +87,9 @@ TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     EXPECT_TRUE(MenuItemGreyed(*FindWindow(fresh, "MainClass"), IDM_UNDO));
     e2e::Picture newShot = Shot("new.png");
     EXPECT_EQ(WasteCount(newShot, m), 0);
-    EXPECT_EQ(ColumnLengths(newShot, m, 0, STATUS_TOP), std::vector<int>(10, 4));
+    EXPECT_EQ(ColumnLengths(newShot, m, 0, LARGE_STATUS_TOP), std::vector<int>(10, 4));
     EXPECT_TRUE(SameRows(newShot, deal, 0, m.tableauTop())) << "the upper rows are as dealt";
-    EXPECT_FALSE(SameRows(newShot, deal, m.tableauTop(), STATUS_TOP)) << "the columns hold other cards";
+    EXPECT_FALSE(SameRows(newShot, deal, m.tableauTop(), LARGE_STATUS_TOP)) << "the columns hold other cards";
     EXPECT_EQ(e2e::StatusText(Dump("newturn.json")), "Score: -2 ");
 }
 
@@ -137,10 +135,10 @@ TEST_P(CommandWhileCarrying, LeavesEveryCardOnceAndNoPictureBehind) {
     EXPECT_EQ(MenuItemGreyed(*main, IDM_REDO), !c.redoOffered);
     e2e::Picture shot = Shot("released.png");
     const TableMeasures& m = Measures(3);
-    EXPECT_EQ(ColumnLengths(shot, m, 0, STATUS_TOP), std::vector<int>(10, 4));
+    EXPECT_EQ(ColumnLengths(shot, m, 0, LARGE_STATUS_TOP), std::vector<int>(10, 4));
     EXPECT_EQ(WasteCount(shot, m), 0);
     if (c.sameAsDeal) {
-        EXPECT_TRUE(SameRows(shot, Shot("deal.png"), 0, STATUS_TOP));
+        EXPECT_TRUE(SameRows(shot, Shot("deal.png"), 0, LARGE_STATUS_TOP));
     }
 }
 
@@ -152,7 +150,7 @@ class EndCommand : public ShellScenario, public testing::WithParamInterface<cons
 // Exit and the close box end a game in progress at once: nothing is asked, saved or written, and
 // everything the program held is given back.
 TEST_P(EndCommand, EndsWithZeroAskingNothing) {
-    Play(std::string("button 100\n") + TURN_STOCK + GetParam() + "\ndump end.json\n");
+    Play(std::string("button 100\n") + TURN_LARGE_STOCK + GetParam() + "\ndump end.json\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.stderrText, "");
     nlohmann::json end = Dump("end.json");

@@ -13,14 +13,7 @@ namespace {
 using e2e::FindChild;
 using e2e::FindWindow;
 
-constexpr int STATUS_TOP = 410 - MENU_HEIGHT;  // on the large cards' window
-const char* const TURN_STOCK = "click 39 155\n";
 constexpr int STOCK_CARDS = 64;
-
-bool Checked(const nlohmann::json& dump, int id) {
-    const nlohmann::json* dialog = FindWindow(dump, "dialog");
-    return dialog && FindChild(*dialog, id) && FindChild(*dialog, id)->at("checked").get<bool>();
-}
 
 struct ConfirmCase {
     const char* name;
@@ -47,10 +40,10 @@ TEST_P(VariationsConfirmed, WritesTheFlagsThenDealsOrRestarts) {
     const ConfirmCase& c = GetParam();
     Prepare(c.ini);
     std::string turnAll;
-    for (int i = 0; i < STOCK_CARDS; ++i) turnAll += TURN_STOCK;
+    for (int i = 0; i < STOCK_CARDS; ++i) turnAll += TURN_LARGE_STOCK;
     Play(std::string("button 100\n"
                      "shot deal.png\n") +
-             TURN_STOCK + "menu Game/Variations\n" + c.toggles + "button " + c.button +
+             TURN_LARGE_STOCK + "menu Game/Variations\n" + c.toggles + "button " + c.button +
              "\n"
              "dump after.json\n"
              "shot after.png\n"
@@ -78,14 +71,14 @@ TEST_P(VariationsConfirmed, WritesTheFlagsThenDealsOrRestarts) {
     bool isNew = std::string(c.button) == "103";
     EXPECT_EQ(e2e::StatusVisible(after), isNew) << "New scores, Restart does not";
     if (isNew) {
-        EXPECT_FALSE(SameRows(shot, deal, m.tableauTop(), STATUS_TOP)) << "a fresh deal";
+        EXPECT_FALSE(SameRows(shot, deal, m.tableauTop(), LARGE_STATUS_TOP)) << "a fresh deal";
     } else {
-        EXPECT_TRUE(SameRows(shot, deal, 0, STATUS_TOP)) << "the same deal again";
+        EXPECT_TRUE(SameRows(shot, deal, 0, LARGE_STATUS_TOP)) << "the same deal again";
     }
 
     nlohmann::json reopened = Dump("reopened.json");
-    EXPECT_EQ(Checked(reopened, 102), c.reuseOnce);
-    EXPECT_EQ(Checked(reopened, 106), c.fromFoundation);
+    EXPECT_EQ(DialogBoxChecked(reopened, 102), c.reuseOnce);
+    EXPECT_EQ(DialogBoxChecked(reopened, 106), c.fromFoundation);
 
     e2e::Picture turned = Shot("stockturned.png");
     EXPECT_EQ(WasteCount(turned, m), 35) << "the waste shows its top 35 cards";
@@ -119,7 +112,7 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
     const LeaveCase& c = GetParam();
     const std::string ini = "[morvai_f]\r\nVariation=1\r\n";
     Prepare(ini);
-    Play(std::string("button 100\n") + TURN_STOCK +
+    Play(std::string("button 100\n") + TURN_LARGE_STOCK +
              "shot before.png\n"
              "menu Game/Variations\n"
              "button 102\n"
@@ -139,8 +132,8 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
     const nlohmann::json* dialog = FindWindow(after, "dialog");
     if (c.stillOpen) {
         ASSERT_NE(dialog, nullptr);
-        EXPECT_FALSE(Checked(after, 102));
-        EXPECT_TRUE(Checked(after, 106));
+        EXPECT_FALSE(DialogBoxChecked(after, 102));
+        EXPECT_TRUE(DialogBoxChecked(after, 106));
         EXPECT_TRUE(FindChild(*dialog, 106)->value("focus", false)) << "Return went to a check box";
     } else {
         EXPECT_EQ(dialog, nullptr);
@@ -149,8 +142,8 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
     EXPECT_FALSE(e2e::MenuItemGreyed(*FindWindow(after, "MainClass"), 105)) << "the game goes on with its history";
 
     nlohmann::json reopened = Dump("reopened.json");
-    EXPECT_TRUE(Checked(reopened, 102));
-    EXPECT_FALSE(Checked(reopened, 106));
+    EXPECT_TRUE(DialogBoxChecked(reopened, 102));
+    EXPECT_FALSE(DialogBoxChecked(reopened, 106));
     EXPECT_EQ(IniText(), ini);
 }
 
@@ -178,8 +171,8 @@ TEST_F(VariationsLeft, UnwritableSettingsKeepTheNewFlagsForThisRun) {
     EXPECT_EQ(after["windows"].size(), 1u) << "no message about the file";
     EXPECT_TRUE(e2e::StatusVisible(after)) << "the new game was dealt";
     nlohmann::json reopened = Dump("reopened.json");
-    EXPECT_TRUE(Checked(reopened, 102));
-    EXPECT_TRUE(Checked(reopened, 106));
+    EXPECT_TRUE(DialogBoxChecked(reopened, 102));
+    EXPECT_TRUE(DialogBoxChecked(reopened, 106));
     EXPECT_EQ(e2e::ReadFile(configDir), "a file\n");
 }
 

@@ -12,8 +12,6 @@ using e2e::FindWindow;
 using e2e::MenuItemGreyed;
 
 constexpr int IDM_UNDO = 105, IDM_REDO = 109;
-constexpr int CLIENT_HEIGHT = 410;
-constexpr int STATUS_TOP = CLIENT_HEIGHT - MENU_HEIGHT;
 
 const nlohmann::json& Main(const nlohmann::json& dump) {
     const nlohmann::json* main = FindWindow(dump, "MainClass");
@@ -34,7 +32,7 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     EXPECT_EQ(e2e::StatusText(clicked), "Score: 0 ");
     EXPECT_FALSE(MenuItemGreyed(Main(clicked), IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(Main(clicked), IDM_REDO));
-    EXPECT_EQ(ColumnLengths(Shot("dragged.png"), large, 0, STATUS_TOP),
+    EXPECT_EQ(ColumnLengths(Shot("dragged.png"), large, 0, LARGE_STATUS_TOP),
               (std::vector<int>{4, 5, 5, 3, 4, 4, 4, 3, 4, 4}));
 
     // Eleven turns cost one each, the ace on its foundation earns two.
@@ -60,7 +58,7 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     EXPECT_FALSE(e2e::StatusVisible(redone));
     EXPECT_FALSE(MenuItemGreyed(Main(redone), IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(Main(redone), IDM_REDO));
-    EXPECT_TRUE(SameRows(Shot("redone.png"), foundedShot, 0, STATUS_TOP));
+    EXPECT_TRUE(SameRows(Shot("redone.png"), foundedShot, 0, LARGE_STATUS_TOP));
 
     // Turns and a card to a foundation after the undo are not scored.
     EXPECT_EQ(e2e::StatusText(Dump("unscored.json")), "Score: -9 ");
@@ -68,7 +66,7 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     EXPECT_FALSE(FoundationEmpty(unscrolled, large, 1));
     EXPECT_EQ(WasteCount(unscrolled, large), 11);
     const std::vector<int> lengths = {4, 5, 5, 4, 2, 4, 4, 4, 3, 5};
-    EXPECT_EQ(ColumnLengths(unscrolled, large, 0, CLIENT_HEIGHT), lengths);
+    EXPECT_EQ(ColumnLengths(unscrolled, large, 0, LARGE_CLIENT_HEIGHT), lengths);
 
     // Three steps down: the upper rows stay, the tableau moves up by three column steps, down to the
     // bottom edge now that the status bar is hidden.
@@ -76,8 +74,8 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     e2e::Picture scrolled = Shot("scrolled.png");
     int shift = 3 * large.columnStep;
     EXPECT_TRUE(SameRows(scrolled, unscrolled, 0, large.tableauTop()));
-    EXPECT_TRUE(RowsShifted(scrolled, unscrolled, large.tableauTop(), CLIENT_HEIGHT - shift, shift));
-    EXPECT_EQ(ColumnLengths(scrolled, large, 3, CLIENT_HEIGHT), lengths);
+    EXPECT_TRUE(RowsShifted(scrolled, unscrolled, large.tableauTop(), LARGE_CLIENT_HEIGHT - shift, shift));
+    EXPECT_EQ(ColumnLengths(scrolled, large, 3, LARGE_CLIENT_HEIGHT), lengths);
 
     // The medium cards keep the scroll position, now in their own column steps.
     nlohmann::json resized = Dump("resized.json");
@@ -93,7 +91,7 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
 
     // Back to the large cards, unscrolled: the table as before.
     e2e::Picture back = Shot("back.png");
-    EXPECT_TRUE(SameRows(back, unscrolled, 0, CLIENT_HEIGHT));
+    EXPECT_TRUE(SameRows(back, unscrolled, 0, LARGE_CLIENT_HEIGHT));
 
     nlohmann::json saved = Dump("saved.json");
     const nlohmann::json* box = FindWindow(saved, "messagebox");
@@ -105,12 +103,12 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     // Restart shows the deal again; Load brings back the saved game with its history.
     nlohmann::json restarted = Dump("restarted.json");
     EXPECT_TRUE(MenuItemGreyed(Main(restarted), IDM_UNDO));
-    EXPECT_TRUE(SameRows(Shot("restarted.png"), Shot("deal.png"), 0, STATUS_TOP));
+    EXPECT_TRUE(SameRows(Shot("restarted.png"), Shot("deal.png"), 0, LARGE_STATUS_TOP));
     nlohmann::json loaded = Dump("loaded.json");
     EXPECT_FALSE(MenuItemGreyed(Main(loaded), IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(Main(loaded), IDM_REDO));
     EXPECT_FALSE(e2e::StatusVisible(loaded));
-    EXPECT_TRUE(SameRows(Shot("loaded.png"), back, 0, CLIENT_HEIGHT));
+    EXPECT_TRUE(SameRows(Shot("loaded.png"), back, 0, LARGE_CLIENT_HEIGHT));
 
     // New shows the score carried over and scores again.
     nlohmann::json fresh = Dump("new.json");

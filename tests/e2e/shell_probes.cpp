@@ -159,6 +159,12 @@ std::optional<std::string> IniValue(const std::string& text, const std::string& 
     return std::nullopt;
 }
 
+bool DialogBoxChecked(const nlohmann::json& dump, int id) {
+    const nlohmann::json* dialog = e2e::FindWindow(dump, "dialog");
+    const nlohmann::json* box = dialog ? e2e::FindChild(*dialog, id) : nullptr;
+    return box && box->value("checked", false);
+}
+
 std::vector<std::string> MenuTexts(const nlohmann::json& mainWindow) {
     std::vector<std::string> texts;
     for (const auto& popup : mainWindow.at("menu")) {

@@ -29,6 +29,11 @@ constexpr int FRAME_EXTRA_WIDTH = 24;  // window width less client width
 constexpr int FRAME_EXTRA_HEIGHT = 46;
 constexpr int NOTICE_CLICK_MS = 300;   // `button 100` on the notice: a move, a press, a release
 
+// The large cards' window at the start on a wide screen, and a click on the middle of its stock.
+constexpr int LARGE_CLIENT_HEIGHT = 410;
+constexpr int LARGE_STATUS_TOP = LARGE_CLIENT_HEIGHT - MENU_HEIGHT;
+inline const char* const TURN_LARGE_STOCK = "click 39 155\n";
+
 // The main window's size at start for a size class: ten columns and their gaps plus two menu
 // heights across, four card heights and menu heights down.
 int StartWidth(int sizeClass);
@@ -53,6 +58,9 @@ bool AllGreen(const e2e::Picture& shot, int top, int bottom);
 
 // The value of `key` in `section` of an INI text; nothing when either is absent.
 std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key);
+
+// Whether the check box `id` of the top-most dialog in a dump is checked; false when absent.
+bool DialogBoxChecked(const nlohmann::json& dump, int id);
 
 // The menu texts of the main window in their order, separators as "-".
 std::vector<std::string> MenuTexts(const nlohmann::json& mainWindow);

@@ -11,15 +11,6 @@
 namespace shell_e2e {
 namespace {
 
-using e2e::FindChild;
-using e2e::FindWindow;
-
-constexpr int STATUS_TOP = 410 - MENU_HEIGHT;
-
-bool BoxChecked(const nlohmann::json& dump, int id) {
-    const nlohmann::json* dialog = FindWindow(dump, "dialog");
-    return dialog && FindChild(*dialog, id) && FindChild(*dialog, id)->at("checked").get<bool>();
-}
 
 std::string Subfolder(const std::string& folder, const std::string& name) {
     std::string path = folder + "/" + name;
@@ -58,8 +49,8 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
                                     {"--clock", "2000000"}, second, configDir);
     ASSERT_EQ(other.exitCode, 0) << other.stderrText;
     nlohmann::json otherVariations = e2e::ReadJson(second + "/variations.json");
-    EXPECT_TRUE(BoxChecked(otherVariations, 102));
-    EXPECT_FALSE(BoxChecked(otherVariations, 106));
+    EXPECT_TRUE(DialogBoxChecked(otherVariations, 102));
+    EXPECT_FALSE(DialogBoxChecked(otherVariations, 106));
     EXPECT_EQ(IniValue(IniText(), "morvai_f", "Variation"), "2");
 
     // The first copy keeps its own flags: it read the file once, at its start.
@@ -67,8 +58,8 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
     ASSERT_TRUE(copy.Send("menu Game/Variations"));
     ASSERT_TRUE(copy.Send("dump variations.json"));
     ASSERT_TRUE(copy.AwaitDump("variations.json", &firstVariations));
-    EXPECT_TRUE(BoxChecked(firstVariations, 102));
-    EXPECT_FALSE(BoxChecked(firstVariations, 106));
+    EXPECT_TRUE(DialogBoxChecked(firstVariations, 102));
+    EXPECT_FALSE(DialogBoxChecked(firstVariations, 106));
     ASSERT_TRUE(copy.Send("button 105"));
     EXPECT_EQ(copy.Finish(), 0) << e2e::ReadFile(first + "/runner.stderr");
     EXPECT_EQ(IniValue(IniText(), "morvai_f", "Variation"), "2") << "Cancel in the first copy wrote nothing";
@@ -78,8 +69,8 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
     ASSERT_TRUE(e2e::ReadPng(first + "/deal.png", &firstDeal));
     ASSERT_TRUE(e2e::ReadPng(second + "/deal.png", &secondDeal));
     const TableMeasures& m = Measures(3);
-    EXPECT_FALSE(SameRows(firstDeal, secondDeal, m.tableauTop(), STATUS_TOP));
-    EXPECT_EQ(ColumnLengths(secondDeal, m, 0, STATUS_TOP), std::vector<int>(10, 4));
+    EXPECT_FALSE(SameRows(firstDeal, secondDeal, m.tableauTop(), LARGE_STATUS_TOP));
+    EXPECT_EQ(ColumnLengths(secondDeal, m, 0, LARGE_STATUS_TOP), std::vector<int>(10, 4));
     EXPECT_EQ(e2e::StatusText(firstDump), "Score: 0 ");
     EXPECT_TRUE(e2e::StatusVisible(e2e::ReadJson(second + "/game.json")));
 }
@@ -121,10 +112,10 @@ TEST_F(TwoCopies, WritesOfTheIniEntryNeverTear) {
     // Neither copy took up the other's flags while running.
     nlohmann::json firstLast = e2e::ReadJson(firstFolder + "/last.json");
     nlohmann::json secondLast = e2e::ReadJson(secondFolder + "/last.json");
-    EXPECT_TRUE(BoxChecked(firstLast, 102));
-    EXPECT_FALSE(BoxChecked(firstLast, 106));
-    EXPECT_FALSE(BoxChecked(secondLast, 102));
-    EXPECT_TRUE(BoxChecked(secondLast, 106));
+    EXPECT_TRUE(DialogBoxChecked(firstLast, 102));
+    EXPECT_FALSE(DialogBoxChecked(firstLast, 106));
+    EXPECT_FALSE(DialogBoxChecked(secondLast, 102));
+    EXPECT_TRUE(DialogBoxChecked(secondLast, 106));
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// planner.h: the monkey's hand on the mouse and keyboard: each time the program waits, one random
+// input event, drawn from a seeded generator and biased towards what a player does on the screen
+// as it stands (card places on the table, the buttons of a dialog, the items of an open menu).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/host/host.h"
+#include "tools/monkey/places.h"
+
+namespace monkey {
+
+class Planner {
+public:
+    Planner(uint32_t seed, int screenWidth, int screenHeight);
+
+    // The next input event for the program as it stands now, what it is in words, and how long
+    // after the last one it comes.
+    void Next(host::Event* event, std::string* what, uint32_t* delayMs);
+
+    // Forgets the rest of the action under way: the program has ended and will start afresh.
+    void ProgramEnded();
+
+private:
+    // One event of an action, made when it is due, since windows open and cards move meanwhile.
+    enum class StepResult { Event, Skip, Abandon };
+    using Step = std::function<StepResult(host::Event*, std::string*)>;
+    // A screen point found when a step is due; false when the thing to point at is not there.
+    using Where = std::function<bool(POINT*, std::string*)>;
+
+    // Mixed: every kind of action. LongGame: nothing that ends the game or the program, so a game
+    // goes on long enough to fill the history and the waste's fan.
+    enum class Mood { Mixed, LongGame };
+
+    int Roll(int n);
+    bool Chance(int percent);
+    int Pick(std::initializer_list<int> weights);
+    bool Accepts(UINT command);
+
+    void PlanAction();
+    void PlanForModalWindow();
+    void PlanForNameDialog();
+    void PlanForOpenMenu();
+    void PlanWhileButtonHeld();
+    void PlanOnTable();
+    void PlanCardAction();
+    bool PlanLegalMove();
+    void PlanScrollBar();
+    void PlanMenuByMouse();
+    void PlanMenuByKeyboard();
+    void PlanResize();
+    void PlanStrayKey();
+
+    // Steps.
+    Step PointerStep(host::EventKind kind, Where where, int extraDelayMs = 0);
+    void AddClick(const Where& where);
+    void AddDrag(const Place& from, const Place& to);
+    void AddKey(int vk, unsigned modifiers);
+    void AddText(const std::string& text);
+    void AddSurfaceEvent(host::EventKind kind, bool mainWindow, int width = 0, int height = 0);
+    void AddReleaseOutside();
+    // A Return that picks the highlighted menu item, turned into Escape when that item is Exit
+    // (but for the rare exit).
+    void AddMenuReturn();
+
+    // Points.
+    Where AtClient(POINT client, std::string name);
+    Where AtPlace(const Place& place);
+    Where AtScreen(POINT screen);
+    POINT RandomIn(const RECT& r);
+    Place RandomPressPlace();
+    Place RandomDropPlace();
+    std::string RandomJunkName();
+
+    std::mt19937 random_;
+    int screenWidth_, screenHeight_;
+    std::deque<Step> steps_;
+    bool buttonDown_ = false;
+    POINT pointer_{0, 0};     // screen coordinates
+    POINT lastPress_{0, 0};   // screen coordinates of the last press
+    uint32_t pendingDelay_ = 0;  // extra wait before the event being made
+    Mood mood_ = Mood::Mixed;
+    int menuReturnKey_ = 0;      // what AddMenuReturn's key turned out to be
+};
+
+}  // namespace monkey
