@@ -43,12 +43,29 @@ int ChooseScale() {
     return AutomaticScale(area.w, area.h, DisplayDpi());
 }
 
+// MORVAINE_CLOCK, read once the millisecond clock runs, since the calendar runs on with it.
+void ChooseCalendar() {
+    const char* setting = std::getenv("MORVAINE_CLOCK");
+    uint32_t seconds = 0;
+    if (CalendarFromSetting(setting, &seconds)) {
+        SetCalendarSeconds(seconds);
+        return;
+    }
+    UseRealCalendar();
+    if (setting != nullptr && *setting != '\0')
+        std::fprintf(stderr,
+                     "morvaine: MORVAINE_CLOCK=%s is not seconds since 1970 (0 to 4294967295); "
+                     "using the real time\n",
+                     setting);
+}
+
 }  // namespace
 
 bool Start() {
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     scale = ChooseScale();
+    ChooseCalendar();
     return true;
 }
 
@@ -57,6 +74,7 @@ void Stop() {
     DestroyAllSurfaces();
     ReleaseCursors();
     SDL_Quit();
+    UseRealCalendar();
     scale = 1;
 }
 

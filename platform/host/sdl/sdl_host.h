@@ -1,10 +1,15 @@
 // sdl_host.h: starting and stopping the SDL host, for the program's main() and for tests.
 #pragma once
 
+#include <cstdint>
+
 namespace host::sdl {
 
 // Sets SDL's hints, opens the display and chooses the scale (MORVAINE_SCALE or the display's size
-// and density). False, with SDL_GetError() saying why, when there is no display.
+// and density). MORVAINE_CLOCK=SECONDS (since 1970-01-01 00:00 UTC) sets the calendar clock at
+// start, which then runs on with the millisecond clock, so a run can be dealt the same game again;
+// unset, the calendar clock is the real time. False, with SDL_GetError() saying why, when there is
+// no display.
 bool Start();
 
 // Destroys every surface and cursor and closes the display; Start may be called again after it.
@@ -12,5 +17,15 @@ void Stop();
 
 // How many screen pixels each way one pixel of the program takes: 1..MAX_SCALE.
 int Scale();
+
+// What MORVAINE_CLOCK asks for: true with `seconds` set for a whole number 0..4294967295, false for
+// anything else (unset, empty, signed, not a number, too large).
+bool CalendarFromSetting(const char* setting, uint32_t* seconds);
+
+// From now on the calendar clock reads `seconds` and runs on with the millisecond clock.
+void SetCalendarSeconds(uint32_t seconds);
+
+// From now on the calendar clock is the real time again.
+void UseRealCalendar();
 
 }  // namespace host::sdl
