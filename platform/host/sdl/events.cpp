@@ -40,6 +40,46 @@ char32_t textTypedByKey = 0;
 
 void Queue(Event event) { pending.push_back(event); }
 
+// SDL lets go of every held key when the keyboard focus leaves a window and presses again those
+// still held when it reaches the next. Between two windows of the program (a pop-up menu opened
+// from the keyboard takes the focus while Alt is still down) that is no key let go and pressed
+// again: told so, the program would take Alt+G for a tap of Alt, which closes the menu at once.
+// The presses SDL will repeat for such a move are dropped when they come.
+std::set<SDL_Scancode> pressesRepeatedByFocusMove;
+
+// How far ahead in SDL's queue a focus move is looked for: its releases, the loss, the gain and
+// the repeated presses come together, one event each.
+constexpr int FOCUS_MOVE_LOOKAHEAD = 32;
+
+// Whether `key`, a release, is SDL letting go of a key that is still held because the focus moves
+// on to another window of the program, which will be told that the key is pressed.
+bool ReleasedForFocusMove(const SDL_KeyboardEvent& key) {
+    SDL_Event ahead[FOCUS_MOVE_LOOKAHEAD];
+    int count = SDL_PeepEvents(ahead, FOCUS_MOVE_LOOKAHEAD, SDL_PEEKEVENT, SDL_FIRSTEVENT,
+                               SDL_LASTEVENT);
+    // SDL's order: the releases, the loss of the window let go, window events, the gain of the
+    // next window, window events and the presses repeated there.
+    Uint32 lostBy = 0, gainedBy = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Event& e = ahead[i];
+        if (e.type == SDL_KEYUP && lostBy == 0) continue;
+        if (e.type == SDL_KEYDOWN && gainedBy != 0 && e.key.windowID == gainedBy) {
+            if (e.key.keysym.scancode == key.keysym.scancode) return true;
+            continue;
+        }
+        if (e.type != SDL_WINDOWEVENT) return false;
+        if (lostBy == 0) {
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST || e.window.windowID != key.windowID)
+                return false;
+            lostBy = e.window.windowID;
+        } else if (gainedBy == 0 && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            if (FindSurfaceOfWindow(e.window.windowID) == nullptr) return false;
+            gainedBy = e.window.windowID;
+        }
+    }
+    return false;
+}
+
 void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
                   Uint32 timestamp) {
     PointerSpot spot = SpotOf(windowId, x, y);
@@ -63,6 +103,7 @@ SurfaceId SurfaceOf(Uint32 windowId) {
 
 void KeyPressed(const SDL_KeyboardEvent& key) {
     textTypedByKey = 0;
+    if (pressesRepeatedByFocusMove.erase(key.keysym.scancode) != 0) return;
     int vk = VirtualKeyOf(key.keysym);
     if (vk == 0) return;
     unsigned modifiers = ModifiersOf(key.keysym.mod);
@@ -88,6 +129,10 @@ void KeyPressed(const SDL_KeyboardEvent& key) {
 
 void KeyReleased(const SDL_KeyboardEvent& key) {
     if (keysGivenAsText.erase(key.keysym.scancode) != 0) return;
+    if (ReleasedForFocusMove(key)) {
+        pressesRepeatedByFocusMove.insert(key.keysym.scancode);
+        return;
+    }
     int vk = VirtualKeyOf(key.keysym);
     if (vk == 0) return;
     Event event;
@@ -209,6 +254,7 @@ void ForgetEventsOf(SurfaceId id) {
 void ForgetAllEvents() {
     pending.clear();
     keysGivenAsText.clear();
+    pressesRepeatedByFocusMove.clear();
     textTypedByKey = 0;
 }
 
