@@ -2,7 +2,25 @@
 // check that a position holds the whole double pack.
 #include "model/table.h"
 
-TableState tableState;
+namespace {
+
+// Before the first deal the table is empty, not a pile of Aces of spades: a paint that comes before
+// the first game (behind a fatal message at start-up) shows empty places only.
+constexpr TableState EmptyTable() {
+    TableState empty{};
+    for (CardCode& c : empty.deckOrder) c = NO_CARD;
+    for (auto& column : empty.tableau)
+        for (CardCode& c : column) c = NO_CARD;
+    for (CardCode& c : empty.stock) c = NO_CARD;
+    for (CardCode& c : empty.waste) c = NO_CARD;
+    for (CardCode& c : empty.foundationTop) c = NO_CARD;
+    empty.redealUsed = 0;
+    return empty;
+}
+
+}  // namespace
+
+TableState tableState = EmptyTable();
 
 namespace {
 

@@ -80,6 +80,18 @@ TEST_P(FatalEnd, MessageBoxThenTheProgramEndsWithZero) {
     EXPECT_EQ(ended["clock_ms"], fatal["clock_ms"].get<int>() + 300) << "OK ends it at once, nothing dealt";
 }
 
+// The message box's loop paints the main window, whose table was never dealt: it shows the cloth
+// and empty places, no card and no stock count.
+TEST_F(ShellScenario, TableBehindAFatalStartIsEmpty) {
+    Play("button 100\nshot fatal.png\n", {"--missing-bitmap", "CARD312", "--clock", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    e2e::Picture shot = Shot("fatal.png");
+    const uint32_t cloth = 0x007F00, white = 0xFFFFFF;
+    EXPECT_EQ(shot.at(4 + 35, 108 + 48), cloth) << "no stock";
+    EXPECT_EQ(shot.at(79 + 40, 108 + 48), cloth) << "no waste";
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(shot.at(4 + 75 * c + 35, 210 + 48), white) << "column " << c << " empty";
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, FatalEnd, testing::ValuesIn(fatalCases),
                          [](const testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
