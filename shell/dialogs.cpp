@@ -31,6 +31,17 @@ void ApplyVariations(HWND dialog, int button) {
     PostMessage(MainWindow(), WM_COMMAND, button == ID_NEW ? IDM_NEW : IDM_RESTART, 0);
 }
 
+// The About and notice dialogs end on any command (OK, or the Escape key's IDCANCEL) and on Close,
+// always with 1.
+BOOL EndOnAnyAnswer(HWND dialog, UINT message, WPARAM wParam) {
+    if (message == WM_COMMAND) {
+        EndDialog(dialog, 1);
+        return wParam == ID_OK;
+    }
+    if (message == WM_CLOSE) EndDialog(dialog, 1);
+    return FALSE;
+}
+
 }  // namespace
 
 void PlaceDialog(HWND dialog) {
@@ -84,14 +95,8 @@ BOOL ABOUTDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         PlaceDialog(dialog);
         SetFocus(GetDlgItem(dialog, ID_OK));
         return FALSE;
-    case WM_COMMAND:
-        EndDialog(dialog, 1);
-        return wParam == ID_OK;
-    case WM_CLOSE:
-        EndDialog(dialog, 1);
-        return FALSE;
     default:
-        return FALSE;
+        return EndOnAnyAnswer(dialog, message, wParam);
     }
 }
 
@@ -113,13 +118,7 @@ BOOL FREEMSGDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SetFocus(GetDlgItem(dialog, ID_OK));
         return FALSE;
     }
-    case WM_COMMAND:
-        EndDialog(dialog, 1);
-        return wParam == ID_OK;
-    case WM_CLOSE:
-        EndDialog(dialog, 1);
-        return FALSE;
     default:
-        return FALSE;
+        return EndOnAnyAnswer(dialog, message, wParam);
     }
 }
