@@ -14,6 +14,7 @@ constexpr size_t LOG_LENGTH = 20;  // events shown with a failure
 struct Log {
     uint32_t seed = 0;
     std::string folder;
+    bool trace = false;
     uint64_t given = 0;
     std::array<std::string, LOG_LENGTH> recent;  // event n is at (n - 1) % LOG_LENGTH
 };
@@ -22,15 +23,17 @@ Log log;
 
 }  // namespace
 
-void StartLog(uint32_t seed, const std::string& folder) {
+void StartLog(uint32_t seed, const std::string& folder, bool trace) {
     log = Log{};
     log.seed = seed;
     log.folder = folder;
+    log.trace = trace;
 }
 
 uint64_t LogEvent(const std::string& what) {
     ++log.given;
     log.recent[(log.given - 1) % LOG_LENGTH] = what;
+    if (log.trace) std::printf("%8llu  %s\n", static_cast<unsigned long long>(log.given), what.c_str());
     return log.given;
 }
 

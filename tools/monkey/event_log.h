@@ -7,8 +7,9 @@
 
 namespace monkey {
 
-// Starts a run: the seed and the working folder are named in a failure report.
-void StartLog(uint32_t seed, const std::string& folder);
+// Starts a run: the seed and the working folder are named in a failure report; with `trace` every
+// event is printed as it is given.
+void StartLog(uint32_t seed, const std::string& folder, bool trace);
 // Records one event given to the program; answers its number, counting from 1.
 uint64_t LogEvent(const std::string& what);
 // The number of events given so far.

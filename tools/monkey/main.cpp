@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "morvaine-monkey: %s\n"
                      "usage: morvaine-monkey [--seed N] [--events N] [--screen WxH] [--config-dir DIR]\n"
-                     "                       [--report-every N]\n",
+                     "                       [--report-every N] [--trace]\n",
                      error.c_str());
         return monkey::SETUP_ERROR;
     }

@@ -113,7 +113,7 @@ int Run(const Options& options) {
     std::string configDir = options.configDir.empty() ? folder + "/config" : options.configDir;
     std::filesystem::create_directories(configDir);
 
-    StartLog(options.seed, folder);
+    StartLog(options.seed, folder, options.trace);
     StartMonitor();
     Planner planner(options.seed, options.screenWidth, options.screenHeight);
     run = RunState{&options, &planner, 0};

@@ -38,6 +38,10 @@ bool ParseScreen(const std::string& text, Options* options) {
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--trace") {
+            options->trace = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             *error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
             return false;

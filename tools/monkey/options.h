@@ -13,6 +13,7 @@ struct Options {
     int screenHeight = 768;
     std::string configDir;     // empty: a folder inside the run's own working folder
     uint64_t reportEvery = 0;  // print the tallies every this many events; 0 only at the end
+    bool trace = false;        // print every event as it is given, to follow a failure up to its end
 };
 
 // Parses the command line; false with a reason in `error` when it is not usable.
