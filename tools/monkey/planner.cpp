@@ -118,7 +118,7 @@ void Planner::Next(host::Event* event, std::string* what, uint32_t* delayMs) {
         PlanAction();
     }
     // Nothing could be planned against the screen as it is: a plain move somewhere.
-    POINT p{Roll(screenWidth_), Roll(screenHeight_)};
+    POINT p = RandomScreenPoint();
     runner::Target t = runner::WindowAtScreenPoint(p);
     *event = host::Event{};
     event->kind = host::EventKind::MouseMove;
@@ -185,6 +185,14 @@ void Planner::AddDrag(const Place& from, const Place& to) {
     steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtClient(target, to.name)));
 }
 
+
+void Planner::AddControlClick(int id) {
+    AddClick([id](POINT* p, std::string* name) {
+        std::string error;
+        *name = "control " + std::to_string(id);
+        return runner::ControlCentre(id, p, &error);
+    });
+}
 
 void Planner::AddKey(int vk, unsigned modifiers) {
     for (host::EventKind kind : {host::EventKind::KeyDown, host::EventKind::KeyUp})
@@ -271,6 +279,8 @@ Planner::Where Planner::AtScreen(POINT screen) {
         return true;
     };
 }
+
+POINT Planner::RandomScreenPoint() { return POINT{Roll(screenWidth_), Roll(screenHeight_)}; }
 
 POINT Planner::RandomIn(const RECT& r) {
     return POINT{r.left + Roll(std::max<int>(r.right - r.left, 1)), r.top + Roll(std::max<int>(r.bottom - r.top, 1))};

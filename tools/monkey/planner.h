@@ -36,11 +36,16 @@ private:
     // goes on long enough to fill the history and the waste's fan.
     enum class Mood { Mixed, LongGame };
 
+    // 0..n-1; true in `percent` of the cases; the index of a weight, drawn by weight.
     int Roll(int n);
     bool Chance(int percent);
     int Pick(std::initializer_list<int> weights);
+    // Whether the player goes on with a menu command it landed on (Exit only rarely; in a long
+    // game nothing that ends the game).
     bool Accepts(UINT command);
 
+    // Actions: each adds the steps of one thing a player does, chosen for the screen as it is
+    // (a modal window, an open menu, a held button, or the table).
     void PlanAction();
     void PlanForModalWindow();
     void PlanForNameDialog();
@@ -55,23 +60,28 @@ private:
     void PlanResize();
     void PlanStrayKey();
 
-    // Steps.
+    // Steps. A pointer event at a point found when due; `extraDelayMs` holds it back longer.
     Step PointerStep(host::EventKind kind, Where where, int extraDelayMs = 0);
     void AddClick(const Where& where);
     void AddDrag(const Place& from, const Place& to);
+    // A click on the control with this id in the top-most window.
+    void AddControlClick(int id);
     void AddKey(int vk, unsigned modifiers);
     void AddText(const std::string& text);
     void AddSurfaceEvent(host::EventKind kind, bool mainWindow, int width = 0, int height = 0);
     void AddReleaseOutside();
-    // A Return that picks the highlighted menu item, turned into Escape when that item is Exit
-    // (but for the rare exit).
+    // A Return that picks the highlighted menu item, turned into Escape when the player does not
+    // accept that item's command.
     void AddMenuReturn();
 
-    // Points.
+    // Points: a client point of the main window, a random point of a place, a screen point;
+    // random points in a rectangle and on the screen; card places to press on and to drop on; a
+    // junk file name.
     Where AtClient(POINT client, std::string name);
     Where AtPlace(const Place& place);
     Where AtScreen(POINT screen);
     POINT RandomIn(const RECT& r);
+    POINT RandomScreenPoint();
     Place RandomPressPlace();
     Place RandomDropPlace();
     std::string RandomJunkName();

@@ -58,20 +58,13 @@ void Planner::PlanAction() {
 void Planner::PlanForModalWindow() {
     user::Window* top = TopWindowRecord();
     if (!top) {
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, AtScreen(POINT{Roll(screenWidth_), Roll(screenHeight_)})));
+        steps_.push_back(PointerStep(host::EventKind::MouseMove, AtScreen(RandomScreenPoint())));
         return;
     }
-    auto clickControl = [this](int id) {
-        AddClick([id](POINT* p, std::string* name) {
-            std::string error;
-            *name = "control " + std::to_string(id);
-            return runner::ControlCentre(id, p, &error);
-        });
-    };
-    auto strayClick = [this] { AddClick(AtScreen(POINT{Roll(screenWidth_), Roll(screenHeight_)})); };
+    auto strayClick = [this] { AddClick(AtScreen(RandomScreenPoint())); };
     if (KindOf(*top) == "messagebox") {
         switch (Pick({60, 15, 8, 5, 7, 5})) {
-        case 0: clickControl(IDOK); break;
+        case 0: AddControlClick(IDOK); break;
         case 1: AddKey(VK_RETURN, 0); break;
         case 2: AddKey(VK_ESCAPE, 0); break;
         case 3: AddKey(VK_SPACE, 0); break;
@@ -88,7 +81,7 @@ void Planner::PlanForModalWindow() {
     switch (Pick({65, 20, 8, 7})) {
     case 0:
         if (!buttons.empty()) {
-            clickControl(buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))]->id);
+            AddControlClick(buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))]->id);
             break;
         }
         [[fallthrough]];
@@ -110,16 +103,9 @@ void Planner::PlanForModalWindow() {
 // folder holds on purpose, or an empty name.
 void Planner::PlanForNameDialog() {
     constexpr int NAME_OK = 101, NAME_CANCEL = 102, NAME_BOX = 100;
-    auto clickControl = [this](int id) {
-        AddClick([id](POINT* p, std::string* name) {
-            std::string error;
-            *name = "control " + std::to_string(id);
-            return runner::ControlCentre(id, p, &error);
-        });
-    };
     switch (Pick({50, 8, 4, 15, 8, 3, 2, 4, 3, 3, 2})) {
-    case 0: clickControl(NAME_OK); break;
-    case 1: clickControl(NAME_CANCEL); break;
+    case 0: AddControlClick(NAME_OK); break;
+    case 1: AddControlClick(NAME_CANCEL); break;
     case 2: AddSurfaceEvent(host::EventKind::Close, false); break;
     case 3: AddText(RandomJunkName()); break;
     case 4: {
@@ -134,8 +120,8 @@ void Planner::PlanForNameDialog() {
     case 6: AddKey(VK_DELETE, 0); break;
     case 7: AddKey(Chance(50) ? VK_RETURN : VK_ESCAPE, 0); break;
     case 8: AddKey(VK_TAB, Chance(50) ? host::MOD_SHIFT : 0u); break;
-    case 9: clickControl(NAME_BOX); break;
-    default: AddClick(AtScreen(POINT{Roll(screenWidth_), Roll(screenHeight_)})); break;
+    case 9: AddControlClick(NAME_BOX); break;
+    default: AddClick(AtScreen(RandomScreenPoint())); break;
     }
 }
 
@@ -233,7 +219,7 @@ void Planner::PlanOnTable() {
     case 5: AddSurfaceEvent(host::EventKind::Minimized, true); break;
     case 6: AddSurfaceEvent(host::EventKind::Close, false); break;
     case 7: PlanStrayKey(); break;
-    case 8: AddClick(AtScreen(POINT{Roll(screenWidth_), Roll(screenHeight_)})); break;
+    case 8: AddClick(AtScreen(RandomScreenPoint())); break;
     case 9: steps_.push_back(PointerStep(host::EventKind::MouseMove, AtPlace(ClientPlace()))); break;
     case 10: AddReleaseOutside(); break;
     default:
