@@ -46,10 +46,10 @@ int NamedKey(const std::string& name) {
     return 0;
 }
 
-bool ParseKey(const std::string& spec, Command* command, std::string* error) {
+bool ParseKey(const std::string& keys, Command* command, std::string* error) {
     std::vector<std::string> parts;
     std::string part;
-    std::istringstream in(spec);
+    std::istringstream in(keys);
     while (std::getline(in, part, '+')) parts.push_back(part);
     if (parts.empty() || parts.back().empty()) {
         *error = "key: no key named";
