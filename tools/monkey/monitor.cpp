@@ -15,7 +15,6 @@
 #include "tools/monkey/resource_check.h"
 #include "tools/monkey/table_check.h"
 #include "tools/monkey/windows.h"
-#include "tools/runner/targets.h"
 #include "view/geometry.h"
 #include "view/pointer.h"
 
@@ -90,7 +89,7 @@ void CheckTableNow(const char* when) {
     if (!error.empty()) Fail(std::string(when) + ": " + error);
 }
 
-// A change of the table by the pointer, from the last table at rest to this one.
+// A change of the table by the pointer, from the last table with nothing carried to this one.
 void TallyPointerChange(const TableState& before, const TableState& now) {
     Tallies& t = watch.tallies;
     int stockBefore = Filled(before.stock, PILE_SLOTS), stockNow = Filled(now.stock, PILE_SLOTS);
@@ -193,12 +192,15 @@ void CheckAtIdle() {
     if (box != 0 && box != watch.lastBox) TallyMessageBox(*top);
     watch.lastBox = box;
 
-    if (!MainWindowRecord() || !Dealt()) return;
+    if (!MainWindowRecord() || !Dealt()) {
+        std::string error = CompareResources(LiveResources(), ExpectedWithoutGame());
+        if (!error.empty()) Fail("before the first deal: " + error);
+        return;
+    }
     ++watch.tallies.idleChecks;
     CheckTableNow("at an idle moment");
-    if (runner::ModalOnTop() || user::MenuLoopActive()) return;
-    std::string error = CompareResources(LiveResources(), ExpectedAtRest(CurrentDrag().card != NO_CARD));
-    if (!error.empty()) Fail("at rest: " + error);
+    std::string error = CompareResources(LiveResources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
+    if (!error.empty()) Fail("while waiting for input: " + error);
 }
 
 void CheckAfterEnd() {
@@ -209,7 +211,7 @@ void CheckAfterEnd() {
             if (user::Window* w = user::WindowFromHandle(hwnd)) names += " '" + w->text + "' (" + KindOf(*w) + ")";
         Fail("the program ended with windows left:" + names);
     }
-    std::string error = CompareResources(LiveResources(), ExpectedAfterEnd());
+    std::string error = CompareResources(LiveResources(), ExpectedWithoutGame());
     if (error.empty() && user::LiveMenus() != 0) error = std::to_string(user::LiveMenus()) + " menus left";
     if (!error.empty()) Fail("after the program ended: " + error);
     // The next start deals afresh; a table left from this program is no rest to compare with.

@@ -1,6 +1,6 @@
 // monitor.h: the checks the monkey makes while the program runs: the table's invariant after every
-// message of the main window and at every idle moment, the resources held at rest, and what is left
-// at the end; and the tallies of what happened.
+// message of the main window and at every idle moment, the resources held while it waits, and what
+// is left at the end; and the tallies of what happened.
 #pragma once
 
 #include <string>
@@ -12,9 +12,9 @@ namespace monkey {
 
 // Starts watching: tallies from zero, nothing seen yet.
 void StartMonitor();
-// At every idle moment, before the next event: wraps a new main window, checks the table and, when
-// the program is at rest (no modal window, no open menu), the resources it holds; counts the
-// message boxes that came up. A failure ends the process through Fail.
+// At every idle moment, before the next event: wraps a new main window, checks the table and the
+// resources held (whatever window is up); counts the message boxes that came up. A failure ends
+// the process through Fail.
 void CheckAtIdle();
 // Once the program has ended: no window is left and nothing is held.
 void CheckAfterEnd();

@@ -56,6 +56,11 @@ Place TopPlaceOfPile(int pile) {
     return ColumnTopPlace(pile);
 }
 
+bool Visible(const Place& place) {
+    bool belowUpperArea = place.rect.top >= TableauTop() || place.rect.bottom <= TableauTop();
+    return belowUpperArea && place.rect.bottom <= ClientPlace().rect.bottom;
+}
+
 Place ClientPlace() {
     user::Window* main = MainWindowRecord();
     if (!main) return Place{RECT{0, 0, 0, 0}, "client"};

@@ -30,6 +30,10 @@ Place FoundationPlace(int foundation);
 // column's top, or a foundation (ids as the game's PileId).
 Place TopPlaceOfPile(int pile);
 
+// Whether a place lies wholly in the part of the client area that shows it: below the upper area
+// for a column's place (the columns scroll under it), and above the client area's bottom.
+bool Visible(const Place& place);
+
 // The whole client area of the main window (empty when there is none).
 Place ClientPlace();
 

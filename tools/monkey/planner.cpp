@@ -114,7 +114,10 @@ void Planner::Next(host::Event* event, std::string* what, uint32_t* delayMs) {
             pendingDelay_ = 0;
             return;
         }
-        if (Roll(10000) < MOOD_CHANGE_PER_10000) mood_ = mood_ == Mood::Mixed ? Mood::LongGame : Mood::Mixed;
+        if (Roll(10000) < MOOD_CHANGE_PER_10000) {
+            mood_ = mood_ == Mood::Mixed ? Mood::LongGame : Mood::Mixed;
+            longGameStarted_ = false;
+        }
         PlanAction();
     }
     // Nothing could be planned against the screen as it is: a plain move somewhere.
@@ -164,10 +167,13 @@ Planner::Step Planner::PointerStep(host::EventKind kind, Where where, int extraD
     };
 }
 
+std::vector<Planner::Step> Planner::ClickSteps(const Where& where) {
+    return {PointerStep(host::EventKind::MouseMove, where), PointerStep(host::EventKind::ButtonDown, where),
+            PointerStep(host::EventKind::ButtonUp, where)};
+}
+
 void Planner::AddClick(const Where& where) {
-    steps_.push_back(PointerStep(host::EventKind::MouseMove, where));
-    steps_.push_back(PointerStep(host::EventKind::ButtonDown, where));
-    steps_.push_back(PointerStep(host::EventKind::ButtonUp, where));
+    for (Step& step : ClickSteps(where)) steps_.push_back(std::move(step));
 }
 
 // A drag from one place to another in a few steps, let go at the end.

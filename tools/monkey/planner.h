@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "tools/monkey/places.h"
@@ -59,10 +60,13 @@ private:
     void PlanMenuByKeyboard();
     void PlanResize();
     void PlanStrayKey();
+    void PlanLongGameStart();
+    void AddThumbDrag(int position);
 
     // Steps. A pointer event at a point found when due; `extraDelayMs` holds it back longer.
     Step PointerStep(host::EventKind kind, Where where, int extraDelayMs = 0);
     void AddClick(const Where& where);
+    std::vector<Step> ClickSteps(const Where& where);
     void AddDrag(const Place& from, const Place& to);
     // A click on the control with this id in the top-most window.
     void AddControlClick(int id);
@@ -95,6 +99,7 @@ private:
     uint32_t pendingDelay_ = 0;  // extra wait before the event being made
     Mood mood_ = Mood::Mixed;
     int menuReturnKey_ = 0;      // what AddMenuReturn's key turned out to be
+    bool longGameStarted_ = false;  // the long game under way has set its variation and begun
 };
 
 }  // namespace monkey

@@ -8,6 +8,7 @@
 #include "tools/monkey/planner.h"
 #include "tools/monkey/windows.h"
 #include "tools/runner/targets.h"
+#include "view/geometry.h"
 
 namespace monkey {
 
@@ -208,6 +209,11 @@ void Planner::PlanOnTable() {
         AddSurfaceEvent(host::EventKind::Restored, true);
         return;
     }
+    if (mood_ == Mood::LongGame && !longGameStarted_) {
+        longGameStarted_ = true;
+        PlanLongGameStart();
+        return;
+    }
     user::Window* top = TopWindowRecord();
     bool otherOnTop = top && top != main;  // the help window
     switch (Pick({5600, 700, 1200, 400, 300, 80, otherOnTop ? 400 : 0, 200, 200, 200, 100, 3})) {
@@ -239,6 +245,11 @@ bool Planner::PlanLegalMove() {
         if (!up.empty()) moves = up;
     }
     const LegalMove& move = moves[static_cast<size_t>(Roll(static_cast<int>(moves.size())))];
+    if ((!Visible(TopPlaceOfPile(move.from)) || !Visible(TopPlaceOfPile(move.to))) && scrollPosition != 0) {
+        // A player scrolls the columns back into sight first.
+        AddThumbDrag(0);
+        return true;
+    }
     Place from = TopPlaceOfPile(move.from);
     if (Chance(20))
         AddClick(AtPlace(from));
@@ -292,20 +303,7 @@ void Planner::PlanScrollBar() {
     case 1: AddClick(part(runner::ScrollPart::DownArrow, "scroll down arrow")); break;
     case 2: AddClick(part(runner::ScrollPart::ShaftAbove, "scroll shaft above")); break;
     case 3: AddClick(part(runner::ScrollPart::ShaftBelow, "scroll shaft below")); break;
-    case 4: {
-        Where thumb = part(runner::ScrollPart::Thumb, "scroll thumb");
-        int position = Roll(THUMB_POSITIONS);
-        Where target = [position](POINT* p, std::string* out) {
-            std::string error;
-            *out = "thumb place " + std::to_string(position);
-            return runner::ThumbPointFor(position, p, &error);
-        };
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, thumb));
-        steps_.push_back(PointerStep(host::EventKind::ButtonDown, thumb));
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, target));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, target));
-        break;
-    }
+    case 4: AddThumbDrag(Roll(THUMB_POSITIONS)); break;
     default: {
         Where arrow = Chance(50) ? part(runner::ScrollPart::DownArrow, "scroll down arrow held")
                                  : part(runner::ScrollPart::UpArrow, "scroll up arrow held");
@@ -315,6 +313,23 @@ void Planner::PlanScrollBar() {
         break;
     }
     }
+}
+
+void Planner::AddThumbDrag(int position) {
+    Where thumb = [](POINT* p, std::string* out) {
+        std::string error;
+        *out = "scroll thumb";
+        return runner::ScrollPoint(runner::ScrollPart::Thumb, p, &error);
+    };
+    Where target = [position](POINT* p, std::string* out) {
+        std::string error;
+        *out = "thumb place " + std::to_string(position);
+        return runner::ThumbPointFor(position, p, &error);
+    };
+    steps_.push_back(PointerStep(host::EventKind::MouseMove, thumb));
+    steps_.push_back(PointerStep(host::EventKind::ButtonDown, thumb));
+    steps_.push_back(PointerStep(host::EventKind::MouseMove, target));
+    steps_.push_back(PointerStep(host::EventKind::ButtonUp, target));
 }
 
 void Planner::PlanMenuByMouse() {
@@ -401,6 +416,37 @@ void Planner::PlanResize() {
         *what = "resize the main window's client area to " + std::to_string(w) + "x" + std::to_string(h);
         return StepResult::Event;
     });
+}
+
+// A long game is played with a foundation's top card free to come back down onto a column, which
+// keeps moves coming once the stock is used up: the variation is switched on and a new game dealt.
+void Planner::PlanLongGameStart() {
+    constexpr int FROM_FOUNDATION_BOX = 106, NEW_BUTTON = 103;
+    AddClick([](POINT* p, std::string* name) {
+        std::string error;
+        *name = "menu Game";
+        return runner::MenuBarItemPoint("Game", p, &error);
+    });
+    AddClick([](POINT* p, std::string* name) {
+        std::string error;
+        *name = "menu item Game/Variations";
+        return runner::MenuPopupItemPoint("Variations", p, &error);
+    });
+    steps_.push_back([this](host::Event*, std::string*) {
+        user::Window* top = TopWindowRecord();
+        HWND box = top && KindOf(*top) == "dialog" ? GetDlgItem(top->handle, FROM_FOUNDATION_BOX) : 0;
+        if (box == 0) return StepResult::Abandon;
+        if (SendMessage(box, BM_GETCHECK, 0, 0) == 0) {
+            std::vector<Step> click = ClickSteps([](POINT* p, std::string* name) {
+                std::string error;
+                *name = "control " + std::to_string(FROM_FOUNDATION_BOX);
+                return runner::ControlCentre(FROM_FOUNDATION_BOX, p, &error);
+            });
+            for (auto it = click.rbegin(); it != click.rend(); ++it) steps_.push_front(std::move(*it));
+        }
+        return StepResult::Skip;
+    });
+    AddControlClick(NEW_BUTTON);
 }
 
 void Planner::PlanStrayKey() {

@@ -25,14 +25,14 @@ ResourceCounts LiveResources() {
                           kernel::OpenFileHandles()};
 }
 
-ResourceCounts ExpectedAtRest(bool cardCarried) {
+ResourceCounts ExpectedWhileWaiting(bool cardCarried) {
     ResourceCounts c;
     c.bitmaps = CARD_SET_BITMAPS + (cardCarried ? CARRIED_IMAGES : 0);
     c.globalBlocks = HISTORY_BLOCKS;
     return c;
 }
 
-ResourceCounts ExpectedAfterEnd() { return ResourceCounts{}; }
+ResourceCounts ExpectedWithoutGame() { return ResourceCounts{}; }
 
 std::string CompareResources(const ResourceCounts& live, const ResourceCounts& expected) {
     if (live.bitmaps == expected.bitmaps && live.dcs == expected.dcs && live.brushes == expected.brushes &&

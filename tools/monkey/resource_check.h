@@ -16,11 +16,13 @@ struct ResourceCounts {
 // The live figures now.
 ResourceCounts LiveResources();
 
-// What a program at rest holds, with its main window up and nothing modal: the card set, a
-// carried card's private picture while one is carried, and the history block.
-ResourceCounts ExpectedAtRest(bool cardCarried);
-// What is left once the program has ended: nothing.
-ResourceCounts ExpectedAfterEnd();
+// What the program holds whenever it waits for input once a game is dealt: the card set, a carried
+// card's private picture while one is carried, and the history block. Dialogs, message boxes, open
+// menus and the help window hold none of these once painted, and no file stays open.
+ResourceCounts ExpectedWhileWaiting(bool cardCarried);
+// What the program holds with no game: while the notice before the first deal waits, and once the
+// program has ended: nothing.
+ResourceCounts ExpectedWithoutGame();
 
 // "" when `live` equals `expected`, otherwise both figures side by side.
 std::string CompareResources(const ResourceCounts& live, const ResourceCounts& expected);
