@@ -27,10 +27,10 @@ Outcome RunMonkey(const std::string& arguments) {
     return outcome;
 }
 
-// With this seed the player also exits now and then, so the program ends and starts again within
-// the run, and what an ended program leaves behind is checked too.
+// With this seed the player, as the monkey now plays, also exits once, so the program ends and starts
+// again within the run and what an ended program leaves is checked; and the waste grows past its fan.
 TEST(MonkeyRun, TwentyThousandRandomEventsBreakNothing) {
-    Outcome run = RunMonkey("--seed 2 --events 20000");
+    Outcome run = RunMonkey("--seed 4 --events 20000");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("no failure"), std::string::npos) << run.output;
 }
