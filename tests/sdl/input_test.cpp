@@ -189,5 +189,30 @@ TEST_F(KeyboardBeyondAscii, CharactersOfTheCodePageArriveAsItsTextAndOthersNot) 
     EXPECT_TRUE(OfKind(events, EventKind::KeyDown).empty());
 }
 
+// The keyboard goes with a window that is shown, and back to its owner when that window goes, as a
+// window manager would do; here there is none, so the host does it.
+TEST_F(HostOnXvfb, TheKeyboardGoesBackToTheOwnerWhenAWindowGoes) {
+    host::SurfaceId main = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine owner");
+    unsigned long mainWindow = windowOf("Morvaine owner");
+    xdotool("mousemove " + windowPoint(mainWindow, 5, 5));
+    settle();
+    host::SurfaceId popup = showSurface(60, 50, Pattern(40, 30, 2), "Morvaine popup", main);
+    windowOf("Morvaine popup");
+    settle();
+    xdotool("key a");
+    std::vector<Event> downs = OfKind(settle(), EventKind::KeyDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].surface, popup) << "a window just shown has the keyboard";
+
+    host::DestroySurface(popup);
+    settle();
+    xdotool("key b");
+    downs = OfKind(settle(), EventKind::KeyDown);
+    ASSERT_EQ(downs.size(), 1u) << "the keys still reach the program";
+    EXPECT_EQ(downs[0].surface, main);
+    EXPECT_EQ(downs[0].vk, 'B');
+}
+
+
 }  // namespace
 }  // namespace sdltest

@@ -162,6 +162,31 @@ void DestroyAllSurfaces() {
 
 }  // namespace host::sdl
 
+namespace host::sdl {
+namespace {
+
+// A window that is shown gets the keyboard, as a window manager gives it to a new window.
+void GiveKeyboardTo(HostWindow* w) {
+    SDL_RaiseWindow(w->window());
+    SDL_SetWindowInputFocus(w->window());
+}
+
+// When the window that had the keyboard goes away (a pop-up menu, a dialog), the keyboard goes back
+// to its owner, or else to the newest window still shown: without a window manager nothing else
+// would give it back, and the keys would reach no window of the program.
+void GiveKeyboardBack(SurfaceId owner, SurfaceId gone) {
+    HostWindow* next = FindSurface(owner);
+    if (next == nullptr || !next->visible()) {
+        next = nullptr;
+        for (auto& [id, w] : surfaces)
+            if (id != gone && w->visible()) next = w.get();
+    }
+    if (next != nullptr) GiveKeyboardTo(next);
+}
+
+}  // namespace
+}  // namespace host::sdl
+
 namespace host {
 
 using sdl::FindSurface;
@@ -214,10 +239,15 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
 void ShowSurface(SurfaceId id, bool visible) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
-    if (visible)
+    if (visible) {
         SDL_ShowWindow(w->window());
-    else
+        sdl::GiveKeyboardTo(w);
+    } else {
+        bool hadKeyboard = SDL_GetKeyboardFocus() == w->window();
         SDL_HideWindow(w->window());
+        w->setVisible(false);
+        if (hadKeyboard) sdl::GiveKeyboardBack(w->owner(), id);
+    }
     w->setVisible(visible);
 }
 
@@ -228,9 +258,13 @@ void SetSurfaceTitle(SurfaceId id, const char* title) {
 }
 
 void DestroySurface(SurfaceId id) {
+    HostWindow* w = FindSurface(id);
+    bool hadKeyboard = w != nullptr && SDL_GetKeyboardFocus() == w->window();
+    SurfaceId owner = w != nullptr ? w->owner() : 0;
     sdl::ForgetEventsOf(id);
     sdl::requestedPositions.erase(id);
     sdl::surfaces.erase(id);
+    if (hadKeyboard) sdl::GiveKeyboardBack(owner, id);
 }
 
 void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
