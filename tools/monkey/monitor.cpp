@@ -32,7 +32,7 @@ struct Watch {
     bool haveRest = false;
     bool carriedBefore = false;  // a card was carried when the current message came
     SizeClass sizeBefore = SIZE_SMALL;
-    int16_t historyBefore = 0;
+    int16_t historyAtLastIdle = 0;
     uint64_t messagesSinceIdle = 0;
     HWND lastBox = 0;
     std::set<std::string> otherBoxTexts;
@@ -120,10 +120,12 @@ void TallyCommand(WPARAM command, LPARAM lParam, bool changed) {
     }
 }
 
-// How far the games have gone: the history, the waste and the columns at their longest.
+// How far the games have gone: the history, the waste and the columns at their longest. Read while
+// the program waits, since a load holds one record more than it loaded until its posted undo.
 void TallyReach() {
     Tallies& t = watch.tallies;
-    if (historyCount == HISTORY_CAPACITY && watch.historyBefore < HISTORY_CAPACITY) ++t.historyFull;
+    if (historyCount == HISTORY_CAPACITY && watch.historyAtLastIdle < HISTORY_CAPACITY) ++t.historyFull;
+    watch.historyAtLastIdle = historyCount;
     t.longestHistory = std::max<int>(t.longestHistory, historyCount);
     t.largestWaste = std::max<int>(t.largestWaste, PileCount(PILE_WASTE));
     for (int16_t c = 0; c < COLUMN_COUNT; ++c) t.longestColumn = std::max<int>(t.longestColumn, PileCount(c));
@@ -132,7 +134,6 @@ void TallyReach() {
 void BeforeMessage(HWND, UINT, WPARAM, LPARAM) {
     watch.carriedBefore = CurrentDrag().card != NO_CARD;
     watch.sizeBefore = currentSizeClass;
-    watch.historyBefore = historyCount;
 }
 
 void AfterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -143,7 +144,6 @@ void AfterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ++watch.tallies.messagesChecked;
     CheckTableNow(("after message " + std::to_string(message)).c_str());
     if (message == WM_SIZE && currentSizeClass != watch.sizeBefore) ++watch.tallies.sizeClassChanges;
-    TallyReach();
     if (CurrentDrag().card != NO_CARD) return;  // a drag under way is judged when it ends
 
     bool changed = watch.haveRest && !SameLayout(watch.lastRest, tableState);
@@ -172,7 +172,8 @@ void TallyMessageBox(const user::Window& box) {
     Tallies& t = watch.tallies;
     if (text == "File Saved Sucessfully.") ++t.saves;
     else if (text == "Error writing file! Game NOT saved.") ++t.saveErrors;
-    else if (text == "Fail to open file." || text == "Data read error.") ++t.loadErrors;
+    else if (text == "Fail to open file.") ++t.openErrors;
+    else if (text == "Data read error.") ++t.readErrors;
     else {
         ++t.otherBoxes;
         watch.otherBoxTexts.insert("'" + box.text + "': " + text);
@@ -199,6 +200,7 @@ void CheckAtIdle() {
     }
     ++watch.tallies.idleChecks;
     CheckTableNow("at an idle moment");
+    TallyReach();
     std::string error = CompareResources(LiveResources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
     if (!error.empty()) Fail("while waiting for input: " + error);
 }

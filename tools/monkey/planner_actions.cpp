@@ -22,8 +22,10 @@ constexpr int JITTER = 3;                  // a release this far from the press 
 constexpr int THUMB_POSITIONS = 16;        // the scroll bar's range 0..15
 
 // Names that the run's working folder holds on purpose: a file that is no saved game, an empty
-// file, a folder, and the first proposed name; and an empty name.
+// file, a folder, and the first proposed name; and an empty name. Saving goes only to the last
+// three, so the two files stay what they are for loading.
 const char* const SPECIAL_NAMES[] = {"junk.sav", "empty.sav", "folder.sav", "morvsave.000", ""};
+constexpr int SPECIAL_NAMES_FOR_SAVING = 3;
 
 bool IsGameEnding(UINT command) {
     return command == IDM_NEW || command == IDM_RESTART || command == IDM_LOAD || command == IDM_VARIATIONS;
@@ -110,7 +112,11 @@ void Planner::PlanForNameDialog() {
     case 2: AddSurfaceEvent(host::EventKind::Close, false); break;
     case 3: AddText(RandomJunkName()); break;
     case 4: {
-        const char* name = SPECIAL_NAMES[Roll(static_cast<int>(std::size(SPECIAL_NAMES)))];
+        user::Window* dialog = TopWindowRecord();
+        bool saving = dialog && dialog->text == "Save Game to File";
+        int count = static_cast<int>(std::size(SPECIAL_NAMES));
+        int first = saving ? count - SPECIAL_NAMES_FOR_SAVING : 0;
+        const char* name = SPECIAL_NAMES[first + Roll(count - first)];
         AddKey(VK_END, 0);
         AddKey(VK_HOME, host::MOD_SHIFT);  // selects the whole name, which typing replaces
         if (*name == 0) AddKey(VK_BACK, 0);

@@ -19,7 +19,8 @@ struct Tallies {
     uint64_t saves = 0;             // "File Saved Sucessfully."
     uint64_t saveErrors = 0;        // "Error writing file! Game NOT saved."
     uint64_t loads = 0;             // a loaded game shown
-    uint64_t loadErrors = 0;        // "Fail to open file." or "Data read error."
+    uint64_t openErrors = 0;        // "Fail to open file."
+    uint64_t readErrors = 0;        // "Data read error.": a file that is no saved game
     uint64_t otherBoxes = 0;        // any other message box
     uint64_t resizes = 0;           // resize events given
     uint64_t sizeClassChanges = 0;
