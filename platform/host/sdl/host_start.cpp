@@ -64,6 +64,7 @@ void ChooseCalendar() {
 bool Start() {
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    TolerateVanishedWindows();
     scale = ChooseScale();
     ChooseCalendar();
     return true;

@@ -15,6 +15,10 @@ bool Start();
 // Destroys every surface and cursor and closes the display; Start may be called again after it.
 void Stop();
 
+// On X11, makes an error about a window that is already gone harmless instead of fatal; Start
+// calls it once the display is open.
+void TolerateVanishedWindows();
+
 // How many screen pixels each way one pixel of the program takes: 1..MAX_SCALE.
 int Scale();
 
