@@ -17,6 +17,32 @@ struct Run {
     std::string configDir;  // its settings folder
 };
 
+// A runner playing from its standard input, one line at a time, so that a test can act between
+// lines (start a second copy, read a dump) while the program keeps running.
+class InteractiveRun {
+public:
+    // Starts the runner in `folder` with the settings folder `configDir` and the options `args`.
+    InteractiveRun(const std::string& folder, const std::string& configDir, std::vector<std::string> args);
+    ~InteractiveRun();  // kills a runner still running
+    InteractiveRun(const InteractiveRun&) = delete;
+    InteractiveRun& operator=(const InteractiveRun&) = delete;
+
+    // Writes one script line; false when the runner no longer reads.
+    bool Send(const std::string& line);
+    // Waits until the dump `name` is written whole; false when the runner ended first or took
+    // more than half a minute.
+    bool AwaitDump(const std::string& name, nlohmann::json* dump);
+    // Ends the script and answers the runner's exit status.
+    int Finish();
+
+private:
+    bool Running();
+    std::string folder_;
+    int pid_ = 0;
+    int toRunner_ = -1;
+    int status_ = -1;
+};
+
 // A fresh folder under the system's temporary folder, removed by the caller's TempFolder guard.
 std::string MakeTempFolder();
 void RemoveFolder(const std::string& path);

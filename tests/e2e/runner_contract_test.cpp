@@ -3,20 +3,12 @@
 // runs that repeat exactly, and the won game of tests/e2e/scenarios/win.script.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -308,108 +300,32 @@ TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
     EXPECT_NE(run.stderrText.find("scenario.script:3:"), std::string::npos) << run.stderrText;
 }
 
-// A runner reading its script from a pipe, one line at a time.
-class InteractiveRunner {
-public:
-    explicit InteractiveRunner(const std::string& folder) : folder_(folder) {
-        std::signal(SIGPIPE, SIG_IGN);  // a runner that stopped early must fail the test, not end it
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        std::string config = folder + "/config";
-        std::filesystem::create_directories(config);
-        std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", config};
-        argv.insert(argv.end(), SEED_7.begin(), SEED_7.end());
-        argv.push_back("-");
-        std::vector<char*> cargs;
-        for (std::string& a : argv) cargs.push_back(a.data());
-        cargs.push_back(nullptr);
-        std::string errPath = folder + "/runner.stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        int rc = posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[0]);
-        toRunner_ = fds[1];
-        if (rc != 0) throw std::runtime_error("cannot start the runner");
-    }
-    ~InteractiveRunner() {
-        if (toRunner_ >= 0) close(toRunner_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    void Write(const std::string& line) {
-        std::string text = line + "\n";
-        ASSERT_EQ(write(toRunner_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    }
-    bool Running() { return waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-    // Waits for a dump to be written whole; false when the runner ended or took too long.
-    bool AwaitDump(const std::string& name, json* dump) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        std::string path = folder_ + "/" + name;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (e2e::FileExists(path)) {
-                std::string text = e2e::ReadFile(path);
-                if (json::accept(text)) {
-                    *dump = json::parse(text);
-                    return true;
-                }
-            }
-            if (!Running()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-
-    // Closes the runner's input and waits for its exit status.
-    int Finish() {
-        close(toRunner_);
-        toRunner_ = -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::string folder_;
-    pid_t pid_ = 0;
-    int toRunner_ = -1;
-};
-
 TEST(RunnerContract, StandardInputIsPlayedOneLineAtATime) {
     Folder folder;
-    InteractiveRunner runner(folder.path);
+    std::filesystem::create_directories(folder / "config");
+    e2e::InteractiveRun runner(folder.path, folder / "config", SEED_7);
     json dump;
-    runner.Write("button 100");
-    runner.Write("dump first.json");
+    ASSERT_TRUE(runner.Send("button 100"));
+    ASSERT_TRUE(runner.Send("dump first.json"));
     ASSERT_TRUE(runner.AwaitDump("first.json", &dump)) << "no dump before the input ended";
     EXPECT_EQ(e2e::StatusText(dump), "Score: 0 ");
     EXPECT_TRUE(e2e::MenuItemGreyed(Main(dump), UNDO));
-    EXPECT_TRUE(runner.Running());
 
     // The next move is chosen after the first dump was read.
-    runner.Write("click 264 317");
-    runner.Write("dump second.json");
+    ASSERT_TRUE(runner.Send("click 264 317"));
+    ASSERT_TRUE(runner.Send("dump second.json"));
     ASSERT_TRUE(runner.AwaitDump("second.json", &dump));
     EXPECT_FALSE(e2e::MenuItemGreyed(Main(dump), UNDO));
 
     // A saved game is in place once the dump after it is.
-    runner.Write("menu Game/Save");
-    runner.Write("button 101");
-    runner.Write("dump saved.json");
+    ASSERT_TRUE(runner.Send("menu Game/Save"));
+    ASSERT_TRUE(runner.Send("button 101"));
+    ASSERT_TRUE(runner.Send("dump saved.json"));
     ASSERT_TRUE(runner.AwaitDump("saved.json", &dump));
     EXPECT_EQ(dump.at("windows").back().at("class"), "messagebox");
     EXPECT_EQ(e2e::ReadFile(folder / "morvsave.000").size(), 3u * 126u);
 
-    runner.Write("bogus");
+    ASSERT_TRUE(runner.Send("bogus"));
     EXPECT_EQ(runner.Finish(), SCRIPT_ERROR);
     std::string errors = e2e::ReadFile(folder / "runner.stderr");
     EXPECT_NE(errors.find("<stdin>:8:"), std::string::npos) << errors;

@@ -1,22 +1,12 @@
 // shell_probes.cpp: reading card places, column lengths and INI values back from what a run wrote.
 #include "tests/e2e/shell_probes.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
-
-extern char** environ;
 
 namespace shell_e2e {
 
@@ -173,86 +163,6 @@ std::vector<std::string> MenuTexts(const nlohmann::json& mainWindow) {
             texts.push_back(item.contains("separator") ? "-" : item.at("text").get<std::string>());
     }
     return texts;
-}
-
-InteractiveRun::InteractiveRun(const std::string& folder, const std::string& configDir,
-                               std::vector<std::string> args)
-    : folder_(folder) {
-    std::signal(SIGPIPE, SIG_IGN);  // a runner that ended early fails the write, not the test binary
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};
-    argv.insert(argv.end(), args.begin(), args.end());
-    argv.push_back("-");
-    std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    std::string errPath = folder + "/runner.stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    toRunner_ = fds[1];
-    if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
-    pid_ = pid;
-}
-
-InteractiveRun::~InteractiveRun() {
-    if (toRunner_ >= 0) close(toRunner_);
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-}
-
-bool InteractiveRun::Running() {
-    if (pid_ <= 0) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    pid_ = 0;
-    return false;
-}
-
-bool InteractiveRun::Send(const std::string& line) {
-    std::string text = line + "\n";
-    return toRunner_ >= 0 && write(toRunner_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-}
-
-bool InteractiveRun::AwaitDump(const std::string& name, nlohmann::json* dump) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    const std::string path = folder_ + "/" + name;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (e2e::FileExists(path)) {
-            std::string text = e2e::ReadFile(path);
-            if (nlohmann::json::accept(text)) {
-                *dump = nlohmann::json::parse(text);
-                return true;
-            }
-        }
-        if (!Running()) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
-int InteractiveRun::Finish() {
-    if (toRunner_ >= 0) close(toRunner_);
-    toRunner_ = -1;
-    if (pid_ > 0) {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        pid_ = 0;
-    }
-    return status_;
 }
 
 void ShellScenario::TearDown() {

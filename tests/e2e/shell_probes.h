@@ -65,31 +65,7 @@ bool DialogBoxChecked(const nlohmann::json& dump, int id);
 // The menu texts of the main window in their order, separators as "-".
 std::vector<std::string> MenuTexts(const nlohmann::json& mainWindow);
 
-// A runner playing from its standard input, one line at a time, so that a test can act between
-// lines (start a second copy, read a dump) while the program keeps running.
-class InteractiveRun {
-public:
-    // Starts the runner in `folder` with the settings folder `configDir` and the options `args`.
-    InteractiveRun(const std::string& folder, const std::string& configDir, std::vector<std::string> args);
-    ~InteractiveRun();  // kills a runner still running
-    InteractiveRun(const InteractiveRun&) = delete;
-    InteractiveRun& operator=(const InteractiveRun&) = delete;
-
-    // Writes one script line; false when the runner no longer reads.
-    bool Send(const std::string& line);
-    // Waits until the dump `name` is written whole; false when the runner ended first or took
-    // more than half a minute.
-    bool AwaitDump(const std::string& name, nlohmann::json* dump);
-    // Ends the script and answers the runner's exit status.
-    int Finish();
-
-private:
-    bool Running();
-    std::string folder_;
-    int pid_ = 0;
-    int toRunner_ = -1;
-    int status_ = -1;
-};
+using e2e::InteractiveRun;
 
 // Runs scripts in fresh folders; a passing test removes its folder, a failing one keeps it and
 // names it, so its dumps and shots can be looked at.
