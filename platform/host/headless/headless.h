@@ -57,6 +57,11 @@ bool Starved();
 using IdleHook = std::function<bool()>;
 void SetIdleHook(IdleHook hook);
 
+// Called by WaitUntilTick, before the clock jumps, with the clock and the tick waited for: a test
+// can look at the screen during a wait that takes no message (the start-up's splash).
+using WaitHook = std::function<void(uint32_t now, uint32_t until)>;
+void SetWaitHook(WaitHook hook);
+
 // What the host knows of one surface.
 struct SurfaceInfo {
     SurfaceId id = 0;

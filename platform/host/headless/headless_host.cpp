@@ -31,6 +31,7 @@ struct HostState {
     std::deque<QueuedEvent> events;
     uint64_t nextOrder = 0;
     IdleHook hook;
+    WaitHook waitHook;
     bool closeSent = false;
     bool buttonHeld = false;  // a ButtonDown was delivered and no ButtonUp since
     bool starved = false;
@@ -138,6 +139,7 @@ size_t PendingEvents() { return State().events.size(); }
 bool Starved() { return State().starved; }
 
 void SetIdleHook(IdleHook hook) { State().hook = std::move(hook); }
+void SetWaitHook(WaitHook hook) { State().waitHook = std::move(hook); }
 
 std::vector<SurfaceInfo> Surfaces() {
     std::vector<SurfaceInfo> out;
@@ -257,6 +259,7 @@ uint32_t CalendarSeconds() {
 }
 
 void WaitUntilTick(uint32_t tick) {
+    if (headless::WaitHook hook = State().waitHook) hook(State().tick, tick);
     if (!headless::DueBy(tick, State().tick)) State().tick = tick;
 }
 

@@ -1,0 +1,86 @@
+// shell_splash_test.cpp: the start-up's splash, which takes no message while it shows: the program
+// runs here in the test's own process, and the headless host shows the test the screen during the
+// wait.
+#include <gtest/gtest.h>
+
+#include "platform/host/headless/headless.h"
+#include "platform/kernel/kernel_internal.h"
+#include "platform/user/window_internal.h"
+#include "platform/win.h"
+#include "shell/main_window.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+constexpr uint32_t CLOTH = 0x007F00;
+constexpr int LOGO_WIDTH = 216, LOGO_HEIGHT = 260;
+
+struct DuringTheSplash {
+    int waits = 0;
+    uint32_t waited = 0;
+    host::CursorShape cursor = host::CursorShape::Arrow;
+    uint32_t corner = 0, outline = 0, besideTheLogo = 0;
+    int logoPixelsNotCloth = 0;
+};
+
+TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
+    std::string folder = e2e::MakeTempFolder();
+    host::headless::Reset();
+    host::headless::SetUsableScreen(1024, 768);
+    host::headless::SetCalendarSeconds(5);
+    kernel::SetProfileDirectory(folder.c_str());
+
+    DuringTheSplash seen;
+    host::headless::SetWaitHook([&](uint32_t now, uint32_t until) {
+        ++seen.waits;
+        seen.waited = until - now;
+        seen.cursor = host::headless::Cursor();
+        const user::Window* main = user::WindowFromHandle(MainWindow());
+        const gdi::Surface* screen = main ? host::headless::OnScreen(main->surface) : nullptr;
+        if (!screen) return;
+        POINT o = user::ClientOriginInFrame(*main);
+        int w = main->client.right - main->client.left, h = main->client.bottom - main->client.top;
+        int x0 = (w - LOGO_WIDTH) / 2, y0 = (h - LOGO_HEIGHT) / 2;
+        seen.outline = screen->at(o.x, o.y + h / 2);
+        seen.corner = screen->at(o.x + 5, o.y + 5);
+        seen.besideTheLogo = screen->at(o.x + x0 - 3, o.y + h / 2);
+        for (int y = y0; y < y0 + LOGO_HEIGHT; ++y)
+            for (int x = x0; x < x0 + LOGO_WIDTH; ++x)
+                if (screen->at(o.x + x, o.y + y) != CLOTH) ++seen.logoPixelsNotCloth;
+    });
+    bool noticeDismissed = false;
+    host::CursorShape cursorAtTheDeal = host::CursorShape::Wait;
+    host::headless::SetIdleHook([&]() {
+        if (noticeDismissed) {
+            cursorAtTheDeal = host::headless::Cursor();
+            return false;  // the host, starved, closes the main window
+        }
+        host::Event key;
+        key.surface = host::headless::Surfaces().back().id;
+        key.vk = VK_RETURN;
+        key.kind = host::EventKind::KeyDown;
+        host::headless::QueueEvent(key);
+        key.kind = host::EventKind::KeyUp;
+        host::headless::QueueEvent(key);
+        noticeDismissed = true;
+        return true;
+    });
+    char commandLine[] = "";
+    // Another test of this process may have started the program already: its class is registered.
+    HINSTANCE previous = user::FindClass("MainClass") ? 1 : 0;
+    EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
+    host::headless::SetIdleHook(nullptr);
+    host::headless::SetWaitHook(nullptr);
+
+    EXPECT_EQ(seen.waits, 1);
+    EXPECT_EQ(seen.waited, 3000u) << "loading costs no virtual time, so the wait is the whole splash";
+    EXPECT_EQ(seen.cursor, host::CursorShape::Wait) << "the hourglass shows during the splash";
+    EXPECT_EQ(cursorAtTheDeal, host::CursorShape::Arrow);
+    EXPECT_EQ(seen.outline, 0x000000u) << "the cloth's left outline";
+    EXPECT_EQ(seen.corner, CLOTH);
+    EXPECT_EQ(seen.besideTheLogo, CLOTH);
+    EXPECT_GT(seen.logoPixelsNotCloth, LOGO_WIDTH * LOGO_HEIGHT / 4) << "the picture is on the screen";
+    e2e::RemoveFolder(folder);
+}
+
+}  // namespace
