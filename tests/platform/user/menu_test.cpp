@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/gdi/gdi_internal.h"
-#include "platform/user/inspect.h"
+#include "platform/user/window_survey.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/window_internal.h"
 #include "tests/platform/user/user_fixture.h"
@@ -19,13 +19,13 @@ constexpr How D = How::Default;
 
 POINT MenuPoint(HWND h, int bar, int item) {
     POINT p{};
-    EXPECT_TRUE(user::inspect::MenuItemPoint(h, bar, item, &p));
+    EXPECT_TRUE(user::survey::MenuItemPoint(h, bar, item, &p));
     return p;
 }
 
 // The open pop-up menu window, 0 when none.
 HWND OpenPopup() {
-    for (const auto& w : user::inspect::Windows())
+    for (const auto& w : user::survey::Windows())
         if (w.className == "popupmenu") return w.hwnd;
     return 0;
 }
@@ -95,7 +95,7 @@ TEST_F(Menus, AClickOutsideEndsTheLoopWithoutACommand) {
         [&] {
             EXPECT_NE(OpenPopup(), 0);
             POINT far;
-            user::inspect::ClientToScreenPoint(h, POINT{150, 120}, &far);
+            user::survey::ClientToScreenPoint(h, POINT{150, 120}, &far);
             QueueMouseAtScreen(EventKind::ButtonDown, far);
             QueueMouseAtScreen(EventKind::ButtonUp, far);
         },
@@ -181,16 +181,16 @@ TEST_F(Menus, EnableMenuItemAnswersThePreviousStateAndFindsItemsInPopups) {
     EXPECT_EQ(EnableMenuItem(menu, 999, MF_BYCOMMAND | MF_GRAYED), -1);
     EXPECT_EQ(EnableMenuItem(menu, 1, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);  // the Help pop-up item
     EXPECT_EQ(EnableMenuItem(menu, 5, MF_BYPOSITION | MF_GRAYED), -1);
-    auto windows = user::inspect::Windows();
+    auto windows = user::survey::Windows();
     ASSERT_EQ(windows[0].menu.size(), 2u);
     EXPECT_EQ(windows[0].menu[0].text, "&File");
     ASSERT_EQ(windows[0].menu[0].items.size(), 4u);
     EXPECT_TRUE(windows[0].menu[0].items[1].greyed);
     EXPECT_TRUE(windows[0].menu[0].items[2].separator);
     EXPECT_TRUE(windows[0].menu[1].greyed);
-    int menus = user::inspect::Resources().menus;
+    int menus = user::survey::Resources().menus;
     DestroyWindow(h);
-    EXPECT_EQ(user::inspect::Resources().menus, menus - 3);  // the bar and its two pop-ups
+    EXPECT_EQ(user::survey::Resources().menus, menus - 3);  // the bar and its two pop-ups
 }
 
 // Copies what the host shows of a surface into `picture` at its place on the screen.

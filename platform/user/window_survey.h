@@ -1,4 +1,4 @@
-// inspect.h: what tests and the scripted runner can see of the windows: the window tree as the
+// window_survey.h: what tests and the scripted runner can see of the windows: the window tree as the
 // runner's dump reports it, resource counts, and where to point to reach a menu item, a scroll
 // bar's part or a button.
 #pragma once
@@ -9,7 +9,7 @@
 #include "platform/host/host.h"
 #include "platform/win.h"
 
-namespace user::inspect {
+namespace user::survey {
 
 struct MenuItemInfo {
     std::string text;  // with its '&' marks
@@ -91,4 +91,4 @@ bool ThumbPointForPosition(HWND hwnd, int pos, POINT* screen);
 // The control with this id in a dialog or message box (a message box's OK button is IDOK).
 HWND ChildWithId(HWND parent, int id);
 
-}  // namespace user::inspect
+}  // namespace user::survey

@@ -1,5 +1,5 @@
-// inspect.cpp: the window tree, resource counts and pointing aids for tests and the runner.
-#include "platform/user/inspect.h"
+// window_survey.cpp: the window tree, resource counts and pointing aids for tests and the runner.
+#include "platform/user/window_survey.h"
 
 #include "platform/gdi/gdi_internal.h"
 #include "platform/kernel/kernel_internal.h"
@@ -9,7 +9,7 @@
 #include "platform/user/scrollbar.h"
 #include "platform/user/window_tree.h"
 
-namespace user::inspect {
+namespace user::survey {
 namespace {
 
 constexpr DWORD BUTTON_TYPE_MASK = 0x000F;
@@ -216,4 +216,4 @@ HWND ChildWithId(HWND parent, int id) {
     return 0;
 }
 
-}  // namespace user::inspect
+}  // namespace user::survey
