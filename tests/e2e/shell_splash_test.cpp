@@ -9,6 +9,7 @@
 #include "platform/win.h"
 #include "shell/main_window.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/in_process.h"
 
 namespace {
 
@@ -55,13 +56,7 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
             cursorAtTheDeal = host::headless::Cursor();
             return false;  // the host, starved, closes the main window
         }
-        host::Event key;
-        key.surface = host::headless::Surfaces().back().id;
-        key.vk = VK_RETURN;
-        key.kind = host::EventKind::KeyDown;
-        host::headless::QueueEvent(key);
-        key.kind = host::EventKind::KeyUp;
-        host::headless::QueueEvent(key);
+        e2e::QueueReturnForTopWindow();
         noticeDismissed = true;
         return true;
     });

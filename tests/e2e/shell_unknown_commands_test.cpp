@@ -16,6 +16,7 @@
 #include "platform/win.h"
 #include "shell/main_window.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/in_process.h"
 #include "view/geometry.h"
 
 namespace {
@@ -91,13 +92,7 @@ TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
         switch (phase) {
         case Phase::Notice: {
             // Return on the notice's OK button; the program then deals its first game.
-            host::Event key;
-            key.surface = host::headless::Surfaces().back().id;
-            key.vk = VK_RETURN;
-            key.kind = host::EventKind::KeyDown;
-            host::headless::QueueEvent(key);
-            key.kind = host::EventKind::KeyUp;
-            host::headless::QueueEvent(key);
+            e2e::QueueReturnForTopWindow();
             phase = Phase::Dealt;
             return true;
         }
