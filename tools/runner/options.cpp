@@ -2,32 +2,16 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "tools/runner/arguments.h"
 #include "tools/runner/runner.h"
 
 namespace runner {
 
 namespace {
 
-bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (*end != 0 || v > limit) return false;
-    *value = v;
-    return true;
-}
-
-bool ParseScreen(const std::string& text, Options* options) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    uint64_t w = 0, h = 0;
-    if (!ParseUnsigned(text.substr(0, x), 32767, &w) || !ParseUnsigned(text.substr(x + 1), 32767, &h))
-        return false;
-    if (w < 1 || h < 21) return false;  // the full-screen client area is the height less a caption
-    options->screenWidth = static_cast<int>(w);
-    options->screenHeight = static_cast<int>(h);
-    return true;
-}
+// The full-screen client area is the screen's height less a caption: at least one row of it.
+constexpr int MIN_SCREEN_WIDTH = 1;
+constexpr int MIN_SCREEN_HEIGHT = 21;
 
 }  // namespace
 
@@ -45,7 +29,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         std::string v;
         if (arg == "--screen") {
             if (!value(&v)) return false;
-            if (!ParseScreen(v, options)) {
+            if (!ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
                 *error = "--screen expects WxH, e.g. 1024x768";
                 return false;
             }
