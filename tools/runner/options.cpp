@@ -1,6 +1,4 @@
 // options.cpp: the runner's command line.
-#include <cstdlib>
-#include <ctime>
 
 #include "tools/runner/arguments.h"
 #include "tools/runner/runner.h"
