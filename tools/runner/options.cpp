@@ -1,5 +1,4 @@
 // options.cpp: the runner's command line.
-
 #include "tools/runner/arguments.h"
 #include "tools/runner/runner.h"
 
