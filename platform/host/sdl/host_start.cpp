@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/host/sdl/cursor.h"
 #include "platform/host/sdl/display.h"
@@ -59,11 +60,25 @@ void ChooseCalendar() {
                      setting);
 }
 
+// Without a display SDL falls back to drivers that show nothing; the program would then wait for
+// input that can never come. Those count as no display, unless SDL_VIDEODRIVER asked for them.
+bool OnARealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return !invisible || (asked != nullptr && *asked != '\0');
+}
+
 }  // namespace
 
 bool Start() {
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (!OnARealDisplay()) {
+        SDL_Quit();
+        SDL_SetError("there is no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set)");
+        return false;
+    }
     TolerateVanishedWindows();
     scale = ChooseScale();
     ChooseCalendar();
