@@ -90,7 +90,8 @@ InteractiveRun::InteractiveRun(const std::string& folder, const std::string& con
     : folder_(folder) {
     std::signal(SIGPIPE, SIG_IGN);  // a runner that ended early fails the write, not the test binary
     int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    // Close-on-exec, so that another runner started meanwhile does not hold this one's input open.
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("-");

@@ -11,7 +11,6 @@
 namespace shell_e2e {
 namespace {
 
-
 std::string Subfolder(const std::string& folder, const std::string& name) {
     std::string path = folder + "/" + name;
     std::filesystem::create_directories(path);
@@ -77,26 +76,38 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
 
 // Each copy confirms the dialog again and again, toggling its own box: one writes 1, 0, 1, ... and
 // the other 2, 0, 2, ... Whenever they overlap, the file is still whole: one section, one key, a
-// value one of them wrote last, and the other section kept.
+// value one of them wrote last, and the other section kept. Both copies have read the file before
+// either writes, so each starts from no variation at all.
 TEST_F(TwoCopies, WritesOfTheIniEntryNeverTear) {
     constexpr int ROUNDS = 41;  // odd: the last writes are 1 and 2
     Prepare(std::string("[other]\r\nkeep=yes\r\n"));
-    auto scriptFor = [](int box) {
-        std::string script = "button 100\n";
-        for (int i = 0; i < ROUNDS; ++i)
-            script += "menu Game/Variations\nbutton " + std::to_string(box) + "\nbutton 103\n";
-        return script + "menu Game/Variations\ndump last.json\nbutton 105\n";
-    };
     std::string firstFolder = Subfolder(folder, "first");
     std::string secondFolder = Subfolder(folder, "second");
-    e2e::Run firstRun, secondRun;
-    std::thread first([&] { firstRun = e2e::RunScript(scriptFor(102), {"--clock", "1000"}, firstFolder, configDir); });
-    std::thread second(
-        [&] { secondRun = e2e::RunScript(scriptFor(106), {"--clock", "2000"}, secondFolder, configDir); });
+    InteractiveRun firstCopy(firstFolder, configDir, {"--clock", "1000"});
+    InteractiveRun secondCopy(secondFolder, configDir, {"--clock", "2000"});
+    nlohmann::json started;
+    for (InteractiveRun* copy : {&firstCopy, &secondCopy}) {
+        ASSERT_TRUE(copy->Send("button 100"));
+        ASSERT_TRUE(copy->Send("dump started.json"));
+    }
+    ASSERT_TRUE(firstCopy.AwaitDump("started.json", &started));
+    ASSERT_TRUE(secondCopy.AwaitDump("started.json", &started));
+
+    auto rounds = [](InteractiveRun* copy, int box) {
+        for (int i = 0; i < ROUNDS; ++i)
+            for (const std::string& line : {std::string("menu Game/Variations"), "button " + std::to_string(box),
+                                            std::string("button 103")})
+                if (!copy->Send(line)) return;
+        copy->Send("menu Game/Variations");
+        copy->Send("dump last.json");
+        copy->Send("button 105");
+    };
+    std::thread first([&] { rounds(&firstCopy, 102); });
+    std::thread second([&] { rounds(&secondCopy, 106); });
     first.join();
     second.join();
-    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.stderrText;
-    ASSERT_EQ(secondRun.exitCode, 0) << secondRun.stderrText;
+    EXPECT_EQ(firstCopy.Finish(), 0) << e2e::ReadFile(firstFolder + "/runner.stderr");
+    EXPECT_EQ(secondCopy.Finish(), 0) << e2e::ReadFile(secondFolder + "/runner.stderr");
 
     std::string ini = IniText();
     size_t sections = 0, keys = 0;
