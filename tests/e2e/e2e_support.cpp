@@ -1,6 +1,8 @@
 // e2e_support.cpp: running the runner as a child process, and reading its files.
 #include "tests/e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
@@ -31,6 +33,13 @@ std::string MakeTempFolder() {
 void RemoveFolder(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+KeptFolder::KeptFolder() : path(MakeTempFolder()) {}
+KeptFolder::KeptFolder(std::string existing) : path(std::move(existing)) {}
+KeptFolder::KeptFolder(KeptFolder&& other) noexcept : path(std::move(other.path)) { other.path.clear(); }
+KeptFolder::~KeptFolder() {
+    if (!path.empty() && !::testing::Test::HasFailure()) RemoveFolder(path);
 }
 
 std::string ReadFile(const std::string& path) {

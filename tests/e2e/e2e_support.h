@@ -43,6 +43,20 @@ private:
     int status_ = -1;
 };
 
+// A folder of one test's own, removed when the test has passed; a failed test leaves it to look at.
+class KeptFolder {
+public:
+    KeptFolder();                               // a fresh one
+    explicit KeptFolder(std::string existing);  // one a run made
+    KeptFolder(KeptFolder&& other) noexcept;
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+    ~KeptFolder();
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+    std::string path;
+};
+
 // A fresh folder under the system's temporary folder, removed by the caller's TempFolder guard.
 std::string MakeTempFolder();
 void RemoveFolder(const std::string& path);

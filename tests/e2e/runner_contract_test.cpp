@@ -13,8 +13,6 @@
 
 #include "tests/e2e/e2e_support.h"
 
-extern char** environ;
-
 namespace {
 
 using nlohmann::json;
@@ -25,15 +23,6 @@ constexpr int FROM_FOUNDATION_BOX = 106;
 constexpr int SCRIPT_ERROR = 2;
 
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
-
-// Removes a folder once its test has passed; a failed test leaves it to look at.
-struct Folder {
-    std::string path = e2e::MakeTempFolder();
-    ~Folder() {
-        if (!::testing::Test::HasFailure()) e2e::RemoveFolder(path);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
 
 e2e::Picture Shot(const std::string& path) {
     e2e::Picture picture;
@@ -130,7 +119,7 @@ void ExpectDumpShape(const json& dump) {
 }
 
 TEST(RunnerContract, WindowCommandsAndEveryFieldOfTheDump) {
-    Folder folder;
+    e2e::KeptFolder folder;
     e2e::Run run = e2e::RunScript(e2e::Scenario("runner_windows.script"), SEED_7, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto dump = [&](const std::string& name) { return e2e::ReadJson(folder / (name + ".json")); };
@@ -203,10 +192,10 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
         std::vector<std::string> args;
         std::string ini;  // the settings file's text, when one is written first
         std::string script;
-        std::function<void(const Folder&)> check;
+        std::function<void(const e2e::KeptFolder&)> check;
     };
     auto fatal = [](const std::string& text) {
-        return [text](const Folder& folder) {
+        return [text](const e2e::KeptFolder& folder) {
             json shown = e2e::ReadJson(folder / "start.json");
             const json* box = e2e::FindWindow(shown, "messagebox");
             ASSERT_NE(box, nullptr);
@@ -220,20 +209,20 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
     };
     const Case cases[] = {
         {"a 640 x 480 screen: medium cards", {"--screen", "640x480"}, "", start,
-         [](const Folder& folder) {
+         [](const e2e::KeptFolder& folder) {
              EXPECT_EQ(Main(e2e::ReadJson(folder / "start.json")).at("client"), json::array({588, 306}));
              e2e::Picture shot = Shot(folder / "start.png");
              EXPECT_EQ(shot.width, 588);
              EXPECT_EQ(shot.height, 306);
          }},
         {"the settings folder's flags", {}, "[morvai_f]\nVariation=3\n", "button 100\nmenu Game/Variations\ndump start.json\n",
-         [](const Folder& folder) {
+         [](const e2e::KeptFolder& folder) {
              json shown = e2e::ReadJson(folder / "start.json");
              const json& dialog = shown.at("windows").back();
              for (int id : {ALLOW_REUSE_BOX, FROM_FOUNDATION_BOX}) EXPECT_EQ(e2e::FindChild(dialog, id)->at("checked"), true);
          }},
         {"enough free memory", {"--free-memory", "4000000"}, "", start,
-         [](const Folder& folder) { EXPECT_EQ(e2e::StatusText(e2e::ReadJson(folder / "start.json")), "Score: 0 "); }},
+         [](const e2e::KeptFolder& folder) { EXPECT_EQ(e2e::StatusText(e2e::ReadJson(folder / "start.json")), "Score: 0 "); }},
         {"too little free memory", {"--free-memory", "100000"}, "", "button 100\ndump start.json\nbutton 1\ndump end.json\n",
          fatal("Not Enough Memory.")},
         {"a card picture that cannot be loaded", {"--missing-bitmap", "card312"}, "",
@@ -241,7 +230,7 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder;
+        e2e::KeptFolder folder;
         std::string config = folder / "config";
         std::filesystem::create_directories(config);
         if (!c.ini.empty()) std::ofstream(config + "/tavrine.ini") << c.ini;
@@ -254,7 +243,7 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
 // The deal takes its seed from the low 16 bits of the calendar clock that --clock sets.
 TEST(RunnerContract, TheClockDecidesTheDeal) {
     auto deal = [](const std::string& clock) {
-        Folder folder;
+        e2e::KeptFolder folder;
         e2e::Run run = e2e::RunScript("button 100\nshot deal.png\n", {"--clock", clock}, folder.path);
         EXPECT_EQ(run.exitCode, 0) << run.stderrText;
         return Shot(folder / "deal.png");
@@ -285,7 +274,7 @@ TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
     };
     for (const char* bad : badLines) {
         SCOPED_TRACE(bad);
-        Folder folder;
+        e2e::KeptFolder folder;
         e2e::Run run = e2e::RunScript(std::string("button 100\n# the bad line comes next\n") + bad + "\ndump after.json\n",
                                       SEED_7, folder.path);
         EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
@@ -294,14 +283,14 @@ TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
     }
 
     // After the program has ended, a command that needs a window is an error too.
-    Folder folder;
+    e2e::KeptFolder folder;
     e2e::Run run = e2e::RunScript("button 100\nmenu Game/Exit\nbutton 1\n", SEED_7, folder.path);
     EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
     EXPECT_NE(run.stderrText.find("scenario.script:3:"), std::string::npos) << run.stderrText;
 }
 
 TEST(RunnerContract, StandardInputIsPlayedOneLineAtATime) {
-    Folder folder;
+    e2e::KeptFolder folder;
     std::filesystem::create_directories(folder / "config");
     e2e::InteractiveRun runner(folder.path, folder / "config", SEED_7);
     json dump;
@@ -333,8 +322,8 @@ TEST(RunnerContract, StandardInputIsPlayedOneLineAtATime) {
 
 // With the same clock, a run repeats exactly: every dump, every shot and the saved game.
 TEST(RunnerContract, TwoRunsOfOneScriptWriteTheSameFiles) {
-    Folder first, second;
-    for (const Folder* folder : {&first, &second}) {
+    e2e::KeptFolder first, second;
+    for (const e2e::KeptFolder* folder : {&first, &second}) {
         e2e::Run run = e2e::RunScript(e2e::Scenario("saveload_save.script"), SEED_7, folder->path);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     }
@@ -361,7 +350,7 @@ std::vector<std::string> Words(const std::string& text) {
 
 // The solver's won game, replayed with the options it was found under.
 TEST(RunnerContract, TheWonGameEndsWithTheWinAnnounced) {
-    Folder folder;
+    e2e::KeptFolder folder;
     e2e::Run run = e2e::RunScript(e2e::Scenario("win.script"), Words(e2e::Scenario("win.args")), folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     json expect = json::parse(e2e::Scenario("win.expect"));

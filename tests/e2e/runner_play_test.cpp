@@ -20,17 +20,9 @@ constexpr int EVENT_MS = 100;
 
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
 
-// Removes a run's folder once its test has passed; a failed test leaves it to look at.
-struct Folder {
-    std::string path;
-    ~Folder() {
-        if (!::testing::Test::HasFailure()) e2e::RemoveFolder(path);
-    }
-};
-
 struct Played {
     e2e::Run run;
-    Folder folder;
+    e2e::KeptFolder folder;
     json Dump(const std::string& name) const { return e2e::ReadJson(run.folder + "/" + name); }
     e2e::Picture Shot(const std::string& name) const {
         e2e::Picture picture;
@@ -40,10 +32,9 @@ struct Played {
 };
 
 Played Play(const std::string& scenario) {
-    Played played{e2e::RunScript(e2e::Scenario(scenario), SEED_7), {}};
-    played.folder.path = played.run.folder;
-    EXPECT_EQ(played.run.exitCode, 0) << played.run.stderrText;
-    return played;
+    e2e::Run run = e2e::RunScript(e2e::Scenario(scenario), SEED_7);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    return Played{run, e2e::KeptFolder(run.folder)};
 }
 
 // Rows [from, to) of `shifted` equal the rows `by` pixels lower in `original`.

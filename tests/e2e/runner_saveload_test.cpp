@@ -32,16 +32,7 @@ constexpr int NAME_BOX = 100;
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
 constexpr uint16_t SEED = 7;
 
-// Removes a folder once its test has passed; a failed test leaves it to look at.
-struct Folder {
-    std::string path = e2e::MakeTempFolder();
-    ~Folder() {
-        if (!::testing::Test::HasFailure()) e2e::RemoveFolder(path);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-e2e::Run RunIn(const Folder& folder, const std::string& script, std::vector<std::string> args = SEED_7) {
+e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script, std::vector<std::string> args = SEED_7) {
     e2e::Run run = e2e::RunScript(script, args, folder.path);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     return run;
@@ -139,7 +130,7 @@ void ExpectMenuStates(const json& dump, MenuStates expected) {
 
 // The files of a run's folder besides the script, its dumps and shots and the settings folder: the
 // saved games and anything a save left behind.
-std::set<std::string> GameFiles(const Folder& folder) {
+std::set<std::string> GameFiles(const e2e::KeptFolder& folder) {
     static const std::set<std::string> runnerFiles = {".json", ".png", ".script", ".stderr"};
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
@@ -150,7 +141,7 @@ std::set<std::string> GameFiles(const Folder& folder) {
 }
 
 TEST(SaveLoad, SaveWritesTheDeckAndEveryRecordAndTheFailuresSaySo) {
-    Folder folder;
+    e2e::KeptFolder folder;
     RunIn(folder, e2e::Scenario("saveload_save.script"));
 
     ExpectNameDialog(e2e::ReadJson(folder / "save_dialog.json"), "Save Game to File", "morvsave.000");
@@ -209,7 +200,7 @@ TEST(SaveLoad, SaveWritesTheDeckAndEveryRecordAndTheFailuresSaySo) {
 }
 
 TEST(SaveLoad, LoadBringsBackTheGameWithItsHistoryAndRefusesADamagedFile) {
-    Folder folder;
+    e2e::KeptFolder folder;
     RunIn(folder, e2e::Scenario("saveload_save.script"));
     for (const char* shot : {"deal.png", "move2.png", "move3.png"})
         std::filesystem::rename(folder / shot, folder / (std::string("saved_") + shot));
@@ -242,7 +233,7 @@ TEST(SaveLoad, LoadBringsBackTheGameWithItsHistoryAndRefusesADamagedFile) {
 }
 
 TEST(SaveLoad, EverySingleDamageIsADataReadError) {
-    Folder folder;
+    e2e::KeptFolder folder;
     RunIn(folder, "button 100\nclick 264 317\nmenu Game/Save\nbutton 101\nbutton 1\n");
     std::vector<uint8_t> saved = Bytes(folder / "morvsave.000");
     ASSERT_EQ(saved.size(), static_cast<size_t>(3 * RECORD_SIZE));
@@ -283,7 +274,7 @@ TEST(SaveLoad, TheNameDialogProposesTheNextAndTheLastNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.save);
-        Folder folder;
+        e2e::KeptFolder folder;
         for (const std::string& name : c.existing) WriteBytes(folder / name, {1, 2, 3});
         RunIn(folder,
               "button 100\n"
