@@ -7,20 +7,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/host/host.h"
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 
 namespace runner {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-namespace survey = user::survey;
 
 json Rect(const RECT& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
 
-json MenuItems(const std::vector<survey::MenuItemInfo>& items) {
+json MenuItems(const std::vector<inspect::MenuItemInfo>& items) {
     json list = json::array();
-    for (const survey::MenuItemInfo& item : items) {
+    for (const inspect::MenuItemInfo& item : items) {
         if (item.separator) {
             list.push_back({{"separator", true}});
         } else if (item.popup) {
@@ -32,7 +31,7 @@ json MenuItems(const std::vector<survey::MenuItemInfo>& items) {
     return list;
 }
 
-json Child(const survey::ChildInfo& c) {
+json Child(const inspect::ChildInfo& c) {
     json child = {
         {"class", c.className},
         {"id", static_cast<int16_t>(c.id)},  // a control without an id is -1
@@ -46,7 +45,7 @@ json Child(const survey::ChildInfo& c) {
     return child;
 }
 
-json Window(const survey::WindowInfo& w) {
+json Window(const inspect::WindowInfo& w) {
     json window = {
         {"class", w.className},
         {"title", w.title},
@@ -59,7 +58,7 @@ json Window(const survey::WindowInfo& w) {
     if (w.hasVScroll) window["vscroll"] = {{"min", w.vscroll.min}, {"max", w.vscroll.max}, {"pos", w.vscroll.pos}};
     if (w.hasMenu) window["menu"] = MenuItems(w.menu);
     json children = json::array();
-    for (const survey::ChildInfo& c : w.children) children.push_back(Child(c));
+    for (const inspect::ChildInfo& c : w.children) children.push_back(Child(c));
     window["children"] = children;
     return window;
 }
@@ -68,8 +67,8 @@ json Window(const survey::WindowInfo& w) {
 
 bool WriteDumpFile(const std::string& path, bool ended, int exitCode, std::string* error) {
     json windows = json::array();
-    for (const survey::WindowInfo& w : survey::Windows()) windows.push_back(Window(w));
-    survey::ResourceCounts counts = survey::Resources();
+    for (const inspect::WindowInfo& w : inspect::Windows()) windows.push_back(Window(w));
+    inspect::ResourceCounts counts = inspect::Resources();
     json dump = {
         {"clock_ms", host::TickMs()},
         {"ended", ended},

@@ -8,9 +8,8 @@
 #include <deque>
 #include <functional>
 
-#include "platform/gdi/gdi_internal.h"
 #include "platform/host/headless/headless.h"
-#include "platform/kernel/kernel_internal.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 #include "tools/runner/dump.h"
 #include "tools/runner/targets.h"
@@ -400,9 +399,9 @@ int Run(const Options& options, std::istream& script) {
     host::headless::SetUsableScreen(options.screenWidth, options.screenHeight);
     host::headless::SetCalendarSeconds(options.clockGiven ? options.clockSeconds
                                                           : static_cast<uint32_t>(std::time(nullptr)));
-    if (!options.configDir.empty()) kernel::SetProfileDirectory(options.configDir.c_str());
-    if (options.freeMemoryGiven) kernel::SetFreeSpaceAnswer(options.freeMemory);
-    for (const std::string& name : options.missingBitmaps) gdi::FailBitmapLoad(name.c_str());
+    if (!options.configDir.empty()) inspect::SetProfileDirectory(options.configDir.c_str());
+    if (options.freeMemoryGiven) inspect::SetFreeSpaceAnswer(options.freeMemory);
+    for (const std::string& name : options.missingBitmaps) inspect::FailBitmapLoad(name.c_str());
     host::headless::SetIdleHook(OnIdle);
 
     char commandLine[] = "";

@@ -3,50 +3,25 @@
 
 #include <optional>
 
-#include "platform/common/resources.h"
 #include "platform/host/headless/headless.h"
-#include "platform/user/window_survey.h"
-#include "platform/user/menu.h"
+#include "platform/inspect.h"
 
 namespace runner {
 
 namespace {
 
-namespace survey = user::survey;
 
-std::optional<survey::WindowInfo> MainInfo() {
-    for (const survey::WindowInfo& w : survey::Windows())
+std::optional<inspect::WindowInfo> MainInfo() {
+    for (const inspect::WindowInfo& w : inspect::Windows())
         if (w.className == "MainClass") return w;
     return std::nullopt;
 }
 
-std::optional<survey::WindowInfo> TopInfo() {
-    std::vector<survey::WindowInfo> windows = survey::Windows();
+std::optional<inspect::WindowInfo> TopInfo() {
+    std::vector<inspect::WindowInfo> windows = inspect::Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (it->visible && it->surface != 0) return *it;
     return std::nullopt;
-}
-
-bool SameText(const std::string& a, const std::string& b) { return platform::NamesEqual(a.c_str(), b.c_str()); }
-
-// The bar item and pop-up item of the main window's menu with these texts, without '&' and
-// without regard to case; itemText empty for the bar item alone.
-bool FindMenuItem(const survey::WindowInfo& main, const std::string& barText, const std::string& itemText,
-                  int* barIndex, int* itemIndex) {
-    for (size_t b = 0; b < main.menu.size(); ++b) {
-        if (!SameText(user::PlainMenuText(main.menu[b].text), barText)) continue;
-        *barIndex = static_cast<int>(b);
-        *itemIndex = -1;
-        if (itemText.empty()) return true;
-        const std::vector<survey::MenuItemInfo>& items = main.menu[b].items;
-        for (size_t i = 0; i < items.size(); ++i)
-            if (!items[i].separator && SameText(user::PlainMenuText(items[i].text), itemText)) {
-                *itemIndex = static_cast<int>(i);
-                return true;
-            }
-        return false;
-    }
-    return false;
 }
 
 // The bar title the last MenuBarItemPoint found, for the item that follows it.
@@ -57,7 +32,7 @@ std::string openedMenuTitle;
 Target WindowAtScreenPoint(POINT screen) {
     Target target;
     POINT inFrame{};
-    if (survey::SurfaceAt(screen, &target.surface, &inFrame)) {
+    if (inspect::SurfaceAt(screen, &target.surface, &inFrame)) {
         target.x = inFrame.x;
         target.y = inFrame.y;
     } else {
@@ -67,53 +42,53 @@ Target WindowAtScreenPoint(POINT screen) {
 }
 
 POINT ClientToScreen(int x, int y) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     POINT screen{x, y};
-    if (main) survey::ClientToScreenPoint(main->hwnd, POINT{x, y}, &screen);
+    if (main) inspect::ClientToScreenPoint(main->hwnd, POINT{x, y}, &screen);
     return screen;
 }
 
 host::SurfaceId MainSurface() {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     return main ? main->surface : 0;
 }
 
 host::SurfaceId TopSurface() {
-    std::optional<survey::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> top = TopInfo();
     return top ? top->surface : 0;
 }
 
 bool ModalOnTop() {
-    std::optional<survey::WindowInfo> main = MainInfo();
-    std::optional<survey::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> top = TopInfo();
     return top && (!main || (top->hwnd != main->hwnd && !main->enabled));
 }
 
 bool ControlCentre(int id, POINT* screen, std::string* error) {
-    std::optional<survey::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> top = TopInfo();
     if (!top) {
         *error = "there is no window";
         return false;
     }
-    for (const survey::ChildInfo& child : top->children) {
+    for (const inspect::ChildInfo& child : top->children) {
         if (child.id != id || !child.visible) continue;
         POINT centre{(child.rect.left + child.rect.right) / 2, (child.rect.top + child.rect.bottom) / 2};
-        if (survey::ClientToScreenPoint(top->hwnd, centre, screen)) return true;
+        if (inspect::ClientToScreenPoint(top->hwnd, centre, screen)) return true;
     }
     *error = "no control with id " + std::to_string(id) + " in the top-most window";
     return false;
 }
 
 bool ScrollPoint(ScrollPart part, POINT* screen, std::string* error) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
     }
-    static const survey::ScrollPart parts[] = {survey::ScrollPart::UpArrow, survey::ScrollPart::DownArrow,
-                                                survey::ScrollPart::PageUp, survey::ScrollPart::PageDown,
-                                                survey::ScrollPart::Thumb};
-    if (survey::ScrollPartPoint(main->hwnd, parts[static_cast<int>(part)], screen)) return true;
+    static const inspect::ScrollPart parts[] = {inspect::ScrollPart::UpArrow, inspect::ScrollPart::DownArrow,
+                                                inspect::ScrollPart::PageUp, inspect::ScrollPart::PageDown,
+                                                inspect::ScrollPart::Thumb};
+    if (inspect::ScrollPartPoint(main->hwnd, parts[static_cast<int>(part)], screen)) return true;
     *error = part == ScrollPart::ShaftAbove   ? "there is no shaft above the thumb"
              : part == ScrollPart::ShaftBelow ? "there is no shaft below the thumb"
                                               : "the scroll bar has no room for that part";
@@ -121,7 +96,7 @@ bool ScrollPoint(ScrollPart part, POINT* screen, std::string* error) {
 }
 
 bool ThumbPointFor(int position, POINT* screen, std::string* error) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
@@ -131,19 +106,19 @@ bool ThumbPointFor(int position, POINT* screen, std::string* error) {
                  std::to_string(main->vscroll.min) + ".." + std::to_string(main->vscroll.max);
         return false;
     }
-    if (survey::ThumbPointForPosition(main->hwnd, position, screen)) return true;
+    if (inspect::ThumbPointForPosition(main->hwnd, position, screen)) return true;
     *error = "the scroll bar has no thumb";
     return false;
 }
 
 bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* error) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     int bar = 0, item = 0;
     if (!main || !main->hasMenu) {
         *error = "the main window has no menu";
         return false;
     }
-    if (!FindMenuItem(*main, title, "", &bar, &item) || !survey::MenuItemPoint(main->hwnd, bar, -1, screen)) {
+    if (!inspect::FindMenuPath(main->hwnd, title, "", &bar, &item) || !inspect::MenuItemPoint(main->hwnd, bar, -1, screen)) {
         *error = "no menu '" + title + "' on the menu bar";
         return false;
     }
@@ -152,22 +127,22 @@ bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* erro
 }
 
 bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string* error) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     int bar = 0, item = 0;
-    if (!main || !FindMenuItem(*main, openedMenuTitle, itemText, &bar, &item) || item < 0 ||
-        !survey::MenuItemPoint(main->hwnd, bar, item, screen)) {
+    if (!main || !inspect::FindMenuPath(main->hwnd, openedMenuTitle, itemText, &bar, &item) || item < 0 ||
+        !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
         *error = "no item '" + itemText + "' in the menu '" + openedMenuTitle + "'";
         return false;
     }
     return true;
 }
 
-bool MenuOpen() { return user::MenuLoopActive(); }
+bool MenuOpen() { return inspect::MenuLoopActive(); }
 
 void FrameSizeForClient(int width, int height, int* frameWidth, int* frameHeight) {
     *frameWidth = width;
     *frameHeight = height;
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     if (!main) return;
     host::headless::SurfaceInfo surface;
     if (!host::headless::FindSurface(main->surface, &surface)) return;
@@ -176,10 +151,10 @@ void FrameSizeForClient(int width, int height, int* frameWidth, int* frameHeight
 }
 
 bool ShootMainClient(const std::string& path, std::string* error) {
-    std::optional<survey::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainInfo();
     POINT client{}, frame{};
-    if (!main || !survey::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &client) ||
-        !survey::FrameOriginOnScreen(main->hwnd, &frame)) {
+    if (!main || !inspect::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &client) ||
+        !inspect::FrameOriginOnScreen(main->hwnd, &frame)) {
         *error = "there is no main window";
         return false;
     }

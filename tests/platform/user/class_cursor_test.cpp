@@ -1,6 +1,6 @@
 // class_cursor_test.cpp: class registration, default placement, cursors and icons.
 #include "platform/gdi/gdi_internal.h"
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace usertest {
@@ -40,7 +40,7 @@ TEST_F(Classes, TheHourglassLastsUntilThePointerMovesOverAClassWithACursor) {
     ASSERT_NE(wait, 0);
     EXPECT_EQ(SetCursor(wait), arrow);
     EXPECT_EQ(host::headless::Cursor(), host::CursorShape::Wait);
-    EXPECT_EQ(user::survey::Windows()[0].cursor, "wait");
+    EXPECT_EQ(inspect::Windows()[0].cursor, "wait");
     QueueMouse(host::EventKind::MouseMove, h, POINT{20, 20});
     PumpMessages();
     EXPECT_EQ(host::headless::Cursor(), host::CursorShape::Arrow);

@@ -2,7 +2,7 @@
 // a release outside every window, and disabled windows.
 #include <algorithm>
 
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace usertest {
@@ -136,7 +136,7 @@ TEST_F(Input, PressesOnTheFrameComeAsNonClientMessagesInScreenCoordinates) {
     EXPECT_EQ(Log().front().message, static_cast<UINT>(WM_NCLBUTTONDOWN));
     EXPECT_EQ(Log().front().wParam, HTVSCROLL);
     POINT screen;
-    user::survey::ClientToScreenPoint(h, POINT{client.right + 5, 30}, &screen);
+    inspect::ClientToScreenPoint(h, POINT{client.right + 5, 30}, &screen);
     EXPECT_EQ(Log().front().lParam, MAKELONG(screen.x, screen.y));
 }
 

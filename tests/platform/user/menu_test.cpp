@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/gdi/gdi_internal.h"
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/window_internal.h"
 #include "tests/platform/user/user_fixture.h"
@@ -19,13 +19,13 @@ constexpr How D = How::Default;
 
 POINT MenuPoint(HWND h, int bar, int item) {
     POINT p{};
-    EXPECT_TRUE(user::survey::MenuItemPoint(h, bar, item, &p));
+    EXPECT_TRUE(inspect::MenuItemPoint(h, bar, item, &p));
     return p;
 }
 
 // The open pop-up menu window, 0 when none.
 HWND OpenPopup() {
-    for (const auto& w : user::survey::Windows())
+    for (const auto& w : inspect::Windows())
         if (w.className == "popupmenu") return w.hwnd;
     return 0;
 }
@@ -85,6 +85,56 @@ TEST_F(Menus, TheMouseChoosesAnEnabledItemAndAGreyedOneDoesNothing) {
     EXPECT_GT(enterIdle, 0);
 }
 
+// What inspection tells of an open pop-up: its items in order, each where pointing at it lands,
+// and the highlight as the pointer moves; menu paths are found without regard to case.
+TEST_F(Menus, InspectionShowsTheOpenPopupsItemsWhereTheyLieAndItsHighlight) {
+    HWND h = MakeShownWindow(MENU_CLASS);
+    std::vector<inspect::MenuItemInfo> items;
+    std::vector<int> highlights;
+    auto popupInfo = [] {
+        for (const inspect::WindowInfo& w : inspect::Windows())
+            if (w.className == "popupmenu") return w;
+        return inspect::WindowInfo{};
+    };
+    PlayScript({
+        [&] { QueueMouseAtScreen(EventKind::ButtonDown, MenuPoint(h, 0, -1)); },
+        [&] {
+            EXPECT_TRUE(inspect::MenuLoopActive());
+            inspect::WindowInfo popup = popupInfo();
+            items = popup.popupItems;
+            highlights.push_back(popup.popupHighlight);
+            QueueMouseAtScreen(EventKind::MouseMove, MenuPoint(h, 0, 3));
+        },
+        [&] {
+            highlights.push_back(popupInfo().popupHighlight);
+            QueueKeyPress(VK_ESCAPE);
+            QueueKeyPress(VK_ESCAPE);
+        },
+    });
+    EXPECT_FALSE(inspect::MenuLoopActive());
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, "&New");
+    EXPECT_EQ(items[0].id, static_cast<int>(ID_NEW));
+    EXPECT_TRUE(items[1].greyed);
+    EXPECT_TRUE(items[2].separator);
+    for (int i : {0, 1, 3}) {
+        POINT p = MenuPoint(h, 0, i);
+        const RECT& r = items[static_cast<size_t>(i)].screen;
+        EXPECT_TRUE(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) << "item " << i;
+    }
+    EXPECT_EQ(highlights, (std::vector<int>{-1, 3}));
+
+    int bar = -9, item = -9;
+    EXPECT_TRUE(inspect::FindMenuPath(h, "file", "EXIT", &bar, &item));
+    EXPECT_EQ(bar, 0);
+    EXPECT_EQ(item, 3);
+    EXPECT_TRUE(inspect::FindMenuPath(h, "Help", "", &bar, &item));
+    EXPECT_EQ(bar, 1);
+    EXPECT_EQ(item, -1);
+    EXPECT_FALSE(inspect::FindMenuPath(h, "File", "Save", &bar, &item));
+    EXPECT_FALSE(inspect::FindMenuPath(h, "Edit", "", &bar, &item));
+}
+
 TEST_F(Menus, AClickOutsideEndsTheLoopWithoutACommand) {
     HWND h = MakeShownWindow(MENU_CLASS);
     PlayScript({
@@ -95,7 +145,7 @@ TEST_F(Menus, AClickOutsideEndsTheLoopWithoutACommand) {
         [&] {
             EXPECT_NE(OpenPopup(), 0);
             POINT far;
-            user::survey::ClientToScreenPoint(h, POINT{150, 120}, &far);
+            inspect::ClientToScreenPoint(h, POINT{150, 120}, &far);
             QueueMouseAtScreen(EventKind::ButtonDown, far);
             QueueMouseAtScreen(EventKind::ButtonUp, far);
         },
@@ -181,16 +231,16 @@ TEST_F(Menus, EnableMenuItemAnswersThePreviousStateAndFindsItemsInPopups) {
     EXPECT_EQ(EnableMenuItem(menu, 999, MF_BYCOMMAND | MF_GRAYED), -1);
     EXPECT_EQ(EnableMenuItem(menu, 1, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);  // the Help pop-up item
     EXPECT_EQ(EnableMenuItem(menu, 5, MF_BYPOSITION | MF_GRAYED), -1);
-    auto windows = user::survey::Windows();
+    auto windows = inspect::Windows();
     ASSERT_EQ(windows[0].menu.size(), 2u);
     EXPECT_EQ(windows[0].menu[0].text, "&File");
     ASSERT_EQ(windows[0].menu[0].items.size(), 4u);
     EXPECT_TRUE(windows[0].menu[0].items[1].greyed);
     EXPECT_TRUE(windows[0].menu[0].items[2].separator);
     EXPECT_TRUE(windows[0].menu[1].greyed);
-    int menus = user::survey::Resources().menus;
+    int menus = inspect::Resources().menus;
     DestroyWindow(h);
-    EXPECT_EQ(user::survey::Resources().menus, menus - 3);  // the bar and its two pop-ups
+    EXPECT_EQ(inspect::Resources().menus, menus - 3);  // the bar and its two pop-ups
 }
 
 // Copies what the host shows of a surface into `picture` at its place on the screen.

@@ -2,7 +2,7 @@
 // place, and the codes each kind of click and drag sends, the thumb never moving by itself.
 #include <algorithm>
 
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "platform/user/scrollbar.h"
 #include "platform/user/window_internal.h"
 #include "tests/platform/user/user_fixture.h"
@@ -11,7 +11,7 @@ namespace usertest {
 namespace {
 
 using host::EventKind;
-using user::survey::ScrollPart;
+using inspect::ScrollPart;
 
 class ScrollBar : public UserTest {
 protected:
@@ -31,7 +31,7 @@ protected:
 
     POINT Part(ScrollPart part) {
         POINT p{};
-        EXPECT_TRUE(user::survey::ScrollPartPoint(h, part, &p));
+        EXPECT_TRUE(inspect::ScrollPartPoint(h, part, &p));
         return p;
     }
 
@@ -101,7 +101,7 @@ TEST_F(ScrollBar, DraggingTheThumbTracksEachChangeAndReportsTheLastAtRelease) {
     SetScrollRange(h, SB_VERT, 0, 20, TRUE);
     POINT thumb = Part(ScrollPart::Thumb);
     POINT target;
-    ASSERT_TRUE(user::survey::ThumbPointForPosition(h, 12, &target));
+    ASSERT_TRUE(inspect::ThumbPointForPosition(h, 12, &target));
     PressAndRelease(thumb, 0, {POINT{thumb.x, (thumb.y + target.y) / 2}, target});
     ASSERT_GE(codes.size(), 4u);
     EXPECT_EQ(codes.front(), static_cast<WPARAM>(SB_THUMBTRACK));
@@ -120,7 +120,7 @@ TEST_F(ScrollBar, AThumbDraggedFarAcrossTheBarGoesBack) {
     SetScrollRange(h, SB_VERT, 0, 20, TRUE);
     POINT thumb = Part(ScrollPart::Thumb);
     POINT target;
-    ASSERT_TRUE(user::survey::ThumbPointForPosition(h, 15, &target));
+    ASSERT_TRUE(inspect::ThumbPointForPosition(h, 15, &target));
     POINT away{target.x - 60, target.y};
     PressAndRelease(thumb, 0, {target, away});
     ASSERT_GE(codes.size(), 3u);
@@ -153,14 +153,14 @@ TEST_F(ScrollBar, AnEmptyRangeTakesTheBarAwayAndResizesTheClientArea) {
     SetScrollRange(h, SB_VERT, 0, 0, TRUE);
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_EQ(LOWORD(sizes[0]), 300 - 8);
-    EXPECT_FALSE(user::survey::Windows()[0].hasVScroll);
+    EXPECT_FALSE(inspect::Windows()[0].hasVScroll);
     SetScrollRange(h, SB_VERT, 0, 40, FALSE);
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_EQ(LOWORD(sizes[1]), 300 - 24);
     EXPECT_EQ(SetScrollPos(h, SB_VERT, 99, TRUE), 0);
     EXPECT_EQ(GetScrollPos(h, SB_VERT), 40);  // clamped
     SetScrollRange(h, SB_VERT, 10, 5, TRUE);  // not a range: ignored
-    EXPECT_EQ(user::survey::Windows()[0].vscroll.max, 40);
+    EXPECT_EQ(inspect::Windows()[0].vscroll.max, 40);
     SetScrollRange(h, SB_VERT, 0, 20, FALSE);
     EXPECT_EQ(GetScrollPos(h, SB_VERT), 20);  // kept inside the new range
 }
@@ -174,7 +174,7 @@ TEST_F(ScrollBar, SettingThePositionRedrawsTheThumbOnlyWhenAsked) {
     EXPECT_NE(Frame(h).pixels, before.pixels);
     POINT thumb = Part(ScrollPart::Thumb);
     POINT six;
-    ASSERT_TRUE(user::survey::ThumbPointForPosition(h, 6, &six));
+    ASSERT_TRUE(inspect::ThumbPointForPosition(h, 6, &six));
     EXPECT_EQ(thumb.y, six.y);
 }
 

@@ -1,7 +1,7 @@
 // static_test.cpp: the STATIC control: its text on the parent's colours, its border, and clicks
 // passing through it to the parent.
 #include "platform/gdi/gdi_internal.h"
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "tests/platform/user/user_fixture.h"
 
 namespace usertest {
@@ -62,7 +62,7 @@ TEST_F(Static, PaintsItsTextOnTheParentsBrushInsideItsBorder) {
 TEST_F(Static, InspectionReportsChildrenWithTheirClassTextAndPlace) {
     HWND h = MakeShownWindow();
     CreateWindow("STATIC", "Hello", WS_CHILD | WS_VISIBLE, 5, 6, 70, 20, h, static_cast<HMENU>(7), 1, nullptr);
-    auto windows = user::survey::Windows();
+    auto windows = inspect::Windows();
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_EQ(windows[0].children.size(), 1u);
     const auto& c = windows[0].children[0];

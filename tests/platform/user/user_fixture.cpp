@@ -1,7 +1,7 @@
 // user_fixture.cpp: the window-manager tests' fixture.
 #include "tests/platform/user/user_fixture.h"
 
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "platform/user/window_internal.h"
 
 namespace usertest {
@@ -83,7 +83,7 @@ void UserTest::QueueMouseAtScreen(host::EventKind kind, POINT screen, uint32_t d
     host::Event e;
     e.kind = kind;
     POINT inFrame{};
-    if (!user::survey::SurfaceAt(screen, &e.surface, &inFrame)) {
+    if (!inspect::SurfaceAt(screen, &e.surface, &inFrame)) {
         ADD_FAILURE() << "no surface at " << screen.x << "," << screen.y;
         return;
     }
@@ -94,10 +94,10 @@ void UserTest::QueueMouseAtScreen(host::EventKind kind, POINT screen, uint32_t d
 
 void UserTest::QueueMouse(host::EventKind kind, HWND hwnd, POINT client, uint32_t delayMs) {
     POINT screen;
-    ASSERT_TRUE(user::survey::ClientToScreenPoint(hwnd, client, &screen));
+    ASSERT_TRUE(inspect::ClientToScreenPoint(hwnd, client, &screen));
     user::Window* top = user::TopLevelOf(user::WindowFromHandle(hwnd));
     POINT origin;
-    ASSERT_TRUE(user::survey::FrameOriginOnScreen(top->handle, &origin));
+    ASSERT_TRUE(inspect::FrameOriginOnScreen(top->handle, &origin));
     host::Event e;
     e.kind = kind;
     e.surface = top->surface;

@@ -2,7 +2,7 @@
 // the frame layout they give.
 #include "tests/platform/user/user_fixture.h"
 
-#include "platform/user/window_survey.h"
+#include "platform/inspect.h"
 #include "platform/user/window_internal.h"
 
 namespace usertest {
@@ -85,7 +85,7 @@ TEST_F(WindowMessages, CreationFailsWhenTheProcedureRefuses) {
         ClearLog();
         EXPECT_EQ(MakeWindow(), 0) << MessageName(refused);
         EXPECT_EQ(Log().back().message, static_cast<UINT>(WM_NCDESTROY));
-        EXPECT_EQ(user::survey::Resources().windows, 0);
+        EXPECT_EQ(inspect::Resources().windows, 0);
     }
     EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
     EXPECT_EQ(CreateWindow(PLAIN_CLASS, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);  // child without parent

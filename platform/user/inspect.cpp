@@ -1,16 +1,21 @@
-// window_survey.cpp: the window tree, resource counts and pointing aids for tests and the runner.
-#include "platform/user/window_survey.h"
+// inspect.cpp: the window tree, pointing aids, client pixels, resource counts and the fault and
+// settings hooks, for code outside the stand-in.
+#include "platform/inspect.h"
 
+#include "platform/common/resources.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/kernel/kernel_internal.h"
 #include "platform/user/cursor.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/scrollbar.h"
+#include "platform/user/window_internal.h"
 #include "platform/user/window_tree.h"
 
-namespace user::survey {
+namespace inspect {
 namespace {
+
+using namespace user;
 
 constexpr DWORD BUTTON_TYPE_MASK = 0x000F;
 
@@ -56,7 +61,20 @@ ChildInfo Child(const Window& c) {
     return info;
 }
 
-RECT BarRect(const Window& w) { return ComputeLayout(w, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top).vscroll; }
+// An open pop-up window's items, each with its rectangle on the screen.
+std::vector<MenuItemInfo> PopupItems(const Window& popup) {
+    HMENU menu = user::PopupMenuOf(popup.handle);
+    std::vector<MenuItemInfo> items = MenuItems(menu);
+    user::PopupLayout layout = user::LayoutPopup(menu);
+    POINT o = user::WindowOriginOnScreen(popup);
+    for (size_t i = 0; i < items.size() && i < layout.items.size(); ++i) {
+        const RECT& r = layout.items[i];
+        items[i].screen = RECT{o.x + r.left, o.y + r.top, o.x + r.right, o.y + r.bottom};
+    }
+    return items;
+}
+
+RECT BarRect(const Window& w) { return user::ComputeLayout(w, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top).vscroll; }
 
 POINT Centre(const Window& w, const RECT& r) {
     POINT o = WindowOriginOnScreen(w);
@@ -76,6 +94,8 @@ std::vector<WindowInfo> Windows() {
         info.title = w->text;
         info.visible = (w->style & WS_VISIBLE) != 0;
         info.enabled = !(w->style & WS_DISABLED);
+        info.minimized = w->minimized;
+        info.ending = w->destroying;
         GetWindowRect(h, &info.rect);
         RECT client;
         GetClientRect(h, &client);
@@ -89,7 +109,11 @@ std::vector<WindowInfo> Windows() {
         for (HWND c : w->children)
             if (Window* cw = WindowFromHandle(c)) info.children.push_back(Child(*cw));
         info.surface = w->surface;
-        info.focus = FocusWindow() == h;
+        info.focus = user::FocusWindow() == h;
+        if (user::PopupMenuOf(h) != 0) {
+            info.popupItems = PopupItems(*w);
+            info.popupHighlight = user::PopupHighlight(h);
+        }
         out.push_back(info);
     }
     return out;
@@ -101,8 +125,9 @@ ResourceCounts Resources() {
     r.dcs = gdi::LiveDCs();
     r.brushes = gdi::LiveBrushes();
     r.globalBlocks = kernel::LiveGlobalBlocks();
-    r.menus = LiveMenus();
-    r.windows = static_cast<int>(AllWindows().size());
+    r.openFiles = kernel::OpenFileHandles();
+    r.menus = user::LiveMenus();
+    r.windows = static_cast<int>(user::AllWindows().size());
     return r;
 }
 
@@ -160,7 +185,7 @@ bool FindMenuPath(HWND owner, const std::string& barText, const std::string& ite
     Menu* m = w ? MenuFromHandle(w->menu) : nullptr;
     if (!m) return false;
     for (size_t i = 0; i < m->items.size(); ++i) {
-        if (PlainMenuText(m->items[i].text) != barText) continue;
+        if (!platform::NamesEqual(PlainMenuText(m->items[i].text).c_str(), barText.c_str())) continue;
         *barIndex = static_cast<int>(i);
         *itemIndex = -1;
         if (itemText.empty()) return true;
@@ -169,7 +194,7 @@ bool FindMenuPath(HWND owner, const std::string& barText, const std::string& ite
         for (size_t k = 0; k < p->items.size(); ++k) {
             std::string label = PlainMenuText(p->items[k].text);
             label = label.substr(0, label.find('\t'));
-            if (!p->items[k].separator() && label == itemText) {
+            if (!p->items[k].separator() && platform::NamesEqual(label.c_str(), itemText.c_str())) {
                 *itemIndex = static_cast<int>(k);
                 return true;
             }
@@ -216,4 +241,54 @@ HWND ChildWithId(HWND parent, int id) {
     return 0;
 }
 
-}  // namespace user::survey
+bool ClassRegistered(const char* name) { return user::FindClass(name) != nullptr; }
+
+bool MenuLoopActive() { return user::MenuLoopActive(); }
+
+std::string PlainMenuText(const std::string& text) { return user::PlainMenuText(text); }
+
+bool ClientOriginInFrame(HWND hwnd, POINT* origin) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w || !origin) return false;
+    *origin = user::ClientOriginInFrame(*w);
+    return true;
+}
+
+uint32_t ClientPixel(HWND hwnd, int x, int y) {
+    Window* w = WindowFromHandle(hwnd);
+    Window* top = w ? user::TopLevelOf(w) : nullptr;
+    if (!top || !top->frame) return 0xFFFFFFFF;
+    POINT o = user::ClientOriginInFrame(*w);
+    if (!top->frame->contains(o.x + x, o.y + y)) return 0xFFFFFFFF;
+    return top->frame->at(o.x + x, o.y + y) & 0xFFFFFF;
+}
+
+bool ClientPixels(HWND hwnd, gdi::Surface* pixels) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w || !pixels) return false;
+    Window* top = TopLevelOf(w);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    *pixels = gdi::Surface(client.right, client.bottom, 0xFFFFFFFF);
+    if (!top->frame) return true;
+    POINT o = user::ClientOriginInFrame(*w);
+    for (int y = 0; y < pixels->height; ++y)
+        for (int x = 0; x < pixels->width; ++x)
+            if (top->frame->contains(o.x + x, o.y + y)) pixels->at(x, y) = top->frame->at(o.x + x, o.y + y) & 0xFFFFFF;
+    return true;
+}
+
+std::vector<RECT> UpdateRects(HWND hwnd) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) return {};
+    return std::vector<RECT>(w->update.rects().begin(), w->update.rects().end());
+}
+
+void FailBitmapLoad(const char* name) { gdi::FailBitmapLoad(name); }
+void FailGlobalAllocAfter(int successes) { kernel::FailGlobalAllocAfter(successes); }
+void SetFreeSpaceAnswer(DWORD bytes) { kernel::SetFreeSpaceAnswer(bytes); }
+void UseRealFreeSpace() { kernel::UseRealFreeSpace(); }
+void SetProfileDirectory(const char* path) { kernel::SetProfileDirectory(path); }
+std::string ProfileDirectory() { return kernel::ProfileDirectory(); }
+
+}  // namespace inspect

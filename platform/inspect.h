@@ -1,0 +1,147 @@
+// inspect.h: everything code outside the stand-in may see of it or set in it: the runner, the
+// monkey, the end-to-end and view tests and the benchmarks. The game itself includes only win.h.
+//
+// Seeing: the window tree (with the open pop-up menu's items), where to point to reach a menu item,
+// a scroll bar's part or a control, a window's client pixels, and the live resource counts.
+// Setting: the faults and settings that tests and tools impose (a bitmap that fails to load, a
+// failing allocation, the free-memory answer, the settings folder).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/win.h"
+
+namespace inspect {
+
+// ---- The window tree -----------------------------------------------------------------------------
+
+struct MenuItemInfo {
+    std::string text;  // with its '&' marks
+    int id = 0;
+    bool greyed = false;
+    bool checked = false;
+    bool separator = false;
+    bool popup = false;
+    std::vector<MenuItemInfo> items;  // a pop-up's items
+    RECT screen{};  // an open pop-up window's item on the screen; empty elsewhere
+};
+
+struct ChildInfo {
+    HWND hwnd = 0;
+    std::string className;  // "STATIC", "BUTTON", "EDIT"
+    int id = 0;
+    std::string text;
+    bool visible = false;
+    bool enabled = false;
+    RECT rect{};  // in the parent's client coordinates
+    bool isCheckBox = false;
+    bool checked = false;
+    bool isEdit = false;
+    int selectionStart = 0, selectionEnd = 0;
+    bool focus = false;
+};
+
+struct ScrollInfo {
+    int min = 0, max = 0, pos = 0;
+};
+
+struct WindowInfo {
+    HWND hwnd = 0;
+    std::string className;  // the class, or "dialog", "messagebox", "popupmenu"
+    std::string title;
+    bool visible = false;
+    bool enabled = false;
+    bool minimized = false;
+    bool ending = false;  // DestroyWindow has begun on it
+    RECT rect{};  // on the screen
+    int clientWidth = 0, clientHeight = 0;
+    std::string cursor;  // "arrow" or "wait"
+    bool hasVScroll = false;
+    ScrollInfo vscroll;
+    bool hasMenu = false;
+    std::vector<MenuItemInfo> menu;
+    std::vector<ChildInfo> children;
+    host::SurfaceId surface = 0;
+    bool focus = false;
+    // A pop-up menu's window ("popupmenu"): its items, each with its place on the screen, and the
+    // item shown highlighted (-1 none).
+    std::vector<MenuItemInfo> popupItems;
+    int popupHighlight = -1;
+};
+
+// The top-level windows, bottom of the z-order first.
+std::vector<WindowInfo> Windows();
+// Whether a window class of this name (any case) is registered: a second copy's start finds it.
+bool ClassRegistered(const char* name);
+// Whether a menu loop (the bar's or a pop-up's, by mouse or keys) is running.
+bool MenuLoopActive();
+
+// ---- Where to point ------------------------------------------------------------------------------
+
+// A client point of `hwnd` on the screen; false for no window.
+bool ClientToScreenPoint(HWND hwnd, POINT client, POINT* screen);
+// The surface under a screen point (the highest visible one) and the point in its framebuffer.
+bool SurfaceAt(POINT screen, host::SurfaceId* surface, POINT* inFrame);
+// The screen point of a top-level window's framebuffer origin.
+bool FrameOriginOnScreen(HWND top, POINT* screen);
+
+// Where to point for a menu item of `owner`'s bar: `barIndex` is the bar item, `itemIndex` the
+// pop-up item (-1 for the bar item itself). Centres on the screen, also for a pop-up not open yet.
+bool MenuItemPoint(HWND owner, int barIndex, int itemIndex, POINT* screen);
+// Finds a menu item by its texts without '&' ("Game", "New"), compared without regard to case;
+// `itemText` "" finds the bar item alone (`itemIndex` -1). False when not there.
+bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText, int* barIndex,
+                  int* itemIndex);
+// The text of a menu item without its '&' marks ("&&" stays one '&').
+std::string PlainMenuText(const std::string& text);
+
+enum class ScrollPart { UpArrow, PageUp, Thumb, PageDown, DownArrow };
+// The centre of a part of `hwnd`'s vertical scroll bar on the screen; false without a bar or when
+// the part has no room (no thumb, no shaft above or below it).
+bool ScrollPartPoint(HWND hwnd, ScrollPart part, POINT* screen);
+// Where the thumb's centre goes for position `pos` (a drag's end).
+bool ThumbPointForPosition(HWND hwnd, int pos, POINT* screen);
+
+// The control with this id in a dialog or message box (a message box's OK button is IDOK).
+HWND ChildWithId(HWND parent, int id);
+
+// ---- Pixels --------------------------------------------------------------------------------------
+
+// Where `hwnd`'s client area starts in its top-level window's framebuffer; false for no window.
+bool ClientOriginInFrame(HWND hwnd, POINT* origin);
+// A client pixel of `hwnd` as its framebuffer (its screen) holds it now, 0x00RRGGBB; 0xFFFFFFFF
+// outside the framebuffer or for no window.
+uint32_t ClientPixel(HWND hwnd, int x, int y);
+// The whole client area of `hwnd` as its framebuffer holds it now; false for no window.
+bool ClientPixels(HWND hwnd, gdi::Surface* pixels);
+// The window's update region now (client coordinates), as disjoint rectangles.
+std::vector<RECT> UpdateRects(HWND hwnd);
+
+// ---- Resources -----------------------------------------------------------------------------------
+
+struct ResourceCounts {
+    int bitmaps = 0, dcs = 0, brushes = 0, globalBlocks = 0, openFiles = 0, menus = 0, windows = 0;
+};
+// The live objects the program holds now: GDI objects, global blocks, files opened with OpenFile
+// and not closed, menus and windows.
+ResourceCounts Resources();
+
+// ---- Faults and settings -------------------------------------------------------------------------
+
+// Makes LoadBitmap of this resource name (any case) fail from now on, as if the resource were missing.
+void FailBitmapLoad(const char* name);
+// Lets the next `successes` GlobalAlloc calls succeed and makes the one after them fail, once
+// (0: the very next call fails); a negative count cancels a pending failure.
+void FailGlobalAllocAfter(int successes);
+// Makes GetFreeSpace answer `bytes` from now on; UseRealFreeSpace goes back to the machine's figure.
+void SetFreeSpaceAnswer(DWORD bytes);
+void UseRealFreeSpace();
+// Puts profile files with a bare name into `path`; nullptr or "" goes back to the settings folder
+// ($XDG_CONFIG_HOME/morvaine or $HOME/.config/morvaine).
+void SetProfileDirectory(const char* path);
+// The folder that holds profile files with a bare name now; "" when no folder can be found.
+std::string ProfileDirectory();
+
+}  // namespace inspect
