@@ -119,6 +119,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
         fx = -b.left;
         fy = -b.top;
     }
+    NoteDrawn(*d, clip.bounds());
     Converter convert(*s, *d);
     for (const RECT& c : clip.rects())
         for (int row = c.top; row < c.bottom; ++row) {
@@ -163,6 +164,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
         snapshot = *s->target;
         from = &snapshot;
     }
+    NoteDrawn(*d, clip.bounds());
     const bool combine = d->stretchMode != static_cast<int>(StretchMode::ColorOnColor);
     Converter convert(*s, *d);
     for (const RECT& c : clip.rects())

@@ -1,6 +1,8 @@
 // dc.cpp: surface and memory device contexts, selection of objects, attributes and clipping.
 #include "platform/gdi/dc.h"
 
+#include <algorithm>
+
 #include "platform/gdi/gdi_internal.h"
 
 namespace gdi {
@@ -51,6 +53,24 @@ Region EffectiveClip(const DcObject& dc) {
     if (dc.target == nullptr) return Region();
     clip.intersect(SurfaceBounds(*dc.target));
     return clip;
+}
+
+void NoteDrawn(DcObject& dc, const RECT& r) {
+    if (RectEmpty(r)) return;
+    if (RectEmpty(dc.drawn)) {
+        dc.drawn = r;
+        return;
+    }
+    dc.drawn = RECT{std::min(dc.drawn.left, r.left), std::min(dc.drawn.top, r.top),
+                    std::max(dc.drawn.right, r.right), std::max(dc.drawn.bottom, r.bottom)};
+}
+
+RECT TakeDrawnArea(HDC hdc) {
+    DcObject* dc = FindDC(hdc);
+    if (dc == nullptr) return RECT{};
+    RECT drawn = dc->drawn;
+    dc->drawn = RECT{};
+    return drawn;
 }
 
 HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const Region& clip) {

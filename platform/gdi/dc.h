@@ -20,4 +20,7 @@ RECT ToDevice(const DcObject& dc, const RECT& logical);
 // The DC's clip region cut to its target's bounds (the surface may have been replaced since).
 Region EffectiveClip(const DcObject& dc);
 
+// Records that the pixels of `r` (surface coordinates) may have been drawn through the DC.
+void NoteDrawn(DcObject& dc, const RECT& r);
+
 }  // namespace gdi

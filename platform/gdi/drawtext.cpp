@@ -168,7 +168,7 @@ void DrawLaidOutLine(DcObject& dc, const Region& clip, const Layout& layout, con
         int w = layout.Advance(i, pen);
         if (tab) {
             if (dc.bkMode == OPAQUE)
-                FillClipped(*dc.target, clip, RECT{x + pen, y, x + pen + w, y + face.height},
+                FillClipped(dc, clip, RECT{x + pen, y, x + pen + w, y + face.height},
                             DevicePixel(dc, dc.bkColor));
             runStart = i + 1;
             runPen = pen + w;
@@ -180,7 +180,7 @@ void DrawLaidOutLine(DcObject& dc, const Region& clip, const Layout& layout, con
         pen += w;
     }
     if (underlineWidth > 0)
-        FillClipped(*dc.target, clip,
+        FillClipped(dc, clip,
                     RECT{underlineX, y + face.ascent, underlineX + underlineWidth, y + face.ascent + 1},
                     DevicePixel(dc, dc.textColor));
 }

@@ -12,6 +12,9 @@ namespace gdi {
 // (originX, originY) of the surface, and output is clipped to `clip` (surface coordinates) and to the
 // surface itself. Attributes are the defaults of a new DC. Used by GetDC and BeginPaint.
 HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const Region& clip);
+// The bounds of what was drawn through a DC since it was made or last asked (surface coordinates,
+// empty when nothing was), and forgets them: what is shown follows what was actually drawn.
+RECT TakeDrawnArea(HDC hdc);
 // Frees a DC made by CreateSurfaceDC (ReleaseDC, EndPaint); FALSE for any other handle.
 BOOL DeleteSurfaceDC(HDC hdc);
 

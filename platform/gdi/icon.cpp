@@ -39,6 +39,7 @@ void DrawIconImage(HDC hdc, int x, int y, HICON icon) {
     Region clip = EffectiveClip(*dc);
     clip.intersect(box);
     if (clip.empty()) return;
+    NoteDrawn(*dc, clip.bounds());
     for (const RECT& c : clip.rects())
         for (int py = c.top; py < c.bottom; ++py)
             for (int px = c.left; px < c.right; ++px)

@@ -68,6 +68,7 @@ struct DcObject : GdiObject {
     bool mono = false;          // the target is a monochrome bitmap
     int originX = 0, originY = 0;
     Region clip;
+    RECT drawn{};  // bounds of the target pixels drawn through this DC (surface coordinates)
     HPEN pen = 0;
     HBRUSH brush = 0;
     HFONT font = 0;

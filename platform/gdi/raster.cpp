@@ -9,12 +9,14 @@
 
 namespace gdi {
 
-void FillClipped(Surface& surface, const Region& clip, const RECT& r, uint32_t pixel) {
+void FillClipped(DcObject& dc, const Region& clip, const RECT& r, uint32_t pixel) {
+    Surface& surface = *dc.target;
     RECT inSurface = IntersectRects(r, RECT{0, 0, surface.width, surface.height});
     if (RectEmpty(inSurface)) return;
     for (const RECT& c : clip.rects()) {
         RECT part = IntersectRects(inSurface, c);
         if (RectEmpty(part)) continue;
+        NoteDrawn(dc, part);
         for (int y = part.top; y < part.bottom; ++y) {
             uint32_t* row = &surface.at(part.left, y);
             std::fill(row, row + (part.right - part.left), pixel);
@@ -44,14 +46,14 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         // the right column and the bottom row.
         RECT inside = outline ? RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
                               : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
-        FillClipped(*dc->target, clip, inside, DevicePixel(*dc, brush->color));
+        FillClipped(*dc, clip, inside, DevicePixel(*dc, brush->color));
     }
     if (outline) {
         uint32_t ink = DevicePixel(*dc, pen->color);
-        FillClipped(*dc->target, clip, RECT{box.left, box.top, box.right, box.top + 1}, ink);
-        FillClipped(*dc->target, clip, RECT{box.left, box.bottom - 1, box.right, box.bottom}, ink);
-        FillClipped(*dc->target, clip, RECT{box.left, box.top, box.left + 1, box.bottom}, ink);
-        FillClipped(*dc->target, clip, RECT{box.right - 1, box.top, box.right, box.bottom}, ink);
+        FillClipped(*dc, clip, RECT{box.left, box.top, box.right, box.top + 1}, ink);
+        FillClipped(*dc, clip, RECT{box.left, box.bottom - 1, box.right, box.bottom}, ink);
+        FillClipped(*dc, clip, RECT{box.left, box.top, box.left + 1, box.bottom}, ink);
+        FillClipped(*dc, clip, RECT{box.right - 1, box.top, box.right, box.bottom}, ink);
     }
     return TRUE;
 }
@@ -64,6 +66,6 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     Region clip = EffectiveClip(*dc);
     clip.intersect(box);
     if (clip.empty() || b->null) return TRUE;
-    FillClipped(*dc->target, clip, box, DevicePixel(*dc, b->color));
+    FillClipped(*dc, clip, box, DevicePixel(*dc, b->color));
     return TRUE;
 }

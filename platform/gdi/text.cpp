@@ -32,9 +32,10 @@ int DrawLine(DcObject& dc, const Region& clip, int x, int y, const char* text, i
     visible.intersect(RECT{x, y, x + width, y + face.height});
     if (visible.empty()) return width;
     if (dc.bkMode == OPAQUE)
-        FillClipped(*dc.target, visible, RECT{x, y, x + width, y + face.height},
+        FillClipped(dc, visible, RECT{x, y, x + width, y + face.height},
                     DevicePixel(dc, dc.bkColor));
     uint32_t ink = DevicePixel(dc, dc.textColor);
+    NoteDrawn(dc, visible.bounds());
     for (int i = 0; i < count; ++i) {
         const Glyph& g = GlyphOf(face, static_cast<unsigned char>(text[i]));
         DrawGlyph(*dc.target, visible, g, x, y, face.height, ink);

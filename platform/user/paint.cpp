@@ -13,14 +13,16 @@ namespace {
 // What fErase holds when erasing was owed and the window's WM_ERASEBKGND did not erase.
 constexpr BOOL ERASE_LEFT_TO_PAINT = 4;
 
-struct OpenDC {
-    HWND top;
-    RECT bounds;  // frame coordinates the DC may draw in
-};
-
-std::map<HDC, OpenDC>& OpenDCs() {
-    static std::map<HDC, OpenDC> dcs;
+// The top-level window whose framebuffer each open window DC draws in.
+std::map<HDC, HWND>& OpenDCs() {
+    static std::map<HDC, HWND> dcs;
     return dcs;
+}
+
+// What was drawn through an open DC since last asked is due to be shown.
+void MarkDrawn(HDC hdc, HWND top) {
+    RECT drawn = gdi::TakeDrawnArea(hdc);
+    if (Window* w = WindowFromHandle(top); w && !gdi::RectEmpty(drawn)) MarkDirty(*w, drawn);
 }
 
 RECT ClientBox(const Window& w) { return RECT{0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top}; }
@@ -64,21 +66,21 @@ HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip) {
     if (!top || !top->frame) return 0;
     POINT o = origin == DcOrigin::Client ? ClientOriginInFrame(w) : POINT{WindowRectInFrame(w).left, WindowRectInFrame(w).top};
     HDC hdc = gdi::CreateSurfaceDC(top->frame.get(), o.x, o.y, clip);
-    if (hdc) OpenDCs()[hdc] = OpenDC{top->handle, clip.bounds()};
+    if (hdc) OpenDCs()[hdc] = top->handle;
     return hdc;
 }
 
 void CloseWindowDC(HDC hdc) {
     auto it = OpenDCs().find(hdc);
     if (it == OpenDCs().end()) return;
-    if (Window* top = WindowFromHandle(it->second.top)) MarkDirty(*top, it->second.bounds);
+    MarkDrawn(hdc, it->second);
     OpenDCs().erase(it);
     gdi::DeleteSurfaceDC(hdc);
 }
 
 void CloseDCsOf(HWND top) {
     for (auto it = OpenDCs().begin(); it != OpenDCs().end();) {
-        if (it->second.top != top) {
+        if (it->second != top) {
             ++it;
             continue;
         }
@@ -88,8 +90,7 @@ void CloseDCsOf(HWND top) {
 }
 
 void PresentAll() {
-    for (const auto& [hdc, dc] : OpenDCs())
-        if (Window* top = WindowFromHandle(dc.top)) MarkDirty(*top, dc.bounds);
+    for (const auto& [hdc, top] : OpenDCs()) MarkDrawn(hdc, top);
     for (HWND h : TopLevelWindows()) {
         Window* w = WindowFromHandle(h);
         if (!w || !w->frame || !w->surface || gdi::RectEmpty(w->dirty)) continue;
@@ -188,7 +189,7 @@ HDC GetDC(HWND hwnd) {
 int ReleaseDC(HWND, HDC hdc) {
     auto it = OpenDCs().find(hdc);
     if (it == OpenDCs().end()) return 0;
-    HWND top = it->second.top;
+    HWND top = it->second;
     CloseWindowDC(hdc);
     // What was drawn outside a paint is shown at once: a splash stays up while the program waits.
     PresentWindow(top);

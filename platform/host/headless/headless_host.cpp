@@ -110,8 +110,8 @@ void CopyRect(const gdi::Surface& from, gdi::Surface& to, RECT r) {
     r.top = std::max({r.top, 0});
     r.right = std::min({r.right, from.width, to.width});
     r.bottom = std::min({r.bottom, from.height, to.height});
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) to.at(x, y) = from.at(x, y);
+    if (r.left >= r.right) return;
+    for (int y = r.top; y < r.bottom; ++y) std::copy_n(&from.at(r.left, y), r.right - r.left, &to.at(r.left, y));
 }
 
 }  // namespace

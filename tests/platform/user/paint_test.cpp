@@ -1,5 +1,6 @@
 // paint_test.cpp: update regions and painting: BeginPaint's erase and clip, paints that touch only
 // what was invalid, GetDC outside a paint, and ScrollWindow.
+#include <functional>
 #include <random>
 
 #include "platform/gdi/gdi_internal.h"
@@ -218,6 +219,65 @@ TEST_F(Paint, ScrollingBothWaysUncoversAnLAndCarriesThePendingUpdate) {
     RECT band{0, 0, 40, 40};
     ScrollWindow(h, 0, 10, &band, nullptr);
     EXPECT_EQ(user::WindowFromHandle(child)->rect.left, 55);  // a band scroll leaves them
+}
+
+// Every kind of drawing, outside a paint and inside one whose painter narrows its own clip: the
+// screen shows all of what was drawn, so no stale pixel stays behind.
+TEST_F(Paint, TheScreenFollowsWhatEveryKindOfDrawingChanged) {
+    HWND h = MakeShownWindow();
+    PumpMessages();
+    HDC windowDC = GetDC(h);
+    HBITMAP picture = CreateCompatibleBitmap(windowDC, 6, 4);
+    HDC memory = CreateCompatibleDC(windowDC);
+    ReleaseDC(h, windowDC);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    RECT all{0, 0, 6, 4};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    struct Drawing {
+        const char* what;
+        std::function<void(HDC)> draw;
+    };
+    const Drawing drawings[] = {
+        {"Rectangle", [](HDC dc) { Rectangle(dc, 13, 17, 40, 29); }},
+        {"FillRect", [](HDC dc) { RECT r{50, 5, 61, 90}; FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))); }},
+        {"TextOut, opaque", [](HDC dc) { TextOut(dc, 70, 40, "Wg", 2); }},
+        {"TextOut, transparent", [](HDC dc) { SetBkMode(dc, TRANSPARENT); SetTextColor(dc, RGB(200, 0, 0)); TextOut(dc, 90, 60, "Ij", 2); }},
+        {"DrawText with an underline and a tab", [](HDC dc) {
+             RECT r{100, 100, 240, 130};
+             DrawText(dc, "a\t&Bc", -1, &r, DT_EXPANDTABS | DT_SINGLELINE);
+         }},
+        {"BitBlt", [memory](HDC dc) { BitBlt(dc, 150, 10, 6, 4, memory, 0, 0, SRCCOPY); }},
+        {"StretchBlt", [memory](HDC dc) { StretchBlt(dc, 170, 20, 18, 12, memory, 0, 0, 6, 4, SRCCOPY); }},
+        {"a copy within the window", [](HDC dc) { BitBlt(dc, 5, 120, 60, 30, dc, 10, 10, SRCCOPY); }},
+    };
+    for (const Drawing& d : drawings) {
+        HDC dc = GetDC(h);
+        d.draw(dc);
+        ReleaseDC(h, dc);
+        EXPECT_TRUE(Frame(h).pixels == OnScreen(h).pixels) << d.what;
+    }
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(picture);
+
+    RECT strip{20, 30, 200, 40};
+    SetHandler([](HWND hwnd, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        ExcludeClipRect(dc, 0, 0, 60, 35);
+        RECT client = ClientOf(hwnd);
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    });
+    InvalidateRect(h, &strip, FALSE);
+    PumpMessages();
+    EXPECT_EQ(ClientPixel(h, 100, 35), gdi::PixelFromColorref(RGB(64, 64, 64)));
+    EXPECT_TRUE(Frame(h).pixels == OnScreen(h).pixels) << "a paint that narrows its clip";
+    ScrollWindow(h, 7, -5, nullptr, nullptr);
+    PumpMessages();
+    EXPECT_TRUE(Frame(h).pixels == OnScreen(h).pixels) << "ScrollWindow";
 }
 
 TEST_F(Paint, ADCKeptPastItsWindowNamesNothing) {
