@@ -73,6 +73,8 @@ struct WindowInfo {
 
 // The top-level windows, bottom of the z-order first.
 std::vector<WindowInfo> Windows();
+// The host surface that shows a top-level window, 0 for no window or a child.
+host::SurfaceId SurfaceOf(HWND top);
 // Whether a window class of this name (any case) is registered: a second copy's start finds it.
 bool ClassRegistered(const char* name);
 // Whether a menu loop (the bar's or a pop-up's, by mouse or keys) is running.

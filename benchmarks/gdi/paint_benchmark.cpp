@@ -1,8 +1,10 @@
 // paint_benchmark.cpp: the cost of a full table paint and of one card blit into a small update
-// region, on a window-sized surface.
+// region, on a window of the table's size on the headless host.
 #include <benchmark/benchmark.h>
 
-#include "platform/gdi/gdi_internal.h"
+#include <vector>
+
+#include "platform/win.h"
 
 // No bitmap resources are loaded here.
 const RESOURCETABLE programResources = {nullptr, 0};
@@ -15,17 +17,20 @@ constexpr int CARD_WIDTH = 71;
 constexpr int CARD_HEIGHT = 96;
 constexpr int CARDS_PER_PAINT = 60;
 
-// A window surface, a card bitmap in a memory DC, and the green brush of the cloth.
+// A window's DC (drawing lands in its framebuffer at once), a card bitmap in a memory DC, and the
+// green brush of the cloth.
 struct Table {
-    gdi::Surface window{WINDOW_WIDTH, WINDOW_HEIGHT};
+    HWND window;
     HDC screen;
     HDC mem;
     HBITMAP card;
     HGDIOBJ original;
     HBRUSH green = CreateSolidBrush(RGB(0, 127, 0));
 
-    explicit Table(const gdi::Region& clip) {
-        screen = gdi::CreateSurfaceDC(&window, 0, 0, clip);
+    explicit Table(const std::vector<RECT>& excluded = {}) {
+        window = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, 0, 0, 0, nullptr);
+        screen = GetDC(window);
+        for (const RECT& r : excluded) ExcludeClipRect(screen, r.left, r.top, r.right, r.bottom);
         mem = CreateCompatibleDC(screen);
         card = CreateCompatibleBitmap(screen, CARD_WIDTH, CARD_HEIGHT);
         original = SelectObject(mem, card);
@@ -36,13 +41,14 @@ struct Table {
         SelectObject(mem, original);
         DeleteDC(mem);
         DeleteObject(card);
-        gdi::DeleteSurfaceDC(screen);
+        ReleaseDC(window, screen);
+        DestroyWindow(window);
         DeleteObject(green);
     }
 };
 
 void BM_FullTablePaint(benchmark::State& state) {
-    Table t(gdi::Region(RECT{0, 0, WINDOW_WIDTH, WINDOW_HEIGHT}));
+    Table t;
     for (auto _ : state) {
         HGDIOBJ old = SelectObject(t.screen, t.green);
         Rectangle(t.screen, 0, 0, WINDOW_WIDTH + 1, WINDOW_HEIGHT + 1);
@@ -51,20 +57,20 @@ void BM_FullTablePaint(benchmark::State& state) {
             int x = (i % 10) * 76, y = (i / 10) * 18;
             BitBlt(t.screen, x, y, CARD_WIDTH, CARD_HEIGHT, t.mem, 0, 0, SRCCOPY);
         }
-        benchmark::DoNotOptimize(t.window.pixels.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullTablePaint)->Unit(benchmark::kMicrosecond);
 
-// What a card drag leaves to repaint: two thin strips along the old image.
+// What a card drag leaves to repaint: two thin strips along the old image, (100,100)-(171,104) and
+// (100,104)-(103,196); the clip is the window less everything around them.
 void BM_CardBlitIntoTwoStrips(benchmark::State& state) {
-    gdi::Region update(RECT{100, 100, 171, 104});
-    update.add(RECT{100, 104, 103, 196});
-    Table t(update);
+    Table t({RECT{0, 0, WINDOW_WIDTH, 100}, RECT{0, 196, WINDOW_WIDTH, WINDOW_HEIGHT}, RECT{0, 100, 100, 196},
+             RECT{171, 100, WINDOW_WIDTH, 196}, RECT{103, 104, 171, 196}});
     for (auto _ : state) {
         BitBlt(t.screen, 98, 98, CARD_WIDTH, CARD_HEIGHT, t.mem, 0, 0, SRCCOPY);
-        benchmark::DoNotOptimize(t.window.pixels.data());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_CardBlitIntoTwoStrips)->Unit(benchmark::kNanosecond);

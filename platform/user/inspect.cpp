@@ -241,6 +241,11 @@ HWND ChildWithId(HWND parent, int id) {
     return 0;
 }
 
+host::SurfaceId SurfaceOf(HWND top) {
+    Window* w = WindowFromHandle(top);
+    return w && IsTopLevel(*w) ? w->surface : 0;
+}
+
 bool ClassRegistered(const char* name) { return user::FindClass(name) != nullptr; }
 
 bool MenuLoopActive() { return user::MenuLoopActive(); }

@@ -7,7 +7,7 @@
 #include "model/rules.h"
 #include "model/table.h"
 #include "platform/host/headless/headless.h"
-#include "platform/user/window_internal.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 #include "tests/e2e/e2e_support.h"
 #include "view/card_images.h"
@@ -40,13 +40,12 @@ e2e::Picture PaintHere() {
                                CLIENT_HEIGHT + 27, 0, 0, 1, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    const user::Window* record = user::WindowFromHandle(window);
-    POINT origin = user::ClientOriginInFrame(*record);
+    gdi::Surface client;
+    EXPECT_TRUE(inspect::ClientPixels(window, &client));
     e2e::Picture picture;
-    picture.width = CLIENT_WIDTH;
-    picture.height = CLIENT_HEIGHT;
-    for (int y = 0; y < CLIENT_HEIGHT; ++y)
-        for (int x = 0; x < CLIENT_WIDTH; ++x) picture.pixels.push_back(record->frame->at(origin.x + x, origin.y + y));
+    picture.width = client.width;
+    picture.height = client.height;
+    picture.pixels = client.pixels;
     DestroyWindow(window);
     return picture;
 }

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/headless/headless.h"
-#include "platform/kernel/kernel_internal.h"
-#include "platform/user/window_internal.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 #include "shell/main_window.h"
 #include "tests/e2e/e2e_support.h"
@@ -29,18 +28,19 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
     host::headless::Reset();
     host::headless::SetUsableScreen(1024, 768);
     host::headless::SetCalendarSeconds(5);
-    kernel::SetProfileDirectory(folder.c_str());
+    inspect::SetProfileDirectory(folder.c_str());
 
     DuringTheSplash seen;
     host::headless::SetWaitHook([&](uint32_t now, uint32_t until) {
         ++seen.waits;
         seen.waited = until - now;
         seen.cursor = host::headless::Cursor();
-        const user::Window* main = user::WindowFromHandle(MainWindow());
-        const gdi::Surface* screen = main ? host::headless::OnScreen(main->surface) : nullptr;
-        if (!screen) return;
-        POINT o = user::ClientOriginInFrame(*main);
-        int w = main->client.right - main->client.left, h = main->client.bottom - main->client.top;
+        const gdi::Surface* screen = host::headless::OnScreen(inspect::SurfaceOf(MainWindow()));
+        POINT o{};
+        if (!screen || !inspect::ClientOriginInFrame(MainWindow(), &o)) return;
+        RECT client;
+        GetClientRect(MainWindow(), &client);
+        int w = client.right, h = client.bottom;
         int x0 = (w - LOGO_WIDTH) / 2, y0 = (h - LOGO_HEIGHT) / 2;
         seen.outline = screen->at(o.x, o.y + h / 2);
         seen.corner = screen->at(o.x + 5, o.y + 5);
@@ -62,7 +62,7 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
     });
     char commandLine[] = "";
     // Another test of this process may have started the program already: its class is registered.
-    HINSTANCE previous = user::FindClass("MainClass") ? 1 : 0;
+    HINSTANCE previous = inspect::ClassRegistered("MainClass") ? 1 : 0;
     EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
     host::headless::SetIdleHook(nullptr);
     host::headless::SetWaitHook(nullptr);

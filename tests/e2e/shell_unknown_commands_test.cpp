@@ -10,9 +10,7 @@
 #include "model/score.h"
 #include "model/table.h"
 #include "platform/host/headless/headless.h"
-#include "platform/kernel/kernel_internal.h"
-#include "platform/user/menu.h"
-#include "platform/user/window_internal.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 #include "shell/main_window.h"
 #include "tests/e2e/e2e_support.h"
@@ -35,29 +33,27 @@ struct Seen {
     int16_t score = 0, scoringOn = 0, historyCount = 0, scrollPosition = 0;
 };
 
-void CollectMenu(HMENU handle, std::vector<UINT>* flags) {
-    user::Menu* menu = user::MenuFromHandle(handle);
-    if (!menu) return;
-    for (const user::MenuItem& item : menu->items) {
-        flags->push_back(item.flags);
-        if (item.popup) CollectMenu(item.popup, flags);
+// Each item's state, the pop-ups' items after their bar item: greyed and checked marks.
+void CollectMenu(const std::vector<inspect::MenuItemInfo>& items, std::vector<UINT>* flags) {
+    for (const inspect::MenuItemInfo& item : items) {
+        flags->push_back((item.greyed ? MF_GRAYED : 0) | (item.checked ? MF_CHECKED : 0));
+        CollectMenu(item.items, flags);
     }
 }
 
 Seen Look() {
     Seen seen;
     HWND main = MainWindow();
-    const user::Window* record = user::WindowFromHandle(main);
-    if (record) {
-        if (const gdi::Surface* screen = host::headless::OnScreen(record->surface)) seen.mainPixels = screen->pixels;
-    }
-    CollectMenu(GetMenu(main), &seen.menuFlags);
+    if (const gdi::Surface* screen = host::headless::OnScreen(inspect::SurfaceOf(main))) seen.mainPixels = screen->pixels;
+    std::vector<inspect::WindowInfo> windows = inspect::Windows();
+    for (const inspect::WindowInfo& w : windows)
+        if (w.hwnd == main) CollectMenu(w.menu, &seen.menuFlags);
     HWND bar = GetDlgItem(main, 0);
     char text[STATUS_TEXT_SIZE] = {};
     GetWindowText(bar, text, sizeof text);
     seen.statusText = text;
     seen.statusVisible = IsWindowVisible(bar);
-    seen.windows = user::TopLevelWindows().size();
+    seen.windows = windows.size();
     seen.table = tableState;
     seen.score = score;
     seen.scoringOn = scoringOn;
@@ -84,7 +80,7 @@ TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
     host::headless::Reset();
     host::headless::SetUsableScreen(1024, 768);
     host::headless::SetCalendarSeconds(5);
-    kernel::SetProfileDirectory(folder.c_str());
+    inspect::SetProfileDirectory(folder.c_str());
 
     enum class Phase { Notice, Dealt, Played, Commanded, Done } phase = Phase::Notice;
     Seen before;
@@ -98,10 +94,10 @@ TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
         }
         case Phase::Dealt: {
             // One card turned from the stock, so that Undo is on offer and Redo is not.
-            const user::Window* main = user::WindowFromHandle(MainWindow());
-            POINT origin = user::ClientOriginInFrame(*main);
+            POINT origin{};
+            inspect::ClientOriginInFrame(MainWindow(), &origin);
             host::Event click;
-            click.surface = main->surface;
+            click.surface = inspect::SurfaceOf(MainWindow());
             click.x = origin.x + STOCK_X;
             click.y = origin.y + STOCK_Y;
             click.kind = host::EventKind::ButtonDown;

@@ -18,7 +18,7 @@
 #include "history/save_load.h"
 #include "history/saved_game.h"
 #include "model/rules.h"
-#include "platform/kernel/kernel_internal.h"
+#include "platform/inspect.h"
 #include "tests/history/history_fixture.h"
 #include "tests/model/table_fixture.h"
 
@@ -105,7 +105,7 @@ TEST_F(SavedGameTest, AGameJustDealtIsAHeaderAndOneRecord) {
     EXPECT_EQ(ReadSavedGame(), 0);
     // Nothing is left beside the file.
     EXPECT_EQ(ReadBytes(std::string(saveFileName) + ".$$$").size(), 0u);
-    EXPECT_EQ(kernel::OpenFileHandles(), 0);
+    EXPECT_EQ(inspect::Resources().openFiles, 0);
 }
 
 TEST_F(SavedGameTest, AFullHistoryRoundTripsWithEveryByte) {
@@ -135,7 +135,7 @@ TEST_F(SavedGameTest, AFullHistoryRoundTripsWithEveryByte) {
     EXPECT_EQ(Save(), file);
     historyCount = 1;
     EXPECT_EQ(Save().size(), 252u);
-    EXPECT_EQ(kernel::OpenFileHandles(), 0);
+    EXPECT_EQ(inspect::Resources().openFiles, 0);
 }
 
 // Loads the saved file with one byte changed in place, then puts the byte back.
@@ -324,15 +324,15 @@ TEST_F(SavedGameTest, NoMemoryForTheWorkBlockChangesNothing) {
     Bytes file = Save();
     StartGame(4000);
     const GameState before = Snapshot();
-    int blocks = kernel::LiveGlobalBlocks();
-    kernel::FailGlobalAllocAfter(0);
+    int blocks = inspect::Resources().globalBlocks;
+    inspect::FailGlobalAllocAfter(0);
     EXPECT_EQ(ReadSavedGame(), SAVED_GAME_NO_MEMORY);
-    kernel::FailGlobalAllocAfter(-1);
+    inspect::FailGlobalAllocAfter(-1);
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(kernel::LiveGlobalBlocks(), blocks);
-    EXPECT_EQ(kernel::OpenFileHandles(), 0);
+    EXPECT_EQ(inspect::Resources().globalBlocks, blocks);
+    EXPECT_EQ(inspect::Resources().openFiles, 0);
     EXPECT_EQ(ReadSavedGame(), 1);
-    EXPECT_EQ(kernel::LiveGlobalBlocks(), blocks);
+    EXPECT_EQ(inspect::Resources().globalBlocks, blocks);
 }
 
 TEST_F(SavedGameTest, AFailedSaveLeavesTheExistingFileAsItWas) {
@@ -352,7 +352,7 @@ TEST_F(SavedGameTest, AFailedSaveLeavesTheExistingFileAsItWas) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ReadBytes(saveFileName), existing);
     EXPECT_EQ(ReadBytes(std::string(saveFileName) + ".$$$").size(), 0u);
-    EXPECT_EQ(kernel::OpenFileHandles(), 0);
+    EXPECT_EQ(inspect::Resources().openFiles, 0);
     // The same save with room succeeds and replaces the file.
     EXPECT_EQ(Save().size(), 126u * 61);
 }

@@ -1,5 +1,5 @@
 // card_images_test.cpp: loading and deleting the card set, drawing a picture, copying one.
-#include "platform/gdi/gdi_internal.h"
+#include "platform/inspect.h"
 #include "tests/view/placeholder_cards.h"
 #include "tests/view/table_window.h"
 #include "view/card_images.h"
@@ -22,14 +22,14 @@ TEST_F(CardImages, LoadedSetHoldsFacesAndBackButNeverTheTwoUnusedIndices) {
 
 TEST_F(CardImages, EachLoadHoldsExactlyOneSet) {
     DeleteCardImages();
-    int before = gdi::LiveBitmaps();
+    int before = inspect::Resources().bitmaps;
     ASSERT_TRUE(LoadCardImages(SIZE_MEDIUM));
-    EXPECT_EQ(gdi::LiveBitmaps(), before + 53);
+    EXPECT_EQ(inspect::Resources().bitmaps, before + 53);
     DeleteCardImages();
-    EXPECT_EQ(gdi::LiveBitmaps(), before);
+    EXPECT_EQ(inspect::Resources().bitmaps, before);
     // On an empty table, and a second time in a row, there is nothing to delete.
     DeleteCardImages();
-    EXPECT_EQ(gdi::LiveBitmaps(), before);
+    EXPECT_EQ(inspect::Resources().bitmaps, before);
     for (int i = 0; i < CARD_IMAGE_COUNT; ++i) EXPECT_EQ(CardImageAt(static_cast<uint8_t>(i)), 0);
 }
 
@@ -49,12 +49,12 @@ TEST_F(CardImages, DrawnPicturesAreTheNamedBitmapsOfTheClass) {
 
 TEST_F(CardImages, CopyIsAPrivateBitmapOfTheCardAndLeavesNoContext) {
     UseSizeClass(SIZE_SMALL);
-    int bitmaps = gdi::LiveBitmaps();
-    int dcs = gdi::LiveDCs();
+    int bitmaps = inspect::Resources().bitmaps;
+    int dcs = inspect::Resources().dcs;
     HBITMAP copy = CopyCardImage(window, 44);
     ASSERT_NE(copy, 0);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps + 1);
-    EXPECT_EQ(gdi::LiveDCs(), dcs);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps + 1);
+    EXPECT_EQ(inspect::Resources().dcs, dcs);
     BITMAP info{};
     ASSERT_NE(GetObject(copy, sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 39);
@@ -65,9 +65,9 @@ TEST_F(CardImages, CopyIsAPrivateBitmapOfTheCardAndLeavesNoContext) {
     ReleaseDC(window, dc);
     Settle();
     EXPECT_EQ(CardMismatches(44, 30, 40), 0);
-    EXPECT_EQ(gdi::LiveDCs(), dcs);
+    EXPECT_EQ(inspect::Resources().dcs, dcs);
     EXPECT_TRUE(DeleteObject(copy));
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
     // The table's own picture is still there to draw.
     EXPECT_NE(CardImageAt(44), 0);
 }

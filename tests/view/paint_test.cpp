@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/rules.h"
-#include "platform/gdi/gdi_internal.h"
+#include "platform/inspect.h"
 #include "tests/view/placeholder_cards.h"
 #include "tests/view/table_setup.h"
 #include "tests/view/table_window.h"
@@ -251,11 +251,11 @@ TEST_P(Painting, AnyInvalidatedRectanglesRepaintExactlyAsAWholePaint) {
 TEST_P(Painting, APaintLeavesNoObjectBehind) {
     FullTable();
     PaintWhole();
-    int bitmaps = gdi::LiveBitmaps(), dcs = gdi::LiveDCs(), brushes = gdi::LiveBrushes();
+    int bitmaps = inspect::Resources().bitmaps, dcs = inspect::Resources().dcs, brushes = inspect::Resources().brushes;
     PaintWhole();
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps);
-    EXPECT_EQ(gdi::LiveDCs(), dcs);
-    EXPECT_EQ(gdi::LiveBrushes(), brushes);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
+    EXPECT_EQ(inspect::Resources().dcs, dcs);
+    EXPECT_EQ(inspect::Resources().brushes, brushes);
 }
 
 TEST_P(Painting, TextMetricsAreReadAtTheFirstPaintOnly) {

@@ -5,7 +5,7 @@
 #include "history/history.h"
 #include "model/rules.h"
 #include "model/score.h"
-#include "platform/gdi/gdi_internal.h"
+#include "platform/inspect.h"
 #include "platform/host/headless/headless.h"
 #include "tests/view/placeholder_cards.h"
 #include "tests/view/table_setup.h"
@@ -237,7 +237,7 @@ TEST_F(Pointer, ReleaseInvalidatesThePictureAndTheReceivingPlace) {
         FillWaste(c.waste);
         score = 0;
         PaintWhole();
-        int bitmaps = gdi::LiveBitmaps(), dcs = gdi::LiveDCs();
+        int bitmaps = inspect::Resources().bitmaps, dcs = inspect::Resources().dcs;
         int16_t records = historyCount;
         POINT at = TopCardMiddle(c.from);
         Press(at);
@@ -257,8 +257,8 @@ TEST_F(Pointer, ReleaseInvalidatesThePictureAndTheReceivingPlace) {
         bool completed = c.outcome != OUTCOME_RETURNED;
         EXPECT_EQ(historyCount, records + (completed ? 1 : 0)) << c.what;
         EXPECT_EQ(score, c.outcome == OUTCOME_TO_FOUNDATION ? 2 : 0) << c.what;
-        EXPECT_EQ(gdi::LiveBitmaps(), bitmaps) << c.what;
-        EXPECT_EQ(gdi::LiveDCs(), dcs) << c.what;
+        EXPECT_EQ(inspect::Resources().bitmaps, bitmaps) << c.what;
+        EXPECT_EQ(inspect::Resources().dcs, dcs) << c.what;
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(Pointer, PressWhileCarryingPutsTheCarriedCardBackFirst) {
     SetColumn(1, {30, 11});
     SetColumn(5, {40});
     PaintWhole();
-    int bitmaps = gdi::LiveBitmaps();
+    int bitmaps = inspect::Resources().bitmaps;
     POINT first = TopCardMiddle(1);
     Press(first);
     MoveTo(POINT{first.x + 10, first.y + 10});
@@ -321,7 +321,7 @@ TEST_F(Pointer, PressWhileCarryingPutsTheCarriedCardBackFirst) {
     EXPECT_EQ(tableState.tableau[1][1], 11);
     EXPECT_EQ(CurrentDrag().card, 40);
     EXPECT_EQ(CurrentDrag().source, 5);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps + 1);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps + 1);
     // As a refused drop: the picture where it was drawn last, and the source's top place.
     RECT source = Place(1, 1);
     RECT picture{source.left + 10, source.top + 10, source.right + 10, source.bottom + 10};
@@ -329,13 +329,13 @@ TEST_F(Pointer, PressWhileCarryingPutsTheCarriedCardBackFirst) {
     EXPECT_EQ(historyCount, 1);
     PutBackCarriedCard(window);
     EXPECT_EQ(PileCount(5), 1);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
 }
 
 TEST_F(Pointer, PutBackAndForgetForTheShell) {
     FillWaste(40);
     PaintWhole();
-    int bitmaps = gdi::LiveBitmaps();
+    int bitmaps = inspect::Resources().bitmaps;
     POINT at = TopCardMiddle(PILE_WASTE);
     Press(at);
     PaintWhole();
@@ -348,15 +348,15 @@ TEST_F(Pointer, PutBackAndForgetForTheShell) {
                   "put back by the shell");
     EXPECT_EQ(historyCount, 1);
     EXPECT_EQ(score, 0);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
     PutBackCarriedCard(window);  // nothing carried: nothing happens
     EXPECT_EQ(PileCount(PILE_WASTE), 40);
 
     Press(at);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps + 1);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps + 1);
     ForgetCarriedCard();
     EXPECT_EQ(CurrentDrag().card, NO_CARD);
-    EXPECT_EQ(gdi::LiveBitmaps(), bitmaps);
+    EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
     // A release with nothing carried does nothing.
     Release(at);
     EXPECT_EQ(PileCount(PILE_WASTE), 39);

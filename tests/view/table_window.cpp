@@ -7,8 +7,7 @@
 #include "history/history.h"
 #include "model/rules.h"
 #include "model/score.h"
-#include "platform/host/headless/headless.h"
-#include "platform/user/window_internal.h"
+#include "platform/inspect.h"
 #include "tests/view/placeholder_cards.h"
 #include "tests/view/table_setup.h"
 #include "view/card_images.h"
@@ -78,14 +77,6 @@ void RegisterTestClass() {
     wc.lpszClassName = TEST_CLASS;
     registered = RegisterClass(&wc) != 0;
     ASSERT_TRUE(registered);
-}
-
-// The framebuffer of the test window, which is its screen, and where its client area lies in it.
-const gdi::Surface* Screen(HWND window, POINT* origin) {
-    user::Window* w = user::WindowFromHandle(window);
-    if (w == nullptr || w->frame == nullptr) return nullptr;
-    *origin = user::ClientOriginInFrame(*w);
-    return w->frame.get();
 }
 
 }  // namespace
@@ -177,10 +168,7 @@ void TableWindowTest::Settle() {
 }
 
 uint32_t TableWindowTest::Pixel(int x, int y) {
-    POINT origin{};
-    const gdi::Surface* screen = Screen(window, &origin);
-    if (screen == nullptr || !screen->contains(origin.x + x, origin.y + y)) return 0xFFFFFFFF;
-    return screen->at(origin.x + x, origin.y + y) & 0xFFFFFF;
+    return inspect::ClientPixel(window, x, y);
 }
 
 std::vector<uint32_t> TableWindowTest::Client() {
@@ -203,8 +191,7 @@ PixelSet TableWindowTest::ProbedPixels() {
 
 PixelSet TableWindowTest::PendingUpdate() {
     PixelSet set(CLIENT_WIDTH, CLIENT_HEIGHT);
-    if (user::Window* w = user::WindowFromHandle(window))
-        for (const RECT& r : w->update.rects()) set.Add(r);
+    for (const RECT& r : inspect::UpdateRects(window)) set.Add(r);
     return set;
 }
 
