@@ -61,7 +61,9 @@ void ShowSurface(SurfaceId id, bool visible);
 void SetSurfaceTitle(SurfaceId id, const char* title);
 void DestroySurface(SurfaceId id);
 
-// Shows the pixels of `frame` inside `dirty` (framebuffer coordinates) on the surface.
+// Shows the pixels of `frame` inside `dirty` (framebuffer coordinates) on the surface. A surface's
+// framebuffer object stays alive and in place until DestroySurface (its pixels may be replaced), so a
+// host may keep a reference to it to show it again when the window system asks.
 void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty);
 
 // The next input event. With wait true, blocks (using no processor) until one comes; with wait

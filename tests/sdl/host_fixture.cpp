@@ -65,9 +65,16 @@ host::SurfaceId HostOnXvfb::showSurface(int x, int y, const gdi::Surface& frame,
     host::SurfaceId id = host::CreateSurface(x, y, frame.width, frame.height, title, owner);
     EXPECT_NE(id, 0);
     host::ShowSurface(id, true);
-    host::Present(id, frame, RECT{0, 0, frame.width, frame.height});
+    present(id, frame, RECT{0, 0, frame.width, frame.height});
     settle();
     return id;
+}
+
+void HostOnXvfb::present(host::SurfaceId id, const gdi::Surface& pixels, const RECT& dirty) {
+    std::unique_ptr<gdi::Surface>& kept = frames_[id];
+    if (!kept) kept = std::make_unique<gdi::Surface>();
+    *kept = pixels;
+    host::Present(id, *kept, dirty);
 }
 
 void HostOnXvfb::xdotool(const std::string& arguments) {

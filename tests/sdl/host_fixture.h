@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +31,12 @@ protected:
     std::vector<host::Event> settle(int ms = 250);
     // The X window of the surface titled `title`, waiting for it to appear; fails the test if not.
     unsigned long windowOf(const std::string& title);
-    // Creates, shows and presents a surface filled with `frame`; answers its id.
+    // Creates, shows and presents a surface whose framebuffer (kept by the fixture, as the stand-in
+    // keeps each window's) holds `frame`; answers its id.
     host::SurfaceId showSurface(int x, int y, const gdi::Surface& frame, const char* title,
                                 host::SurfaceId owner = 0);
+    // Replaces the pixels of the surface's framebuffer with `pixels` and presents `dirty` of it.
+    void present(host::SurfaceId id, const gdi::Surface& pixels, const RECT& dirty);
     // Runs xdotool with `arguments`; fails the test when it fails.
     void xdotool(const std::string& arguments);
     // A window-relative point for xdotool that lands on framebuffer pixel (x, y) at the scale: its
@@ -44,6 +48,7 @@ protected:
 
 private:
     bool started_ = false;
+    std::map<host::SurfaceId, std::unique_ptr<gdi::Surface>> frames_;
 };
 
 // The same at each scale of the parameter.

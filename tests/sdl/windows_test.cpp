@@ -36,7 +36,7 @@ TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain)
 
     gdi::Surface after = Pattern(160, 100, 4);
     RECT dirty{20, 10, 70, 40};
-    host::Present(a, after, dirty);
+    present(a, after, dirty);
     settle();
     gdi::Surface expected = before;
     for (int y = dirty.top; y < dirty.bottom; ++y)
@@ -44,12 +44,12 @@ TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain)
     EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
 
     // The X server keeps no pixels of an unmapped window: shown again, the window must be
-    // repainted from the host's copy of what it last presented.
+    // repainted from the framebuffer as it stands.
     host::ShowSurface(a, false);
     settle();
     host::ShowSurface(a, true);
     settle();
-    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
+    EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
 }
 
 TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
@@ -59,7 +59,7 @@ TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
 
     host::MoveSurface(a, 100, 120, 200, 150);
     gdi::Surface bigger = Pattern(200, 150, 6);
-    host::Present(a, bigger, RECT{0, 0, 200, 150});
+    present(a, bigger, RECT{0, 0, 200, 150});
     settle();
     XProbe::Geometry where;
     ASSERT_TRUE(probe_->geometry(window, &where));
@@ -99,7 +99,7 @@ TEST_P(ScaledHost, UserResizeIsToldOnceInFramebufferPixels) {
 
     // The program answering with the size it was told is no new resize.
     host::MoveSurface(a, 40, 30, 300, 240);
-    host::Present(a, Pattern(300, 240, 8), RECT{0, 0, 300, 240});
+    present(a, Pattern(300, 240, 8), RECT{0, 0, 300, 240});
     EXPECT_TRUE(OfKind(settle(), EventKind::Resized).empty());
 }
 

@@ -66,15 +66,8 @@ void HostWindow::setSize(int width, int height) {
 }
 
 void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
-    RECT whole{0, 0, frame.width, frame.height};
-    RECT area = Intersection(dirty, whole);
-    if (shown_.width != frame.width || shown_.height != frame.height) {
-        shown_ = frame;
-        area = whole;
-    } else {
-        for (int y = area.top; y < area.bottom; ++y)
-            std::copy_n(&frame.at(area.left, y), area.right - area.left, &shown_.at(area.left, y));
-    }
+    frame_ = &frame;
+    RECT area = Intersection(dirty, RECT{0, 0, frame.width, frame.height});
     if (IsEmpty(area)) return;
     SDL_Rect changed;
     if (blit(area, &changed)) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
@@ -82,18 +75,19 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
 
 void HostWindow::represent() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target == nullptr) return;
+    if (target == nullptr || frame_ == nullptr) return;
     int scale = Scale();
-    if (target->w > shown_.width * scale || target->h > shown_.height * scale)
+    if (target->w > frame_->width * scale || target->h > frame_->height * scale)
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_Rect changed;
-    blit(RECT{0, 0, shown_.width, shown_.height}, &changed);
+    blit(RECT{0, 0, frame_->width, frame_->height}, &changed);
     SDL_UpdateWindowSurface(window_);
 }
 
 bool HostWindow::blit(const RECT& area, SDL_Rect* changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr) return false;
+    const gdi::Surface& frame = *frame_;
     int scale = Scale();
     int left = area.left * scale, top = area.top * scale;
     int right = std::min(area.right * scale, target->w);
@@ -102,23 +96,35 @@ bool HostWindow::blit(const RECT& area, SDL_Rect* changed) {
     int width = right - left;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     auto* base = static_cast<Uint8*>(target->pixels);
-    int bytesPerPixel = target->format->BytesPerPixel;
+    bool sameFormat = target->format->format == FRAME_FORMAT;
     // One enlarged row of the framebuffer, reused for the `scale` screen rows it covers.
     static std::vector<uint32_t> row;
     row.resize(static_cast<size_t>(width));
     int rowOf = -1;
     for (int y = top; y < bottom; ++y) {
         int sourceY = y / scale;
-        const uint32_t* source = &shown_.at(area.left, sourceY);
+        const uint32_t* source = &frame.at(area.left, sourceY);
         if (scale > 1) {
             if (sourceY != rowOf) {
-                for (int x = left; x < right; ++x) row[x - left] = shown_.at(x / scale, sourceY);
+                // Each framebuffer pixel of the row becomes `scale` screen pixels.
+                const uint32_t* in = &frame.at(left / scale, sourceY);
+                for (int x = 0, phase = left % scale; x < width; ++x) {
+                    row[x] = *in;
+                    if (++phase == scale) {
+                        phase = 0;
+                        ++in;
+                    }
+                }
                 rowOf = sourceY;
             }
             source = row.data();
         }
-        SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format,
-                          base + y * target->pitch + left * bytesPerPixel, target->pitch);
+        Uint8* out = base + y * target->pitch + left * target->format->BytesPerPixel;
+        if (sameFormat)
+            std::copy_n(source, width, reinterpret_cast<uint32_t*>(out));
+        else
+            SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format, out,
+                              target->pitch);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     *changed = SDL_Rect{left, top, width, bottom - top};

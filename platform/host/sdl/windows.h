@@ -10,7 +10,7 @@
 
 namespace host::sdl {
 
-// One surface: its SDL window, the size the program gave it, and a copy of what was last presented,
+// One surface: its SDL window, the size the program gave it, and the framebuffer last presented,
 // shown again whenever the window system asks for the window's pixels.
 class HostWindow {
 public:
@@ -30,14 +30,14 @@ public:
     bool minimized() const { return minimized_; }
     void setMinimized(bool minimized) { minimized_ = minimized; }
 
-    // Takes the pixels of `frame` inside `dirty` into the copy and onto the window.
+    // Puts the pixels of `frame` inside `dirty` onto the window, and keeps `frame` to show again.
     void present(const gdi::Surface& frame, const RECT& dirty);
-    // Shows the whole copy again, the rest of a window larger than it in black.
+    // Shows the whole framebuffer again, the rest of a window larger than it in black.
     void represent();
 
 private:
-    // Draws `area` of the copy (framebuffer pixels) into the window surface, enlarged; false when
-    // nothing was drawn. `changed` is what changed, in window pixels.
+    // Draws `area` of the framebuffer into the window surface, enlarged; false when nothing was
+    // drawn. `changed` is what changed, in window pixels.
     bool blit(const RECT& area, SDL_Rect* changed);
 
     SurfaceId id_;
@@ -46,7 +46,7 @@ private:
     int width_, height_;
     bool visible_ = false;
     bool minimized_ = false;
-    gdi::Surface shown_;
+    const gdi::Surface* frame_ = nullptr;  // the stand-in's, alive until the surface is destroyed
 };
 
 // The surface with this id, or nullptr.
