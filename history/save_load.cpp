@@ -75,10 +75,10 @@ void ProposeSaveName(LPARAM mode, char* out) {
     int n = 0;
     for (; n < SAVE_NAME_NUMBERS; ++n) {
         SaveName(n, name);
+        // The probe opens the name for reading and closes it again; a name that is there but is no
+        // file to read (a folder, a device, a FIFO) is taken without being opened.
         OFSTRUCT info;
-        HFILE file = OpenFile(name, &info, OF_READ);
-        if (file == HFILE_ERROR) break;
-        _lclose(file);
+        if (OpenFile(name, &info, OF_READ | OF_EXIST) == HFILE_ERROR) break;
     }
     out[0] = 0;
     if (mode != NAME_MODE_SAVE) {

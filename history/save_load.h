@@ -22,7 +22,8 @@ void SaveGameCommand();
 void LoadGameCommand();
 
 // The proposal of the name dialog: the first "morvsave.NNN" that cannot be opened (Save), or the
-// last one before it (Load); empty when all 1000 exist (Save) or none does (Load). out holds 80.
+// last one before it (Load); a name that is there but is no regular file counts as one that opens.
+// Empty when all 1000 exist (Save) or none does (Load). out holds 80.
 void ProposeSaveName(LPARAM mode, char* out);
 
 // The file name dialog's procedure.

@@ -2,7 +2,6 @@
 // magic, deck order, variation flags, zeros) followed by the history records byte for byte.
 #include "history/saved_game.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "history/history.h"
@@ -17,8 +16,6 @@ constexpr int SAVE_MAGIC_BYTE = 1;
 constexpr int SAVE_DECK = 2;      // bytes 2..105: the deck order
 constexpr int SAVE_FLAGS = 106;   // the variation flags byte, whole; bytes 107..125 are 0
 constexpr int SAVE_SUMMED_FROM = 2;
-// The file being written is named after the saved game with this ending until it is complete.
-constexpr char PARTIAL_SUFFIX[] = ".$$$";
 constexpr UINT READ_CHUNK = 16384;
 
 uint8_t Sum(const uint8_t* bytes, int count) {
@@ -151,23 +148,17 @@ int16_t WriteSavedGame() {
     if (nameLength == 0 || nameLength == SAVE_NAME_LENGTH) {
         return 1;
     }
-    // The game goes into a file beside the old one, which it replaces only once complete: a save
-    // that fails part-way leaves an existing file of that name as it was.
-    char partialName[SAVE_NAME_LENGTH + sizeof PARTIAL_SUFFIX];
-    std::memcpy(partialName, saveFileName, nameLength);
-    std::memcpy(partialName + nameLength, PARTIAL_SUFFIX, sizeof PARTIAL_SUFFIX);
+    // A created file takes its name only when it is closed complete, and a file of which a write
+    // failed is dropped at the close: a save that fails part-way leaves an existing file of that
+    // name as it was.
     OFSTRUCT info;
-    HFILE file = OpenFile(partialName, &info, OF_CREATE);
+    HFILE file = OpenFile(saveFileName, &info, OF_CREATE);
     if (file == HFILE_ERROR) {
         return 1;
     }
     bool written = WriteContents(file);
     written = _lclose(file) == 0 && written;
-    if (written && std::rename(partialName, saveFileName) == 0) {
-        return 0;
-    }
-    std::remove(partialName);
-    return 1;
+    return written ? 0 : 1;
 }
 
 int16_t ReadSavedGame() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
 #include "platform/win.h"
 
@@ -44,23 +46,36 @@ constexpr UINT UINT_ERROR = static_cast<UINT>(HFILE_ERROR);
 
 static_assert(sizeof(OFSTRUCT) == OFSTRUCT_BYTES, "OFSTRUCT keeps its old size");
 
-// The descriptors behind the handles: slot i is handle FIRST_FILE_HANDLE + i, -1 when free.
-std::array<int, MAX_OPEN_FILES> descriptors = [] {
-    std::array<int, MAX_OPEN_FILES> all{};
-    all.fill(-1);
-    return all;
-}();
+// What stands behind an open handle. A file created over a name is written under a temporary
+// name beside it and takes the name only when closed complete, so a write that fails part-way, or
+// a program that ends while writing, leaves the file that had the name as it was.
+struct OpenHandle {
+    int fd = -1;  // -1: the handle is free
+    bool replacing = false;
+    kernel::Replacement replacement;
+    bool writeFailed = false;  // a failed write: closing then reports the failure, and a
+                               // replacement is dropped rather than put in the old file's place
+};
 
-// The descriptor of an open handle, or -1: a handle OpenFile did not give out is refused.
+// Slot i is handle FIRST_FILE_HANDLE + i.
+std::array<OpenHandle, MAX_OPEN_FILES> handles;
+
+// The open handle, or nullptr: a handle OpenFile did not give out is refused.
+OpenHandle* HandleOf(HFILE file) {
+    if (file < FIRST_FILE_HANDLE || file >= FIRST_FILE_HANDLE + MAX_OPEN_FILES) return nullptr;
+    OpenHandle* handle = &handles[file - FIRST_FILE_HANDLE];
+    return handle->fd >= 0 ? handle : nullptr;
+}
+
 int DescriptorOf(HFILE file) {
-    if (file < FIRST_FILE_HANDLE || file >= FIRST_FILE_HANDLE + MAX_OPEN_FILES) return -1;
-    return descriptors[file - FIRST_FILE_HANDLE];
+    OpenHandle* handle = HandleOf(file);
+    return handle != nullptr ? handle->fd : -1;
 }
 
 // The lowest free handle, as DOS gave them out; HFILE_ERROR when all are in use.
 HFILE FreeHandle() {
     for (int i = 0; i < MAX_OPEN_FILES; ++i)
-        if (descriptors[i] < 0) return FIRST_FILE_HANDLE + i;
+        if (handles[i].fd < 0) return FIRST_FILE_HANDLE + i;
     return HFILE_ERROR;
 }
 
@@ -85,11 +100,9 @@ UINT DosErrorFor(int error, const std::filesystem::path& path) {
     }
 }
 
-// Copies the full path into szPathName, cut to what fits without splitting a UTF-8 character.
+// Copies the full path (Windows-1252, one byte a character) into szPathName, cut to what fits.
 void StorePathName(OFSTRUCT* of, const std::string& fullPath) {
     size_t length = std::min(fullPath.size(), sizeof(of->szPathName) - 1);
-    if (length < fullPath.size())
-        while (length > 0 && (static_cast<unsigned char>(fullPath[length]) & 0xC0) == 0x80) --length;
     std::memcpy(of->szPathName, fullPath.data(), length);
     of->szPathName[length] = '\0';
 }
@@ -106,17 +119,72 @@ HFILE Fail(OFSTRUCT* of, UINT dosError) {
 }
 
 int OpenFlagsFor(UINT style) {
-    if (style & OF_CREATE) return O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC;
     switch (style & OF_ACCESS_BITS) {
-        case OF_READ: return O_RDONLY | O_CLOEXEC;
-        case OF_WRITE: return O_WRONLY | O_CLOEXEC;
-        default: return O_RDWR | O_CLOEXEC;
+        case OF_READ: return O_RDONLY;
+        case OF_WRITE: return O_WRONLY;
+        default: return O_RDWR;
     }
+}
+
+// The file a created name writes into: the name itself, or the file its symbolic link points at,
+// so the link stays a link. False with errno set for a link that leads nowhere.
+bool CreatedTarget(const std::string& path, std::string* target) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        *target = path;
+        return true;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return false;
+    *target = resolved;
+    std::free(resolved);
+    return true;
+}
+
+// OF_CREATE: an empty file open for reading and writing that takes the name when closed. Only what
+// a plain create-and-truncate could open is replaced: a regular file this user may read and write,
+// or no file. In a folder the user may not write, such a file is written in place instead.
+UINT Create(const std::string& path, OpenHandle* handle) {
+    kernel::IgnoreFileSizeSignal();
+    std::string target;
+    if (!CreatedTarget(path, &target)) return DosErrorFor(errno, path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return DosErrorFor(errno, target);
+    int oldFile = -1;
+    if (exists && (oldFile = kernel::OpenRegularFile(target, O_RDWR)) < 0) return DosErrorFor(errno, target);
+
+    kernel::Replacement replacement;
+    if (kernel::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
+        if (oldFile >= 0) ::close(oldFile);
+        *handle = OpenHandle{replacement.fd, true, replacement, false};
+        return 0;
+    }
+    const int error = errno;
+    if (oldFile >= 0 && (error == EACCES || error == EPERM) && ::ftruncate(oldFile, 0) == 0) {
+        *handle = OpenHandle{oldFile, false, {}, false};
+        return 0;
+    }
+    if (oldFile >= 0) ::close(oldFile);
+    return DosErrorFor(error, target);
+}
+
+// Finishes the file behind a handle; false when its data may not all be in the file.
+bool Finish(OpenHandle* handle) {
+    bool ok = !handle->writeFailed;
+    if (handle->replacing) {
+        if (ok) return kernel::CommitReplacement(&handle->replacement);
+        kernel::AbandonReplacement(&handle->replacement);
+        return false;
+    }
+    return ::close(handle->fd) == 0 && ok;
 }
 
 }  // namespace
 
-// OpenFile: opens, creates (OF_CREATE truncates) or probes (OF_EXIST) a file and fills the OFSTRUCT.
+// OpenFile: opens, creates (OF_CREATE: empty, in the name's place once closed) or probes (OF_EXIST)
+// a regular file and fills the OFSTRUCT. It never waits: a FIFO, a device or a folder is refused,
+// except by the probe, for which such a name is there.
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
     OFSTRUCT scratch{};
     OFSTRUCT* of = reOpenBuff != nullptr ? reOpenBuff : &scratch;
@@ -127,30 +195,36 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
 
     // A bare name is looked for in the current directory only. The Windows and system directories
     // and the PATH are not searched: a name the user typed never opens some other program's file.
-    const std::filesystem::path name(fileName);
-    StorePathName(of, FullPathOf(name));
+    std::string path;
+    if (!kernel::HostPathOf(fileName, &path)) {
+        StorePathName(of, fileName);
+        return Fail(of, DOS_FILE_NOT_FOUND);
+    }
+    StorePathName(of, kernel::ProgramNameOf(FullPathOf(path)));
     if (style & ~OF_KNOWN_BITS) return Fail(of, DOS_INVALID_FUNCTION);
     if (!(style & OF_CREATE) && (style & OF_ACCESS_BITS) == OF_ACCESS_BITS)
         return Fail(of, DOS_INVALID_ACCESS);
 
     HFILE handle = FreeHandle();
     if (handle == HFILE_ERROR) return Fail(of, DOS_TOO_MANY_OPEN_FILES);
-    int fd;
-    do {
-        fd = ::open(fileName, OpenFlagsFor(style), CREATED_FILE_MODE);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Fail(of, DosErrorFor(errno, name));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return Fail(of, DOS_ACCESS_DENIED);
+    OpenHandle& slot = handles[handle - FIRST_FILE_HANDLE];
+    if (style & OF_CREATE) {
+        UINT error = Create(path, &slot);
+        if (error != 0) return Fail(of, error);
+        if (style & OF_EXIST) return _lclose(handle) == 0 ? handle : Fail(of, DOS_ACCESS_DENIED);
+        return handle;
     }
+    struct stat info {};
+    if ((style & OF_EXIST) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return handle;
+    if (style & OF_ACCESS_BITS) kernel::IgnoreFileSizeSignal();
+    int fd = kernel::OpenRegularFile(path, OpenFlagsFor(style));
+    if (fd < 0) return Fail(of, DosErrorFor(errno, path));
     if (style & OF_EXIST) {
         // The probe closes the file again at once; the answer is the handle it had.
         ::close(fd);
         return handle;
     }
-    descriptors[handle - FIRST_FILE_HANDLE] = fd;
+    slot = OpenHandle{fd, false, {}, false};
     return handle;
 }
 
@@ -172,11 +246,15 @@ UINT _lread(HFILE file, LPVOID buffer, UINT bytes) {
 
 // _lwrite: writes `bytes` from buffer; with 0 bytes, sets the file's length to the current position.
 UINT _lwrite(HFILE file, const void* buffer, UINT bytes) {
-    int fd = DescriptorOf(file);
-    if (fd < 0) return UINT_ERROR;
+    OpenHandle* handle = HandleOf(file);
+    if (handle == nullptr) return UINT_ERROR;
+    const int fd = handle->fd;
     if (bytes == 0) {
         off_t here = ::lseek(fd, 0, SEEK_CUR);
-        if (here < 0 || ::ftruncate(fd, here) != 0) return UINT_ERROR;
+        if (here < 0 || ::ftruncate(fd, here) != 0) {
+            handle->writeFailed = handle->writeFailed || errno != EINVAL;
+            return UINT_ERROR;
+        }
         return 0;
     }
     if (buffer == nullptr) return UINT_ERROR;
@@ -185,7 +263,11 @@ UINT _lwrite(HFILE file, const void* buffer, UINT bytes) {
     while (done < bytes) {
         ssize_t put = ::write(fd, in + done, bytes - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return done > 0 ? done : UINT_ERROR;
+        if (put <= 0) {
+            // EBADF: a file opened for reading only, which is no failure of the file itself.
+            if (errno != EBADF) handle->writeFailed = true;
+            return done > 0 ? done : UINT_ERROR;
+        }
         done = static_cast<UINT>(done + put);
     }
     return done;
@@ -213,20 +295,22 @@ LONG _llseek(HFILE file, LONG offset, int origin) {
     return static_cast<LONG>(after);
 }
 
-// _lclose: closes the file; 0, or HFILE_ERROR for a handle that is not open or a failed close.
+// _lclose: closes the file (a created one then takes its name); 0, or HFILE_ERROR for a handle
+// that is not open, a failed close, or a file of which a write failed.
 HFILE _lclose(HFILE file) {
-    int fd = DescriptorOf(file);
-    if (fd < 0) return HFILE_ERROR;
-    descriptors[file - FIRST_FILE_HANDLE] = -1;
-    return ::close(fd) == 0 ? 0 : HFILE_ERROR;
+    OpenHandle* handle = HandleOf(file);
+    if (handle == nullptr) return HFILE_ERROR;
+    const bool finished = Finish(handle);
+    *handle = OpenHandle{};
+    return finished ? 0 : HFILE_ERROR;
 }
 
 namespace kernel {
 
 int OpenFileHandles() {
     int open = 0;
-    for (int fd : descriptors)
-        if (fd >= 0) ++open;
+    for (const OpenHandle& handle : handles)
+        if (handle.fd >= 0) ++open;
     return open;
 }
 

@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
 
 namespace kernel {
@@ -25,14 +25,12 @@ constexpr const char* SETTINGS_FOLDER_NAME = "morvaine";
 constexpr mode_t SETTINGS_FOLDER_MODE = 0700;
 // A profile file written for the first time: 0666 before the umask, like any created document.
 constexpr mode_t NEW_PROFILE_MODE = 0666;
-// Attempts at a temporary name before writing gives up (a name is taken only after a crash).
-constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
+// A settings file longer than this is no settings file: it is read as unreadable, so its settings
+// have their defaults and the file is never replaced.
+constexpr size_t PROFILE_SIZE_LIMIT = 64 * 1024;
 constexpr size_t READ_CHUNK_BYTES = 4096;
 
 std::string profileDirectoryOverride;
-
-// Numbers the temporary files of this process; with the process id it makes their names unique.
-std::atomic<unsigned> temporaryCounter{0};
 
 // Closes its descriptor when it goes, which also releases an flock held through it.
 class Descriptor {
@@ -102,33 +100,6 @@ std::filesystem::path ReplacedPath(const std::filesystem::path& path) {
     return ec ? path : target;
 }
 
-// Makes the folder's new entry (the renamed file) last through a crash.
-void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (dir.valid()) ::fsync(dir.get());
-}
-
-// Writes text to a new temporary file beside `target`, flushed to disk, with the permissions of
-// `oldFile` when there is one. The temporary's path, or "" on failure (nothing is left behind).
-std::string WriteTemporary(const std::filesystem::path& target, const std::string& text,
-                           const struct stat* oldFile) {
-    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-        std::string name = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(temporaryCounter.fetch_add(1));
-        Descriptor out(OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, NEW_PROFILE_MODE));
-        if (!out.valid() && errno == EEXIST) continue;
-        if (!out.valid()) return "";
-        // A file being replaced keeps its permissions.
-        bool ok = oldFile == nullptr || ::fchmod(out.get(), oldFile->st_mode & 07777) == 0;
-        ok = ok && WriteAll(out.get(), text) && ::fsync(out.get()) == 0;
-        ok = out.close() && ok;
-        if (ok) return name;
-        ::unlink(name.c_str());
-        return "";
-    }
-    return "";
-}
-
 }  // namespace
 
 ProfileLocation LocationOf(LPCSTR fileName) {
@@ -137,18 +108,18 @@ ProfileLocation LocationOf(LPCSTR fileName) {
 }
 
 std::string ProfilePath(LPCSTR fileName) {
-    if (LocationOf(fileName) == ProfileLocation::AsGiven) return fileName;
+    std::string name;
+    if (!HostPathOf(fileName, &name)) return "";
+    if (LocationOf(fileName) == ProfileLocation::AsGiven) return name;
     std::string folder = ProfileDirectory();
     if (folder.empty()) return "";
-    return (std::filesystem::path(folder) / fileName).string();
+    return (std::filesystem::path(folder) / name).string();
 }
 
 ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
     text->clear();
-    Descriptor in(OpenRetrying(path.c_str(), O_RDONLY));
+    Descriptor in(OpenRegularFile(path, O_RDONLY));
     if (!in.valid()) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
-    struct stat info {};
-    if (::fstat(in.get(), &info) != 0 || S_ISDIR(info.st_mode)) return ProfileRead::Failed;
     char chunk[READ_CHUNK_BYTES];
     for (;;) {
         ssize_t got = ::read(in.get(), chunk, sizeof chunk);
@@ -156,6 +127,10 @@ ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
         if (got < 0) return ProfileRead::Failed;
         if (got == 0) return ProfileRead::Read;
         text->append(chunk, static_cast<size_t>(got));
+        if (text->size() > PROFILE_SIZE_LIMIT) {
+            text->clear();
+            return ProfileRead::Failed;
+        }
     }
 }
 
@@ -171,6 +146,7 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     Descriptor lock(OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT, NEW_PROFILE_MODE));
     if (!lock.valid() || !LockExclusively(lock.get())) return false;
 
+    RemoveStaleTemporaries(target.string());
     std::string oldText;
     ProfileRead read = ReadProfileFile(target.string(), &oldText);
     if (read == ProfileRead::Failed) return false;
@@ -179,14 +155,14 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
 
     struct stat oldInfo {};
     const bool existed = read == ProfileRead::Read && ::stat(target.c_str(), &oldInfo) == 0;
-    const std::string temporary = WriteTemporary(target, newText, existed ? &oldInfo : nullptr);
-    if (temporary.empty()) return false;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    Replacement replacement;
+    if (!BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE, &replacement))
+        return false;
+    if (!WriteAll(replacement.fd, newText)) {
+        AbandonReplacement(&replacement);
         return false;
     }
-    SyncFolder(folder);
-    return true;
+    return CommitReplacement(&replacement);
 }
 
 void SetProfileDirectory(LPCSTR path) { profileDirectoryOverride = path != nullptr ? path : ""; }

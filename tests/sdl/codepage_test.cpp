@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/host/sdl/codepage.h"
+#include "platform/common/codepage.h"
 
-namespace host::sdl {
+namespace platform {
 namespace {
 
 TEST(Codepage, EveryByteSurvivesTheWayToUtf8AndBack) {
@@ -55,4 +55,4 @@ TEST(Codepage, WhatTheCodePageLacksOrIsMalformedBecomesAQuestionMark) {
 }
 
 }  // namespace
-}  // namespace host::sdl
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <deque>
 #include <set>
 
-#include "platform/host/sdl/codepage.h"
+#include "platform/common/codepage.h"
 #include "platform/host/sdl/keys.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/windows.h"
@@ -30,7 +30,7 @@ char32_t TextFollowing() {
     SDL_Event next;
     if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return 0;
     if (next.type != SDL_TEXTINPUT) return 0;
-    std::u32string text = CodePointsFromUtf8(next.text.text);
+    std::u32string text = platform::CodePointsFromUtf8(next.text.text);
     return text.size() == 1 ? text[0] : SEVERAL_CHARACTERS;
 }
 
@@ -145,12 +145,12 @@ void KeyReleased(const SDL_KeyboardEvent& key) {
 }
 
 void TextTyped(const SDL_TextInputEvent& text) {
-    std::u32string characters = CodePointsFromUtf8(text.text);
+    std::u32string characters = platform::CodePointsFromUtf8(text.text);
     size_t first = 0;
     if (textTypedByKey != 0 && !characters.empty() && characters[0] == textTypedByKey) first = 1;
     textTypedByKey = 0;
     for (size_t i = first; i < characters.size(); ++i) {
-        uint8_t ch = Windows1252FromCodePoint(characters[i]);
+        uint8_t ch = platform::Windows1252FromCodePoint(characters[i]);
         // A character the code page lacks cannot reach the program; it is left out.
         if (ch == 0) continue;
         Event event;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/sdl/codepage.h"
+#include "platform/common/codepage.h"
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
 #include "platform/host/sdl/sdl_host.h"
@@ -207,7 +207,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     // Only a window of its own may be resized by the user: dialogs and message boxes keep their
     // size.
     Uint32 flags = SDL_WINDOW_HIDDEN | (owner == 0 ? SDL_WINDOW_RESIZABLE : 0);
-    std::string utf8Title = sdl::Utf8FromWindows1252(title ? title : "");
+    std::string utf8Title = platform::Utf8FromWindows1252(title ? title : "");
     SDL_Window* window =
         SDL_CreateWindow(utf8Title.c_str(), at.x, at.y, width * scale, height * scale, flags);
     if (window == nullptr) {
@@ -260,7 +260,7 @@ void ShowSurface(SurfaceId id, bool visible) {
 void SetSurfaceTitle(SurfaceId id, const char* title) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
-    SDL_SetWindowTitle(w->window(), sdl::Utf8FromWindows1252(title ? title : "").c_str());
+    SDL_SetWindowTitle(w->window(), platform::Utf8FromWindows1252(title ? title : "").c_str());
 }
 
 void DestroySurface(SurfaceId id) {

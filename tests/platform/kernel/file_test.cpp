@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Files, CreateTruncatesOpensReadWriteAndFillsTheStructure) {
+TEST_F(Files, CreateOpensAnEmptyFileReadWriteThatTakesTheNameWhenClosed) {
     WriteWhole("morvsave.000", "an older saved game");
     HFILE file = OpenFile("morvsave.000", &of, OF_CREATE);
     ASSERT_NE(file, HFILE_ERROR);
@@ -35,7 +35,8 @@ TEST_F(Files, CreateTruncatesOpensReadWriteAndFillsTheStructure) {
     EXPECT_EQ(of.cBytes, 136);
     EXPECT_EQ(of.nErrCode, 0);
     EXPECT_STREQ(of.szPathName, FullPath("morvsave.000").c_str());
-    EXPECT_EQ(std::filesystem::file_size("morvsave.000"), 0u);
+    EXPECT_EQ(_llseek(file, 0, 2), 0) << "the created file starts empty";
+    EXPECT_EQ(ReadWhole("morvsave.000"), "an older saved game") << "the old file stays until the close";
 
     EXPECT_EQ(_lwrite(file, "abcdef", 6), 6);
     EXPECT_EQ(_llseek(file, 0, 0), 0);
@@ -147,10 +148,10 @@ TEST_F(Files, WriteOfNothingSetsTheLengthToThePosition) {
     _lwrite(file, "0123456789", 10);
     _llseek(file, 4, 0);
     EXPECT_EQ(_lwrite(file, "", 0), 0);
-    EXPECT_EQ(std::filesystem::file_size("cut.bin"), 4u);
+    EXPECT_EQ(_llseek(file, 0, 2), 4);
     _llseek(file, 8, 0);
     EXPECT_EQ(_lwrite(file, nullptr, 0), 0);
-    EXPECT_EQ(std::filesystem::file_size("cut.bin"), 8u);
+    EXPECT_EQ(_llseek(file, 0, 2), 8);
     _lclose(file);
     EXPECT_EQ(ReadWhole("cut.bin"), std::string("0123\0\0\0\0", 8));
 }
@@ -196,6 +197,7 @@ TEST_F(Files, HandlesAreSmallLowestFirstAndLimited) {
     EXPECT_NE(a, b);
     _lclose(a);
     EXPECT_EQ(OpenFile("c.bin", &of, OF_CREATE), a) << "the lowest free handle comes first";
+    WriteWhole("c.bin", "x");
 
     std::vector<HFILE> open{a, b};
     HFILE next;
@@ -224,22 +226,30 @@ TEST_F(Files, CreatedFilesHonourTheUmask) {
     }
 }
 
-TEST_F(Files, LongPathsAreCutWithinTheStructure) {
-    // Names of two-byte characters, so that some cut falls inside a character.
-    for (int pad = 0; pad < 2; ++pad) {
-        std::string name = std::string(pad, 'p');
-        for (int i = 0; i < 60; ++i) name += "\xC3\xA9";
-        HFILE file = OpenFile(name.c_str(), &of, OF_CREATE);
-        ASSERT_NE(file, HFILE_ERROR);
-        _lclose(file);
-        const std::string full = FullPath(name);
-        ASSERT_GT(full.size(), 127u);
-        const size_t stored = ::strnlen(of.szPathName, sizeof of.szPathName);
-        ASSERT_LT(stored, sizeof of.szPathName);
-        EXPECT_GE(stored, 126u);
-        EXPECT_EQ(full.compare(0, stored, of.szPathName), 0);
-        EXPECT_NE(static_cast<unsigned char>(full[stored]) & 0xC0, 0x80) << "no character is split";
+TEST_F(Files, NamesAreWindows1252AndHostPathsUtf8) {
+    HFILE file = OpenFile("caf\xE9.sav", &of, OF_CREATE);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_TRUE(std::filesystem::exists("caf\u00E9.sav"));
+    EXPECT_STREQ(of.szPathName, (FullPath("caf") + "\xE9.sav").c_str());
+    EXPECT_NE(OpenFile("caf\xE9.sav", &of, OF_READ | OF_EXIST), HFILE_ERROR);
+
+    // Bytes that stand for no character of the code page name no file.
+    for (const char* name : {"x\x81.sav", "x\x8D.sav", "x\x8F.sav", "x\x90.sav", "x\x9D.sav"}) {
+        EXPECT_EQ(OpenFile(name, &of, OF_CREATE), HFILE_ERROR);
+        EXPECT_EQ(of.nErrCode, 2);
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(Files, LongPathsAreCutWithinTheStructure) {
+    std::string name(150, 'p');
+    HFILE file = OpenFile(name.c_str(), &of, OF_CREATE);
+    ASSERT_NE(file, HFILE_ERROR);
+    _lclose(file);
+    const std::string full = FullPath(name);
+    EXPECT_EQ(::strnlen(of.szPathName, sizeof of.szPathName), sizeof of.szPathName - 1);
+    EXPECT_EQ(full.compare(0, sizeof of.szPathName - 1, of.szPathName), 0);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // codepage.cpp: Windows-1252 to Unicode and back, and UTF-8 coding.
-#include "platform/host/sdl/codepage.h"
+#include "platform/common/codepage.h"
 
 #include <array>
 
-namespace host::sdl {
+namespace platform {
 
 namespace {
 
@@ -57,6 +57,11 @@ std::string Utf8FromWindows1252(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) AppendUtf8(out, CodePointFromWindows1252(static_cast<uint8_t>(c)));
     return out;
+}
+
+bool Windows1252Assigned(uint8_t byte) {
+    char32_t cp = CodePointFromWindows1252(byte);
+    return cp < 0x80 || cp > 0x9F;
 }
 
 uint8_t Windows1252FromCodePoint(char32_t cp) {
@@ -113,4 +118,4 @@ std::string Windows1252FromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace host::sdl
+}  // namespace platform
