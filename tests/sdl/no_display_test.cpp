@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/host/sdl/sdl_host.h"
 
 namespace {
@@ -34,6 +36,15 @@ TEST(NoDisplay, TheHostDoesNotStartOnADriverThatShowsNothing) {
     ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
     EXPECT_FALSE(host::sdl::Start());
+}
+
+TEST(NoDisplay, ADisplayThatIsNotThereIsNamed) {
+    ScopedEnvironment display("DISPLAY", ":97531"), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    ASSERT_FALSE(host::sdl::Start());
+    const std::string reason = SDL_GetError();
+    EXPECT_NE(reason.find("DISPLAY=:97531"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("is not set"), std::string::npos) << reason;
 }
 
 TEST(NoDisplay, AnInvisibleDriverAskedForByNameIsTaken) {

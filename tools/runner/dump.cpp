@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/common/codepage.h"
 #include "platform/host/host.h"
 #include "platform/inspect.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// The dump is UTF-8; the program's texts are Windows-1252.
+std::string Text(const std::string& windows1252) { return platform::Utf8FromWindows1252(windows1252); }
+
 json Rect(const RECT& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
 
 json MenuItems(const std::vector<inspect::MenuItemInfo>& items) {
@@ -23,9 +27,9 @@ json MenuItems(const std::vector<inspect::MenuItemInfo>& items) {
         if (item.separator) {
             list.push_back({{"separator", true}});
         } else if (item.popup) {
-            list.push_back({{"text", item.text}, {"items", MenuItems(item.items)}});
+            list.push_back({{"text", Text(item.text)}, {"items", MenuItems(item.items)}});
         } else {
-            list.push_back({{"text", item.text}, {"id", item.id}, {"greyed", item.greyed}});
+            list.push_back({{"text", Text(item.text)}, {"id", item.id}, {"greyed", item.greyed}});
         }
     }
     return list;
@@ -35,7 +39,7 @@ json Child(const inspect::ChildInfo& c) {
     json child = {
         {"class", c.className},
         {"id", static_cast<int16_t>(c.id)},  // a control without an id is -1
-        {"text", c.text},
+        {"text", Text(c.text)},
         {"visible", c.visible},
         {"rect", Rect(c.rect)},
     };
@@ -48,7 +52,7 @@ json Child(const inspect::ChildInfo& c) {
 json Window(const inspect::WindowInfo& w) {
     json window = {
         {"class", w.className},
-        {"title", w.title},
+        {"title", Text(w.title)},
         {"visible", w.visible},
         {"enabled", w.enabled},
         {"rect", Rect(w.rect)},

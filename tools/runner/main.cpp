@@ -1,5 +1,6 @@
 // main.cpp: the entry of morvaine-headless.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     }
     if (options.script == "-") return runner::Run(options, std::cin);
     std::ifstream script(options.script, std::ios::binary);
-    if (!script) {
+    std::error_code ec;
+    if (!script || std::filesystem::is_directory(options.script, ec)) {
         std::fprintf(stderr, "morvaine-headless: cannot read the script %s\n", options.script.c_str());
         return runner::SCRIPT_ERROR;
     }

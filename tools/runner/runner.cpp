@@ -217,10 +217,10 @@ void Plan(const Command& c) {
         int steps = n.size() > 4 ? n[4] : DEFAULT_DRAG_STEPS;
         AddMoveIfNeeded(from, &last);
         state.steps.push_back(ButtonDownAt(from));
-        for (int i = 1; i <= steps; ++i) {
-            POINT p{n[0] + (n[2] - n[0]) * i / steps, n[1] + (n[3] - n[1]) * i / steps};
-            state.steps.push_back(MoveTo(screenOf(p.x, p.y)));
-        }
+        // In 64 bits: the distance times the step number does not fit an int for long drags.
+        auto along = [steps](int64_t a, int64_t b, int64_t i) { return static_cast<int>(a + (b - a) * i / steps); };
+        for (int i = 1; i <= steps; ++i)
+            state.steps.push_back(MoveTo(screenOf(along(n[0], n[2], i), along(n[1], n[3], i))));
         state.steps.push_back(ButtonUpAt(screenOf(n[2], n[3])));
         break;
     }
@@ -303,6 +303,7 @@ bool ReadCommand(Command* command) {
     std::string line;
     while (!state.scriptDone) {
         if (!std::getline(*state.script, line)) {
+            if (state.script->bad()) ScriptError(state.lineNumber + 1, "the script cannot be read");
             state.scriptDone = true;
             return false;
         }

@@ -1,11 +1,14 @@
 // script.cpp: parsing script lines.
 #include "tools/runner/script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
+#include "platform/common/codepage.h"
 #include "platform/host/host.h"
 #include "platform/win.h"
 
@@ -76,13 +79,14 @@ bool ParseKey(const std::string& keys, Command* command, std::string* error) {
 struct Shape {
     CommandKind kind;
     int minNumbers, maxNumbers;
+    bool coordinates = false;  // the first four numbers are a pointer's client coordinates
 };
 
 const std::map<std::string, Shape>& NumericCommands() {
     static const std::map<std::string, Shape> shapes = {
-        {"press", {CommandKind::Press, 2, 2}},        {"release", {CommandKind::Release, 2, 2}},
-        {"move", {CommandKind::Move, 2, 2}},          {"click", {CommandKind::Click, 2, 2}},
-        {"dblclick", {CommandKind::DoubleClick, 2, 2}}, {"drag", {CommandKind::Drag, 4, 5}},
+        {"press", {CommandKind::Press, 2, 2, true}},        {"release", {CommandKind::Release, 2, 2, true}},
+        {"move", {CommandKind::Move, 2, 2, true}},          {"click", {CommandKind::Click, 2, 2, true}},
+        {"dblclick", {CommandKind::DoubleClick, 2, 2, true}}, {"drag", {CommandKind::Drag, 4, 5, true}},
         {"release-outside", {CommandKind::ReleaseOutside, 0, 0}},
         {"button", {CommandKind::Button, 1, 1}},      {"resize", {CommandKind::Resize, 2, 2}},
         {"minimize", {CommandKind::Minimize, 0, 0}},  {"restore", {CommandKind::Restore, 0, 0}},
@@ -96,6 +100,24 @@ std::string StripComment(const std::string& rest) {
         if (rest[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(rest[i - 1]))))
             return rest.substr(0, i);
     return rest;
+}
+
+// The program's Windows-1252 form of the UTF-8 text of a `type` line. A character the code page
+// lacks is left out, as the desktop leaves it out; bytes that are not UTF-8 are a script error.
+bool TypedText(const std::string& utf8, std::string* text, std::string* error) {
+    static const std::string REPLACEMENT_UTF8 = "\xEF\xBF\xBD";
+    size_t replacementsWritten = 0;
+    for (size_t at = utf8.find(REPLACEMENT_UTF8); at != std::string::npos; at = utf8.find(REPLACEMENT_UTF8, at + 1))
+        ++replacementsWritten;
+    const std::u32string characters = platform::CodePointsFromUtf8(utf8);
+    if (static_cast<size_t>(std::count(characters.begin(), characters.end(), U'\uFFFD')) != replacementsWritten) {
+        *error = "type: the text is not UTF-8";
+        return false;
+    }
+    text->clear();
+    for (char32_t cp : characters)
+        if (uint8_t byte = platform::Windows1252FromCodePoint(cp)) text->push_back(static_cast<char>(byte));
+    return true;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -124,8 +146,7 @@ bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* i
 
     if (name == "type") {
         command->kind = CommandKind::Type;
-        command->text = rest;
-        return true;
+        return TypedText(rest, &command->text, error);
     }
     std::vector<std::string> args = Words(StripComment(rest));
 
@@ -148,8 +169,15 @@ bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* i
             command->numbers.push_back(v);
         }
         bool needsPositive = shape.kind == CommandKind::Wait || shape.kind == CommandKind::Resize;
-        if (shape.kind == CommandKind::Drag && command->numbers.size() == 5 && command->numbers[4] < 1) {
-            *error = "drag: STEPS must be at least 1";
+        for (size_t i = 0; shape.coordinates && i < command->numbers.size() && i < 4; ++i)
+            if (command->numbers[i] < -POINTER_COORDINATE_LIMIT || command->numbers[i] > POINTER_COORDINATE_LIMIT) {
+                *error = name + ": coordinates run from -" + std::to_string(POINTER_COORDINATE_LIMIT) + " to " +
+                         std::to_string(POINTER_COORDINATE_LIMIT);
+                return false;
+            }
+        if (shape.kind == CommandKind::Drag && command->numbers.size() == 5 &&
+            (command->numbers[4] < 1 || command->numbers[4] > MAX_DRAG_STEPS)) {
+            *error = "drag: STEPS runs from 1 to " + std::to_string(MAX_DRAG_STEPS);
             return false;
         }
         for (int v : command->numbers)

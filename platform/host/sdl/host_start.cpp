@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/host/sdl/cursor.h"
 #include "platform/host/sdl/display.h"
@@ -69,14 +70,31 @@ bool OnARealDisplay() {
     return !invisible || (asked != nullptr && *asked != '\0');
 }
 
+// Why there is no display to show the windows on: the display named that could not be opened, or
+// that none is named.
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        named += std::string(named.empty() ? "" : " nor ") + variable + "=" + value;
+    }
+    if (named.empty()) return "there is no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set)";
+    return "the display " + named + " cannot be opened";
+}
+
 }  // namespace
 
 bool Start() {
     SetHints();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string why = SDL_GetError();
+        SDL_SetError("%s (%s)", NoDisplayReason().c_str(), why.c_str());
+        return false;
+    }
     if (!OnARealDisplay()) {
         SDL_Quit();
-        SDL_SetError("there is no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set)");
+        SDL_SetError("%s", NoDisplayReason().c_str());
         return false;
     }
     TolerateVanishedWindows();
