@@ -59,6 +59,14 @@ std::string Scenario(const std::string& name) {
 
 Run RunScript(const std::string& script, std::vector<std::string> args, std::string folder,
               std::string configDir) {
+    if (folder.empty()) folder = MakeTempFolder();
+    std::string scriptPath = folder + "/scenario.script";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    return RunScriptFile(scriptPath, std::move(args), folder, std::move(configDir));
+}
+
+Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args, std::string folder,
+                  std::string configDir) {
     Run run;
     if (folder.empty()) folder = MakeTempFolder();
     if (configDir.empty()) {
@@ -67,8 +75,6 @@ Run RunScript(const std::string& script, std::vector<std::string> args, std::str
     }
     run.folder = folder;
     run.configDir = configDir;
-    std::string scriptPath = folder + "/scenario.script";
-    std::ofstream(scriptPath, std::ios::binary) << script;
     std::string errPath = folder + "/runner.stderr";
 
     std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};

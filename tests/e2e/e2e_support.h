@@ -67,6 +67,10 @@ void RemoveFolder(const std::string& path);
 Run RunScript(const std::string& script, std::vector<std::string> args = {}, std::string folder = "",
               std::string configDir = "");
 
+// Runs the runner as RunScript does, on the script file (or anything else) at `scriptPath`.
+Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args = {}, std::string folder = "",
+                  std::string configDir = "");
+
 // The text of a scenario file in tests/e2e/scenarios/.
 std::string Scenario(const std::string& name);
 

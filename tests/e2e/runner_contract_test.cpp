@@ -260,6 +260,10 @@ TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
         "drag 1 2 3 4 5 6",    // too many
         "click ten 10",        // not a number
         "drag 1 2 3 4 0",      // no steps
+        "drag 1 2 3 4 10001",  // more steps than a drag takes
+        "drag 0 0 2000000000 5",  // coordinates beyond 16 bits
+        "click -32768 0",
+        "type caf\xE9",        // text that is not UTF-8
         "wait -5",
         "key F13",             // a key that does not exist
         "key super+a",
@@ -287,6 +291,41 @@ TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
     e2e::Run run = e2e::RunScript("button 100\nmenu Game/Exit\nbutton 1\n", SEED_7, folder.path);
     EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
     EXPECT_NE(run.stderrText.find("scenario.script:3:"), std::string::npos) << run.stderrText;
+}
+
+TEST(RunnerContract, AFolderAsTheScriptIsAScriptError) {
+    e2e::KeptFolder folder;
+    std::filesystem::create_directories(folder / "script");
+    e2e::Run run = e2e::RunScriptFile(folder / "script", SEED_7, folder.path);
+    EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
+    EXPECT_NE(run.stderrText.find("script"), std::string::npos) << run.stderrText;
+}
+
+TEST(RunnerContract, DragsAtTheBoundsEnd) {
+    e2e::KeptFolder folder;
+    e2e::Run run = e2e::RunScript("button 100\ndrag -32767 -32767 32767 32767 10000\ndump after.json\n", SEED_7,
+                                  folder.path);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(e2e::ReadJson(folder / "after.json").at("windows").size(), 1u);
+}
+
+// Typed text is UTF-8 in the script and one Windows-1252 character a letter in the program; the
+// dump gives the program's texts back as UTF-8, the saved game's name included.
+TEST(RunnerContract, TextIsUtf8InTheScriptAndTheDump) {
+    e2e::KeptFolder folder;
+    e2e::Run run = e2e::RunScript(
+        "button 100\nmenu Game/Save\ntype caf\u00E9 \u20AC\u65E5\nkey BackSpace\ndump typed.json\n"
+        "key BackSpace\nkey BackSpace\ntype \u00E9.sav\nbutton 101\ndump saved.json\n",
+        SEED_7, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const json typed = e2e::ReadJson(folder / "typed.json");
+    const json* box = e2e::FindChild(typed.at("windows").back(), 100);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->at("text"), "caf\u00E9 ") << "the euro sign went with one BackSpace, the missing character never came";
+    EXPECT_EQ(box->at("selection"), json::array({5, 5}));
+    const json saved = e2e::ReadJson(folder / "saved.json");
+    EXPECT_EQ(saved.at("windows").back().at("title"), "caf\u00E9.sav");
+    EXPECT_TRUE(e2e::FileExists(folder / "caf\u00E9.sav"));
 }
 
 TEST(RunnerContract, StandardInputIsPlayedOneLineAtATime) {
