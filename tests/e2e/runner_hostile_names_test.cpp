@@ -1,0 +1,358 @@
+// runner_hostile_names_test.cpp: Save and Load given names that are not what they seem (FIFOs,
+// devices, folders, links that lead nowhere or in a loop, files of other permissions, planted
+// temporary names, a folder that cannot be written) and a file-size limit, through the real
+// commands: each run ends within seconds with the message the player should see, every old file
+// keeps its bytes and its mode, and nothing is left behind.
+//
+// Permissions do not bind the superuser: run as root, the program is run as the user nobody.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr auto TIME_ALLOWED = std::chrono::seconds(5);
+constexpr uid_t NOBODY = 65534;
+constexpr int RECORD_SIZE = 126;
+constexpr uint8_t MAGIC = 0x92;
+const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+
+const char SAVED[] = "File Saved Sucessfully.";
+const char NOT_SAVED[] = "Error writing file! Game NOT saved.";
+const char NOT_OPENED[] = "Fail to open file.";
+const char NOT_A_GAME[] = "Data read error.";
+const char LOADED[] = "";  // no message box: the game is on the table
+
+bool AsRoot() { return ::geteuid() == 0; }
+
+// Whether this process may run a child as nobody (a container may forbid it even to root).
+bool CanRunAsNobody() {
+    pid_t pid = ::fork();
+    if (pid == 0) _exit(::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a file system entry is: its type, its permission bits, its bytes or where it links.
+struct Entry {
+    char type;  // f d l p c b s
+    mode_t mode;
+    std::string content;
+    bool operator==(const Entry&) const = default;
+};
+using Tree = std::map<std::string, Entry>;
+
+char TypeOf(mode_t mode) {
+    if (S_ISREG(mode)) return 'f';
+    if (S_ISDIR(mode)) return 'd';
+    if (S_ISLNK(mode)) return 'l';
+    if (S_ISFIFO(mode)) return 'p';
+    if (S_ISCHR(mode)) return 'c';
+    if (S_ISBLK(mode)) return 'b';
+    return 's';
+}
+
+// Every entry under `folder` except the runner's own: its script, dumps, standard error and the
+// settings folder.
+void Walk(const fs::path& folder, const fs::path& relative, Tree* tree) {
+    for (const fs::directory_entry& item : fs::directory_iterator(folder / relative)) {
+        const fs::path name = relative / item.path().filename();
+        const std::string text = name.string();
+        if (text == "config" || text == "scenario.script" || text == "runner.stderr" ||
+            item.path().extension() == ".json")
+            continue;
+        struct stat info {};
+        ::lstat(item.path().c_str(), &info);
+        Entry entry{TypeOf(info.st_mode), info.st_mode & 07777, ""};
+        if (entry.type == 'f') entry.content = e2e::ReadFile(item.path());
+        if (entry.type == 'l') entry.content = fs::read_symlink(item.path()).string();
+        (*tree)[text] = entry;
+        if (entry.type == 'd') Walk(folder, name, tree);
+    }
+}
+
+Tree Snapshot(const std::string& folder) {
+    Tree tree;
+    Walk(folder, "", &tree);
+    return tree;
+}
+
+std::string Describe(const Tree& tree) {
+    std::string text;
+    for (const auto& [name, entry] : tree)
+        text += name + " " + entry.type + " " + std::to_string(entry.mode) + " (" +
+                std::to_string(entry.content.size()) + " bytes)\n";
+    return text;
+}
+
+// Hands every entry of the folder to nobody when the test runs as root.
+void GiveAway(const std::string& folder) {
+    if (!AsRoot()) return;
+    ::lchown(folder.c_str(), NOBODY, NOBODY);
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder))
+        ::lchown(item.path().c_str(), NOBODY, NOBODY);
+}
+
+struct Outcome {
+    bool ended = false;
+    int exitCode = -1;
+    int signal = 0;
+    std::string stderrText;
+};
+
+struct RunLimits {
+    rlim_t fileSize = RLIM_INFINITY;
+    bool stdinOpenPipe = false;  // standard input: a pipe kept open, else /dev/null
+};
+
+// Runs the runner on `script` in `folder` (which GiveAway has handed over), as nobody when root,
+// with the signals as a shell leaves them; kills it when it takes longer than TIME_ALLOWED.
+Outcome RunFor(const std::string& folder, const std::string& script, RunLimits limits = {}) {
+    std::ofstream(folder + "/scenario.script", std::ios::binary) << script;
+    fs::create_directories(folder + "/config");
+    GiveAway(folder);
+    int input[2];
+    if (::pipe(input) != 0) throw std::runtime_error("pipe failed");
+    ::fchmod(input[0], 0666);  // so that nobody may open it again by the name /dev/stdin
+    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", folder + "/config"};
+    argv.insert(argv.end(), SEED_7.begin(), SEED_7.end());
+    argv.push_back(folder + "/scenario.script");
+    std::vector<char*> cargs;
+    for (std::string& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    const std::string errPath = folder + "/runner.stderr";
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int in = limits.stdinOpenPipe ? input[0] : ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        ::close(input[1]);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        // The program itself must deal with a write past the limit: the signal's default ends it.
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit size = {limits.fileSize, limits.fileSize};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        if (::chdir(folder.c_str()) != 0) _exit(126);
+        if (AsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) _exit(126);
+        ::execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+    ::close(input[0]);
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_ALLOWED;
+    int status = 0;
+    while (!(outcome.ended = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!outcome.ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(input[1]);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.stderrText = e2e::ReadFile(errPath);
+    return outcome;
+}
+
+// The text of the message box on top of a dump, "" when no message box is there.
+std::string MessageOf(const std::string& dumpPath) {
+    if (!e2e::FileExists(dumpPath)) return "<no dump>";
+    const json dump = e2e::ReadJson(dumpPath);
+    const json& top = dump.at("windows").back();
+    if (top.at("class") != "messagebox") return LOADED;
+    const json* text = e2e::FindChild(top, -1);
+    return text != nullptr ? text->at("text").get<std::string>() : "<no text>";
+}
+
+bool IsSavedGame(const Entry& entry) {
+    return entry.type == 'f' && entry.content.size() >= 2u * RECORD_SIZE && entry.content.size() % RECORD_SIZE == 0 &&
+           static_cast<uint8_t>(entry.content[1]) == MAGIC;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    ::chmod(path.c_str(), mode);
+}
+
+class HostileNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (AsRoot() && !CanRunAsNobody()) GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
+    }
+};
+
+struct NameCase {
+    const char* what;
+    std::function<void(const std::string& folder)> plant;
+    std::string typed;  // the name typed into the Save and Load boxes
+    const char* saveMessage;
+    const char* loadMessage;
+    std::string written;  // the entry that holds the saved game afterwards, "" when none may change
+    bool stdinOpenPipe = false;
+};
+
+const std::string OLD_BYTES = "the user's own bytes, not a saved game\n";
+
+const std::vector<NameCase>& NameCases() {
+    static const std::vector<NameCase> cases = {
+        {"a FIFO", [](const std::string& f) { ::mkfifo((f + "/fifo").c_str(), 0644); }, "fifo", NOT_SAVED,
+         NOT_OPENED, ""},
+        {"a device", [](const std::string&) {}, "/dev/null", NOT_SAVED, NOT_OPENED, ""},
+        {"standard input, an open pipe", [](const std::string&) {}, "/dev/stdin", NOT_SAVED, NOT_OPENED, "", true},
+        {"a folder", [](const std::string& f) { fs::create_directory(f + "/folder"); }, "folder", NOT_SAVED,
+         NOT_OPENED, ""},
+        {"a link that leads nowhere", [](const std::string& f) { fs::create_symlink("absent.sav", f + "/dangling"); },
+         "dangling", NOT_SAVED, NOT_OPENED, ""},
+        {"links in a loop",
+         [](const std::string& f) {
+             fs::create_symlink("loop2", f + "/loop1");
+             fs::create_symlink("loop1", f + "/loop2");
+         },
+         "loop1", NOT_SAVED, NOT_OPENED, ""},
+        {"a read-only file", [](const std::string& f) { WriteFile(f + "/readonly.sav", OLD_BYTES, 0444); },
+         "readonly.sav", NOT_SAVED, NOT_A_GAME, ""},
+        {"a private file", [](const std::string& f) { WriteFile(f + "/private.sav", OLD_BYTES, 0600); },
+         "private.sav", SAVED, LOADED, "private.sav"},
+        {"a link to a file",
+         [](const std::string& f) {
+             WriteFile(f + "/target.sav", OLD_BYTES, 0640);
+             fs::create_symlink("target.sav", f + "/link.sav");
+         },
+         "link.sav", SAVED, LOADED, "target.sav"},
+        {"a file planted at a temporary name",
+         [](const std::string& f) { WriteFile(f + "/planted.sav.$$$", OLD_BYTES, 0644); }, "planted.sav", SAVED,
+         LOADED, "planted.sav"},
+        {"a link planted at a temporary name",
+         [](const std::string& f) {
+             WriteFile(f + "/victim", OLD_BYTES, 0644);
+             fs::create_symlink("victim", f + "/decoy.sav.$$$");
+         },
+         "decoy.sav", SAVED, LOADED, "decoy.sav"},
+        {"a writable file in a folder that cannot be written",
+         [](const std::string& f) {
+             fs::create_directory(f + "/locked");
+             WriteFile(f + "/locked/game.sav", OLD_BYTES, 0644);
+             ::chmod((f + "/locked").c_str(), 0555);
+         },
+         "locked/game.sav", SAVED, LOADED, "locked/game.sav"},
+    };
+    return cases;
+}
+
+// Saves the game under the case's name and loads it back, each time with the typed name.
+void SaveAndLoad(const NameCase& c) {
+    e2e::KeptFolder folder;
+    c.plant(folder.path);
+    const Tree before = Snapshot(folder.path);
+    const std::string script = "button 100\nclick 264 317\nmenu Game/Save\ntype " + c.typed +
+                               "\nbutton 101\ndump save.json\nkey Return\nmenu Game/Load\ntype " + c.typed +
+                               "\nbutton 101\ndump load.json\n";
+    RunLimits limits;
+    limits.stdinOpenPipe = c.stdinOpenPipe;
+    const Outcome run = RunFor(folder.path, script, limits);
+    ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(MessageOf(folder / "save.json"), c.saveMessage);
+    EXPECT_EQ(MessageOf(folder / "load.json"), c.loadMessage);
+
+    Tree after = Snapshot(folder.path);
+    if (!c.written.empty()) {
+        ASSERT_TRUE(after.count(c.written)) << Describe(after);
+        EXPECT_TRUE(IsSavedGame(after[c.written])) << c.written;
+        if (before.count(c.written)) {
+            EXPECT_EQ(after[c.written].mode, before.at(c.written).mode) << "the saved game's permissions";
+        } else {
+            EXPECT_EQ(after[c.written].mode & 0002, 0u);
+        }
+        after.erase(c.written);
+    }
+    Tree unchanged = before;
+    unchanged.erase(c.written);
+    EXPECT_EQ(after, unchanged) << "before:\n" << Describe(unchanged) << "after:\n" << Describe(after);
+    ::chmod((folder / "locked").c_str(), 0755);  // so that the folder can be removed
+}
+
+TEST_F(HostileNames, SaveAndLoadEndPromptlyAndKeepEveryOldFile) {
+    for (const NameCase& c : NameCases()) {
+        SCOPED_TRACE(c.what);
+        SaveAndLoad(c);
+    }
+}
+
+// The proposal probes morvsave.000 and on each time a name dialog opens: a FIFO there is a name
+// that is taken, never waited on.
+TEST_F(HostileNames, AFifoAmongTheNumberedNamesIsTakenNotWaitedOn) {
+    e2e::KeptFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "morvsave.000").c_str(), 0644), 0);
+    const Outcome run = RunFor(folder.path,
+                               "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
+                               "dump load_dialog.json\nbutton 101\ndump load.json\n");
+    ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    auto proposal = [&](const std::string& dump) {
+        const json windows = e2e::ReadJson(folder / dump).at("windows");
+        const json* box = e2e::FindChild(windows.back(), 100);
+        return box != nullptr ? box->at("text").get<std::string>() : "<no name box>";
+    };
+    EXPECT_EQ(proposal("save.json"), "morvsave.001");
+    EXPECT_EQ(proposal("load_dialog.json"), "morvsave.000");
+    EXPECT_EQ(MessageOf(folder / "load.json"), NOT_OPENED);
+    EXPECT_EQ(fs::symlink_status(folder / "morvsave.000").type(), fs::file_type::fifo);
+}
+
+// A settings file that is a FIFO is read as no file and never replaced.
+TEST_F(HostileNames, AFifoAsTheSettingsFileIsNeitherWaitedOnNorReplaced) {
+    e2e::KeptFolder folder;
+    fs::create_directories(folder / "config");
+    ASSERT_EQ(::mkfifo((folder / "config/tavrine.ini").c_str(), 0644), 0);
+    const Outcome run = RunFor(folder.path, "button 100\nmenu Game/Variations\nbutton 102\nbutton 103\ndump new.json\n");
+    ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(fs::symlink_status(folder / "config/tavrine.ini").type(), fs::file_type::fifo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "config"), fs::directory_iterator()), 2)
+        << "the FIFO and the writers' lock, nothing else";
+}
+
+// A save past the file-size limit is a failed write: the program is not ended by the signal, the
+// old file stays, and the partly written game goes.
+TEST_F(HostileNames, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    constexpr rlim_t LIMIT = 6000;  // above a dump, below a game of 64 stock turns (66 records)
+    e2e::KeptFolder folder;
+    WriteFile(folder / "game.sav", OLD_BYTES, 0644);
+    const Tree before = Snapshot(folder.path);
+    std::string script = "button 100\n";
+    for (int turn = 0; turn < 64; ++turn) script += "click 39 155\n";
+    script += "menu Game/Save\ntype game.sav\nbutton 101\ndump save.json\n";
+    RunLimits limits;
+    limits.fileSize = LIMIT;
+    const Outcome run = RunFor(folder.path, script, limits);
+    ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+    EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(MessageOf(folder / "save.json"), NOT_SAVED);
+    EXPECT_EQ(Snapshot(folder.path), before);
+}
+
+}  // namespace
