@@ -10,8 +10,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ protected:
     void TearDown() override { std::system(("rm -rf " + folder).c_str()); }
 
     std::string PathOf(const std::string& name) const { return folder + "/" + name; }
+    // The names in the test's folder, so that a test can show nothing was left beside a file.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    }
     void UseName(const std::string& name) {
         std::snprintf(saveFileName, SAVE_NAME_LENGTH, "%s", PathOf(name).c_str());
     }
@@ -103,8 +111,7 @@ TEST_F(SavedGameTest, AGameJustDealtIsAHeaderAndOneRecord) {
     for (size_t i = 2; i < file.size(); ++i) sum = static_cast<uint8_t>(sum + file[i]);
     EXPECT_EQ(file[0], sum);
     EXPECT_EQ(ReadSavedGame(), 0);
-    // Nothing is left beside the file.
-    EXPECT_EQ(ReadBytes(std::string(saveFileName) + ".$$$").size(), 0u);
+    EXPECT_EQ(Names(), std::set<std::string>{"morvsave.000"}) << "nothing is left beside the file";
     EXPECT_EQ(inspect::Resources().openFiles, 0);
 }
 
@@ -351,7 +358,7 @@ TEST_F(SavedGameTest, AFailedSaveLeavesTheExistingFileAsItWas) {
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ReadBytes(saveFileName), existing);
-    EXPECT_EQ(ReadBytes(std::string(saveFileName) + ".$$$").size(), 0u);
+    EXPECT_EQ(Names(), std::set<std::string>{"morvsave.000"}) << "the part written is gone";
     EXPECT_EQ(inspect::Resources().openFiles, 0);
     // The same save with room succeeds and replaces the file.
     EXPECT_EQ(Save().size(), 126u * 61);
@@ -372,21 +379,24 @@ TEST_F(SavedGameTest, ASaveThatCannotBeCreatedOrPutInPlaceFails) {
     for (const Case& c : cases) {
         std::snprintf(saveFileName, SAVE_NAME_LENGTH, "%s", c.path.c_str());
         EXPECT_EQ(WriteSavedGame(), 1) << c.name;
-        struct stat info;
-        EXPECT_NE(stat((c.path + ".$$$").c_str(), &info), 0) << c.name;
+        EXPECT_EQ(Names(), std::set<std::string>{"games"}) << c.name;
     }
     struct stat info;
     ASSERT_EQ(stat(sub.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
-    // A folder without write permission, where that means something.
+    // A folder without write permission, where that means something: a file there that may be
+    // written is written in place, as a plain create would; a new file cannot be made.
     if (geteuid() != 0) {
         UseName("games/morvsave.001");
         const Bytes existing = Save();
         chmod(sub.c_str(), 0555);
         MakeMove();
+        EXPECT_EQ(WriteSavedGame(), 0);
+        const Bytes inPlace = ReadBytes(saveFileName);
+        UseName("games/morvsave.002");
         EXPECT_EQ(WriteSavedGame(), 1);
         chmod(sub.c_str(), 0755);
-        EXPECT_EQ(ReadBytes(saveFileName), existing);
+        EXPECT_EQ(inPlace.size(), existing.size() + 126);
     }
 }
 
