@@ -1,5 +1,9 @@
 // memory.cpp: movable global memory behind 16-bit handles with lock counts, and the free-space query.
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
+#else
 #include <sys/sysinfo.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -79,6 +83,7 @@ DWORD ClampToDword(unsigned long long bytes) {
                                                      : static_cast<DWORD>(bytes);
 }
 
+#if !defined(__EMSCRIPTEN__)
 // MemAvailable of /proc/meminfo in bytes; false when the line is not there.
 bool ReadMemAvailable(unsigned long long* bytes) {
     std::ifstream meminfo("/proc/meminfo");
@@ -94,6 +99,7 @@ bool ReadMemAvailable(unsigned long long* bytes) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 
@@ -141,12 +147,17 @@ HGLOBAL GlobalFree(HGLOBAL mem) {
 // GetFreeSpace: the bytes of memory available, or the fixed answer a control has set.
 DWORD GetFreeSpace(UINT) {
     if (freeSpaceFixed) return freeSpaceAnswer;
+#if defined(__EMSCRIPTEN__)
+    // In a web page the program's memory is its own heap, which may grow up to a limit.
+    return ClampToDword(emscripten_get_heap_max() - emscripten_get_heap_size());
+#else
     unsigned long long bytes = 0;
     if (ReadMemAvailable(&bytes)) return ClampToDword(bytes);
     struct sysinfo info {};
     if (sysinfo(&info) != 0) return 0;
     return ClampToDword((static_cast<unsigned long long>(info.freeram) + info.bufferram) *
                         info.mem_unit);
+#endif
 }
 
 namespace kernel {

@@ -1,0 +1,332 @@
+// web_host.js: the page's side of the web host, run before the program (emscripten's pre-js): the
+// canvas and its scale, the input queue fed by pointer and keyboard events, the clocks, the files
+// kept in the browser's storage, and the page's controls for downloading and loading saved games.
+var MorvaineWeb = (function () {
+  'use strict';
+
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('screen');
+  const area = document.getElementById('screen-area');
+  const context = canvas.getContext('2d', { alpha: false });
+  const start = performance.now();
+
+  // host::EventKind's values.
+  const MOUSE_MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3, KEY_DOWN = 4, KEY_UP = 5, TEXT = 6;
+  const MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4;
+  const MK_LBUTTON = 1;
+
+  // -------- the screen: the canvas in the program's pixels, each `scale` device pixels wide.
+  const MAX_SCALE = 4, MIN_WIDTH = 640, MIN_HEIGHT = 480;
+  let scale = 1;
+  const forcedScale = /^[1-4]$/.test(params.get('scale') || '') ? Number(params.get('scale')) : 0;
+
+  function measure() {
+    const ratio = window.devicePixelRatio || 1;
+    const cssWidth = area.clientWidth, cssHeight = area.clientHeight;
+    scale = forcedScale || Math.min(MAX_SCALE, Math.max(1, Math.floor(ratio)));
+    // A scale that would leave the program less than a VGA screen is lowered.
+    while (scale > 1 && (cssWidth * ratio / scale < MIN_WIDTH || cssHeight * ratio / scale < MIN_HEIGHT)) --scale;
+    const width = Math.max(1, Math.floor(cssWidth * ratio / scale));
+    const height = Math.max(1, Math.floor(cssHeight * ratio / scale));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    canvas.style.width = (width * scale / ratio) + 'px';
+    canvas.style.height = (height * scale / ratio) + 'px';
+  }
+  measure();
+  window.addEventListener('resize', () => { measure(); wakeUp(); });
+
+  // An ImageData over the program's desktop buffer, made again when memory grows or the buffer moves.
+  let image = null;
+  function show(pixels, width, height, x, y, w, h) {
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
+        image.width !== width || image.height !== height) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    }
+    context.putImageData(image, 0, 0, x, y, w, h);
+  }
+
+  // -------- Windows-1252, the program's code page.
+  const decoder = new TextDecoder('windows-1252');
+  const toCodePage = new Map();
+  for (let b = 1; b < 256; ++b) toCodePage.set(decoder.decode(new Uint8Array([b])).codePointAt(0), b);
+  function fromProgram(pointer) {
+    let end = pointer;
+    while (HEAPU8[end]) ++end;
+    return decoder.decode(HEAPU8.subarray(pointer, end));
+  }
+  // A malloc'd, zero-ended Windows-1252 copy of `text` for the program, which frees it; characters
+  // the code page lacks become '?'.
+  function toProgram(text) {
+    const bytes = [];
+    for (const ch of text) bytes.push(toCodePage.get(ch.codePointAt(0)) || 0x3F);
+    const pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  }
+
+  function drawTitleMask(title, width, height, mask) {
+    const pad = document.createElement('canvas');
+    pad.width = width;
+    pad.height = height;
+    const c = pad.getContext('2d');
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, width, height);
+    c.fillStyle = '#fff';
+    c.font = 'bold 12px sans-serif';
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    c.fillText(fromProgram(title), width / 2, height / 2 + 1);
+    const data = c.getImageData(0, 0, width, height).data;
+    for (let i = 0; i < width * height; ++i) HEAPU8[mask + i] = data[i * 4];
+  }
+
+  // -------- input: a queue the program takes from, and a wait that it can sleep in.
+  const queue = [];
+  let wake = null;
+  function wakeUp() {
+    if (wake) { const w = wake; wake = null; w(); }
+  }
+  function tickMs() { return Math.floor(performance.now() - start) >>> 0; }
+  function push(kind, fields) {
+    queue.push(Object.assign({ kind, x: 0, y: 0, buttons: 0, vk: 0, modifiers: 0, ch: 0, time: tickMs() }, fields));
+    wakeUp();
+  }
+  function takeEvent(out) {
+    const e = queue.shift();
+    if (!e) return 0;
+    const f = out >> 2;
+    HEAP32[f] = e.kind; HEAP32[f + 1] = e.x; HEAP32[f + 2] = e.y; HEAP32[f + 3] = e.buttons;
+    HEAP32[f + 4] = e.vk; HEAP32[f + 5] = e.modifiers; HEAP32[f + 6] = e.ch; HEAP32[f + 7] = e.time;
+    return 1;
+  }
+  function waitForInput(timeoutMs) {
+    if (queue.length) return Promise.resolve(1);
+    return new Promise(resolve => {
+      let timer = 0;
+      wake = () => { clearTimeout(timer); resolve(1); };
+      if (timeoutMs >= 0) timer = setTimeout(() => { wake = null; resolve(0); }, timeoutMs);
+    });
+  }
+  function sleepUntilTick(tick) {
+    const remaining = (tick - tickMs()) | 0;
+    return remaining > 0 ? new Promise(resolve => setTimeout(resolve, remaining)) : Promise.resolve();
+  }
+
+  function modifiersOf(e) {
+    return (e.shiftKey ? MOD_SHIFT : 0) | (e.ctrlKey ? MOD_CTRL : 0) | (e.altKey ? MOD_ALT : 0);
+  }
+
+  // Pointer events (mouse, pen and touch alike) in desktop pixels; only the primary button is the
+  // program's. The canvas keeps the pointer while the button is down, so a drag ends where it ends.
+  function spot(e) {
+    const r = canvas.getBoundingClientRect();
+    return {
+      x: Math.floor((e.clientX - r.left) * canvas.width / r.width),
+      y: Math.floor((e.clientY - r.top) * canvas.height / r.height),
+    };
+  }
+  canvas.addEventListener('pointerdown', e => {
+    canvas.focus();
+    if (e.button !== 0) return;
+    canvas.setPointerCapture(e.pointerId);
+    push(BUTTON_DOWN, Object.assign(spot(e), { buttons: MK_LBUTTON, modifiers: modifiersOf(e) }));
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', e => {
+    push(MOUSE_MOVE, Object.assign(spot(e), { buttons: (e.buttons & 1) ? MK_LBUTTON : 0, modifiers: modifiersOf(e) }));
+  });
+  canvas.addEventListener('pointerup', e => {
+    if (e.button !== 0) return;
+    push(BUTTON_UP, Object.assign(spot(e), { modifiers: modifiersOf(e) }));
+  });
+  canvas.addEventListener('contextmenu', e => e.preventDefault());
+
+  // Keys as Windows virtual-key codes.
+  const NAMED_KEYS = {
+    Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, CapsLock: 20, Escape: 27,
+    ' ': 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38,
+    ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46,
+  };
+  const VK_NUMPAD0 = 96, VK_F1 = 112;
+  function virtualKey(e) {
+    const key = e.key;
+    if (/^[a-zA-Z]$/.test(key)) return key.toUpperCase().charCodeAt(0);
+    if (/^Numpad[0-9]$/.test(e.code) && /^[0-9]$/.test(key)) return VK_NUMPAD0 + Number(key);
+    if (/^[0-9]$/.test(key)) return key.charCodeAt(0);
+    if (/^F([1-9]|1[0-2])$/.test(key)) return VK_F1 + Number(key.slice(1)) - 1;
+    if (key in NAMED_KEYS) return NAMED_KEYS[key];
+    // Letters and digits keep their place where the layout types something else there.
+    let m = /^Key([A-Z])$/.exec(e.code);
+    if (m && !/^[\x20-\x7e]$/.test(key)) return m[1].charCodeAt(0);
+    m = /^Digit([0-9])$/.exec(e.code);
+    if (m) return m[1].charCodeAt(0);
+    return 0;
+  }
+  // Whether the stand-in types the key's character itself from the key down: letters, digits
+  // without Shift and the space bar, all without Ctrl; anything else reaches it as text.
+  function keyTypes(vk, modifiers, typed) {
+    if (modifiers & MOD_CTRL) return false;
+    if (vk >= 65 && vk <= 90) return typed.toUpperCase().charCodeAt(0) === vk;
+    if (vk >= 48 && vk <= 57) return !(modifiers & MOD_SHIFT) && typed.charCodeAt(0) === vk;
+    if (vk === 32) return typed === ' ';
+    return false;
+  }
+  const givenAsText = new Set();
+  function playing() {
+    // Keys belong to the page's own controls while one of them has the focus.
+    const a = document.activeElement;
+    return !a || a === document.body || a === canvas;
+  }
+  window.addEventListener('keydown', e => {
+    if (!playing()) return;
+    const modifiers = modifiersOf(e);
+    const vk = virtualKey(e);
+    const typed = [...e.key].length === 1 ? e.key : '';
+    e.preventDefault();
+    if (typed && !keyTypes(vk, modifiers, typed) && !(modifiers & MOD_CTRL)) {
+      givenAsText.add(e.code);
+      const ch = toCodePage.get(typed.codePointAt(0));
+      if (ch) push(TEXT, { ch });
+      return;
+    }
+    givenAsText.delete(e.code);
+    if (vk) push(KEY_DOWN, { vk, modifiers });
+  });
+  window.addEventListener('keyup', e => {
+    if (!playing()) return;
+    e.preventDefault();
+    if (givenAsText.delete(e.code)) return;
+    const vk = virtualKey(e);
+    if (vk) push(KEY_UP, { vk, modifiers: modifiersOf(e) });
+  });
+
+  // -------- the clocks. ?clock=SECONDS sets the calendar at start, which then runs on.
+  const clockSetting = params.get('clock');
+  const calendarBase = /^[0-9]+$/.test(clockSetting || '') && Number(clockSetting) <= 0xFFFFFFFF
+    ? Number(clockSetting) : null;
+  let lastCalendar = null;
+  function calendarSeconds() {
+    const seconds = calendarBase !== null ? calendarBase + Math.floor(tickMs() / 1000) : Math.floor(Date.now() / 1000);
+    lastCalendar = seconds >>> 0;
+    return lastCalendar;
+  }
+
+  // -------- files: a folder in IndexedDB. Writes are noticed, and stored before the program
+  // shows anything more or waits.
+  let home = null;
+  let changed = false;
+  let stored = Promise.resolve();
+  function watchWrites() {
+    const inHome = path => typeof path === 'string' && path.startsWith(home + '/');
+    const close = FS.close, rename = FS.rename, unlink = FS.unlink;
+    FS.close = function (stream) {
+      if (stream && inHome(stream.path) && (stream.flags & 3) !== 0) changed = true;
+      return close.apply(this, arguments);
+    };
+    FS.rename = function (from, to) { if (inHome(from) || inHome(to)) changed = true; return rename.apply(this, arguments); };
+    FS.unlink = function (path) { if (inHome(FS.lookupPath(path).path)) changed = true; return unlink.apply(this, arguments); };
+  }
+  function sync(populate) {
+    return new Promise(resolve => FS.syncfs(populate, error => resolve(!error)));
+  }
+  async function openStorage(folder) {
+    home = fromProgram(folder);
+    FS.mkdir(home);
+    let ok = true;
+    try {
+      FS.mount(IDBFS, {}, home);
+      ok = await sync(true);
+    } catch (e) {
+      ok = false;
+    }
+    watchWrites();
+    refreshFiles();
+    return ok ? 1 : 0;
+  }
+  function storeFiles() {
+    changed = false;
+    stored = stored.then(() => sync(false)).then(refreshFiles);
+    return stored;
+  }
+
+  // The saved games in the folder, for the page's download list.
+  function savedGames() {
+    if (!home) return [];
+    return FS.readdir(home).filter(name => name !== '.' && name !== '..' && FS.isFile(FS.stat(home + '/' + name).mode)).sort();
+  }
+  const fileList = document.getElementById('saved-files');
+  function refreshFiles() {
+    if (!fileList) return;
+    fileList.textContent = '';
+    for (const name of savedGames()) {
+      const link = document.createElement('a');
+      link.textContent = name;
+      link.href = '#';
+      link.addEventListener('click', e => {
+        e.preventDefault();
+        const blob = new Blob([FS.readFile(home + '/' + name)], { type: 'application/octet-stream' });
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement('a');
+        a.href = url;
+        a.download = name;
+        a.click();
+        setTimeout(() => URL.revokeObjectURL(url), 1000);
+      });
+      fileList.append(link, ' ');
+    }
+  }
+  // A file chosen on the page is put in the folder under its own name, for Game/Load to open.
+  const upload = document.getElementById('load-file');
+  if (upload) {
+    upload.addEventListener('change', async () => {
+      const file = upload.files[0];
+      upload.value = '';
+      canvas.focus();
+      if (!file || !home) return;
+      const name = file.name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64);
+      if (!name || name === '.' || name === '..') return;
+      FS.writeFile(home + '/' + name, new Uint8Array(await file.arrayBuffer()));
+      await storeFiles();
+      setStatus('"' + name + '" is in the game\'s folder: choose Game, Load and type its name.');
+    });
+  }
+
+  const status = document.getElementById('status');
+  function setStatus(text) { if (status) status.textContent = text; }
+
+  return {
+    screenWidth: () => canvas.width,
+    screenHeight: () => canvas.height,
+    show,
+    drawTitleMask,
+    takeEvent,
+    waitForInput,
+    sleepUntilTick,
+    tickMs,
+    calendarSeconds,
+    setCursor: wait => { canvas.style.cursor = wait ? 'wait' : 'default'; },
+    // The clipboard of the page; what the program copies is also offered to the system's.
+    clipboard: '',
+    clipboardText() { return toProgram(this.clipboard); },
+    setClipboardText(text) {
+      this.clipboard = fromProgram(text);
+      if (navigator.clipboard) navigator.clipboard.writeText(this.clipboard).catch(() => {});
+    },
+    filesChanged: () => (changed ? 1 : 0),
+    storeFiles,
+    openStorage,
+    commandLine: () => toProgram(params.get('args') || ''),
+    programEnded(code) {
+      setStatus('The game has ended' + (code ? ' (code ' + code + ')' : '') + '. Reload the page to play again.');
+    },
+    // For tests and the curious: what the program last read of the calendar, and its files.
+    lastCalendarSeconds: () => lastCalendar,
+    savedGames,
+    scale: () => scale,
+    started: start,
+  };
+})();
