@@ -166,6 +166,16 @@ Window* Find(SurfaceId id) {
 // A window's whole area, frame included, redrawn with what is now under and above it.
 void Recompose(const Window& w) { Compose(Outer(w)); }
 
+// The page's list of the windows, for its tests and for anyone looking at the page.
+EM_JS(void, TellPage, (int id, int x, int y, int width, int height, int visible, int owner, const char* title), {
+    MorvaineWeb.windowChanged(id, x, y, width, height, visible, owner, title);
+});
+EM_JS(void, TellPageGone, (int id), { MorvaineWeb.windowGone(id); });
+
+void Tell(SurfaceId id, const Window& w) {
+    TellPage(id, w.x, w.y, w.shown.width, w.shown.height, w.visible, w.owner, w.title.c_str());
+}
+
 EM_JS(int, PageScreenWidth, (), { return MorvaineWeb.screenWidth(); });
 EM_JS(int, PageScreenHeight, (), { return MorvaineWeb.screenHeight(); });
 
@@ -214,6 +224,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     w.title = title ? title : "";
     w.shown = gdi::Surface(std::max(width, 1), std::max(height, 1));
     web::MakeTitleMask(w);
+    web::Tell(id, w);
     return id;
 }
 
@@ -233,6 +244,7 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
         w->shown = std::move(resized);
         web::MakeTitleMask(*w);
     }
+    web::Tell(id, *w);
     if (!w->visible) return;
     web::Compose(before);
     web::Recompose(*w);
@@ -242,6 +254,7 @@ void ShowSurface(SurfaceId id, bool visible) {
     web::Window* w = Find(id);
     if (w == nullptr || w->visible == visible) return;
     w->visible = visible;
+    web::Tell(id, *w);
     // The active caption moves with the topmost window: every framed window is redrawn.
     web::ComposeWhole();
 }
@@ -252,6 +265,7 @@ void SetSurfaceTitle(SurfaceId id, const char* title) {
     bool framedBefore = web::Framed(*w);
     w->title = title ? title : "";
     web::MakeTitleMask(*w);
+    web::Tell(id, *w);
     if (!w->visible) return;
     if (framedBefore != web::Framed(*w)) web::ComposeWhole();
     else web::Recompose(*w);
@@ -262,6 +276,7 @@ void DestroySurface(SurfaceId id) {
     if (w == nullptr) return;
     bool wasVisible = w->visible;
     web::windows.erase(id);
+    web::TellPageGone(id);
     // The active caption may move to the window below.
     if (wasVisible) web::ComposeWhole();
 }

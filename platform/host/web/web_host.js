@@ -87,7 +87,9 @@ var MorvaineWeb = (function () {
   // -------- input: a queue the program takes from, and a wait that it can sleep in.
   const queue = [];
   let wake = null;
+  let idle = false;  // the program waits for input, with none queued
   function wakeUp() {
+    idle = false;
     if (wake) { const w = wake; wake = null; w(); }
   }
   function tickMs() { return Math.floor(performance.now() - start) >>> 0; }
@@ -105,6 +107,7 @@ var MorvaineWeb = (function () {
   }
   function waitForInput(timeoutMs) {
     if (queue.length) return Promise.resolve(1);
+    idle = timeoutMs < 0;
     return new Promise(resolve => {
       let timer = 0;
       wake = () => { clearTimeout(timer); resolve(1); };
@@ -258,6 +261,7 @@ var MorvaineWeb = (function () {
     if (!home) return [];
     return FS.readdir(home).filter(name => name !== '.' && name !== '..' && FS.isFile(FS.stat(home + '/' + name).mode)).sort();
   }
+  function savedGame(name) { return FS.readFile(home + '/' + name); }
   const fileList = document.getElementById('saved-files');
   function refreshFiles() {
     if (!fileList) return;
@@ -268,7 +272,7 @@ var MorvaineWeb = (function () {
       link.href = '#';
       link.addEventListener('click', e => {
         e.preventDefault();
-        const blob = new Blob([FS.readFile(home + '/' + name)], { type: 'application/octet-stream' });
+        const blob = new Blob([savedGame(name)], { type: 'application/octet-stream' });
         const url = URL.createObjectURL(blob);
         const a = document.createElement('a');
         a.href = url;
@@ -293,6 +297,17 @@ var MorvaineWeb = (function () {
       await storeFiles();
       setStatus('"' + name + '" is in the game\'s folder: choose Game, Load and type its name.');
     });
+  }
+
+  // The program's windows as it last told them, by id, oldest first; `shownAt` is the tick at
+  // which a window was first shown.
+  const windows = new Map();
+  function windowChanged(id, x, y, width, height, visible, owner, title) {
+    const before = windows.get(id);
+    const w = { id, x, y, width, height, visible: !!visible, owner, title: fromProgram(title),
+      shownAt: before ? before.shownAt : null };
+    if (w.visible && w.shownAt === null) w.shownAt = tickMs();
+    windows.set(id, w);
   }
 
   const status = document.getElementById('status');
@@ -323,9 +338,15 @@ var MorvaineWeb = (function () {
     programEnded(code) {
       setStatus('The game has ended' + (code ? ' (code ' + code + ')' : '') + '. Reload the page to play again.');
     },
-    // For tests and the curious: what the program last read of the calendar, and its files.
+    windowChanged,
+    windowGone: id => { windows.delete(id); },
+    // For tests and the curious: the windows, whether the program waits for input, what it last
+    // read of the calendar, and its files.
+    windows: () => [...windows.values()],
+    idle: () => idle && queue.length === 0,
     lastCalendarSeconds: () => lastCalendar,
     savedGames,
+    savedGame,
     scale: () => scale,
     started: start,
   };

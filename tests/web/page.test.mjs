@@ -1,0 +1,256 @@
+// page.test.mjs: the game's page played in the system's headless Chromium, as a new player would:
+// the notice, the splash, the table, a stock turn, a drag, Save, a reload and Load. After each step
+// the main window's client area on the canvas is compared, pixel for pixel, with what
+// morvaine-headless shows after the same input.
+//
+// MORVAINE_SITE: the page's folder (default build-web/site); MORVAINE_HEADLESS: the runner (default
+// build/tools/runner/morvaine-headless); CHROMIUM: the browser (default: chromium on the PATH).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+import { serve } from './serve.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.MORVAINE_SITE || path.join(top, 'build-web/site');
+const runner = process.env.MORVAINE_HEADLESS || path.join(top, 'build/tools/runner/morvaine-headless');
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try { fs.accessSync(file, fs.constants.X_OK); return file; } catch { /* next */ }
+  }
+  return null;
+}
+const browserPath = process.env.CHROMIUM || onPath('chromium');
+
+function missing() {
+  if (!browserPath) return 'Chromium is not installed (the Debian package chromium)';
+  if (!fs.existsSync(path.join(site, 'morvaine.wasm'))) return `the page is not built (${site}: scripts/build-web.sh)`;
+  if (!fs.existsSync(runner)) return `morvaine-headless is not built (${runner})`;
+  return null;
+}
+
+// ---- the table's geometry in the large card size, which a screen wider than 780 pixels gives.
+const CARD_W = 71, CARD_H = 96, GAP = 4, PITCH = 75, TABLEAU_TOP = 210, COLUMN_STEP = 20;
+const STOCK = { x: GAP + CARD_W / 2, y: 2 * 6 + CARD_H + CARD_H / 2 };
+const WASTE_TOP = { x: 2 * GAP + CARD_W + CARD_W / 2, y: STOCK.y };
+const columnTop = c => ({ x: GAP + c * PITCH + CARD_W / 2, y: TABLEAU_TOP + 3 * COLUMN_STEP + CARD_H / 2 });
+const columnDrop = c => ({ x: GAP + c * PITCH + CARD_W / 2, y: TABLEAU_TOP + 90 });
+const at = p => `${Math.round(p.x)} ${Math.round(p.y)}`;
+
+// ---- morvaine-headless: a script run in a folder of its own, its shots read back.
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'morvaine-web-'));
+let runs = 0;
+function headless(lines, { screen, clock, files = {} }) {
+  const dir = path.join(work, `run${++runs}`);
+  fs.mkdirSync(dir);
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+  fs.writeFileSync(path.join(dir, 'script'), lines.join('\n') + '\n');
+  execFileSync(runner, ['--screen', `${screen.width}x${screen.height}`, '--clock', String(clock),
+    '--config-dir', dir, 'script'], { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+  return name => {
+    const file = path.join(dir, name);
+    return name.endsWith('.json') ? JSON.parse(fs.readFileSync(file, 'utf8')) : PNG.sync.read(fs.readFileSync(file));
+  };
+}
+function samePixels(a, b) { return a.width === b.width && a.height === b.height && Buffer.compare(a.data, b.data) === 0; }
+
+// The table without the status bar under it, whose score a loaded game shows afresh.
+const STATUS_BAR_HEIGHT = 18;
+const TABLE_ONLY = image => image.width * 4 * (image.height - STATUS_BAR_HEIGHT);
+
+function differences(expected, actual, extent = image => image.data.length) {
+  let count = 0, first = null;
+  for (let i = 0; i < extent(expected); i += 4) {
+    if (expected.data[i] !== actual.data[i] || expected.data[i + 1] !== actual.data[i + 1] ||
+        expected.data[i + 2] !== actual.data[i + 2]) {
+      ++count;
+      if (!first) first = { x: (i / 4) % expected.width, y: Math.floor(i / 4 / expected.width) };
+    }
+  }
+  return { count, first };
+}
+
+// ---- the page.
+const launchArgs = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+// Waits until the program waits for input with none queued, twice in a row a frame apart: the
+// input has been taken and nothing more is under way.
+async function settle(page) {
+  const idleAfterFrame = () => new Promise(r => requestAnimationFrame(() => r(MorvaineWeb.idle())));
+  for (let seen = 0, tries = 0; seen < 2; ++tries) {
+    assert.ok(tries < 400, 'the program settles within 20 seconds');
+    seen = (await page.evaluate(idleAfterFrame)) ? seen + 1 : 0;
+    if (!seen) await page.waitForTimeout(50);
+  }
+}
+const windows = page => page.evaluate(() => MorvaineWeb.windows());
+async function mainWindow(page) {
+  return (await windows(page)).find(w => w.owner === 0 && w.title === 'Morvaine (Forty Thieves)');
+}
+async function topWindow(page) {
+  return (await windows(page)).filter(w => w.visible).pop();
+}
+
+// The main window's client area, `size` large, as the canvas shows it: the bottom-left part of its
+// framebuffer, under the menu bar.
+async function clientArea(page, size) {
+  const w = await mainWindow(page);
+  const data = await page.evaluate(([x, y, width, height]) => {
+    const c = document.getElementById('screen');
+    const pixels = c.getContext('2d').getImageData(x, y, width, height).data;
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) text += String.fromCharCode(...pixels.subarray(i, i + 0x8000));
+    return btoa(text);
+  }, [w.x, w.y + w.height - size.height, size.width, size.height]);
+  return { width: size.width, height: size.height, data: Buffer.from(data, 'base64') };
+}
+
+function assertSameTable(expected, actual, what, extent) {
+  const d = differences(expected, actual, extent);
+  assert.equal(d.count, 0, `${what}: ${d.count} pixels differ from morvaine-headless, the first at ` +
+    `${JSON.stringify(d.first)} of the client area`);
+}
+
+// Page coordinates of a point of the main window's client area.
+async function pagePoint(page, client, clientHeight) {
+  const w = await mainWindow(page);
+  const box = await page.locator('#screen').boundingBox();
+  const [cw, ch] = await page.evaluate(() => [MorvaineWeb.screenWidth(), MorvaineWeb.screenHeight()]);
+  return {
+    x: box.x + (w.x + client.x + 0.5) * box.width / cw,
+    y: box.y + (w.y + w.height - clientHeight + client.y + 0.5) * box.height / ch,
+  };
+}
+
+async function startGame(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
+    MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'), null, { timeout: 30000 });
+  await settle(page);
+  await page.keyboard.press('Enter');
+  // The splash: the main window shows with the hourglass while the card set loads and stays.
+  await page.waitForFunction(() => document.getElementById('screen').style.cursor === 'wait', null, { timeout: 10000 });
+  const splashShown = !!(await mainWindow(page))?.visible;
+  await settle(page);
+  return splashShown;
+}
+
+test('the page plays as morvaine-headless does', { timeout: 180000 }, async t => {
+  const reason = missing();
+  if (reason) {
+    t.skip(reason);
+    return;
+  }
+  const server = await serve(site);
+  const browser = await chromium.launch({ executablePath: browserPath, args: launchArgs });
+  t.after(async () => { await browser.close(); server.close(); fs.rmSync(work, { recursive: true, force: true }); });
+  const context = await browser.newContext({ viewport: { width: 1024, height: 840 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+
+  const url = `${server.url}/index.html?clock=1000000`;
+  const before = Date.now();
+  let splashShown;
+  await t.test('the notice dialog appears, Return dismisses it, the splash then the table show', async () => {
+    splashShown = await startGame(page, url);
+    assert.ok(splashShown, 'the main window showed with the hourglass, the splash, before the table');
+    assert.equal((await windows(page)).filter(w => w.visible).length, 1, 'only the main window is left');
+  });
+  const notice = await page.evaluate(() => MorvaineWeb.started + MorvaineWeb.windows()[0].shownAt);
+  t.diagnostic(`load to notice: ${Math.round(notice)} ms (whole start ${Date.now() - before} ms)`);
+
+  // morvaine-headless on the same screen, dealt the same game: the calendar it reads at the deal is
+  // the one the page read.
+  const screen = await page.evaluate(() => ({ width: MorvaineWeb.screenWidth(), height: MorvaineWeb.screenHeight() }));
+  const dealtAt = await page.evaluate(() => MorvaineWeb.lastCalendarSeconds());
+  const start = headless(['key Return', 'dump start.json'], { screen, clock: 0 })('start.json');
+  const clock = dealtAt - Math.floor(start.clock_ms / 1000);
+  const play = ['key Return', 'shot dealt.png', `click ${at(STOCK)}`, 'shot turned.png'];
+  const shots = headless(play, { screen, clock });
+  const size = shots('dealt.png');
+
+  await t.test('the dealt table is the one morvaine-headless deals', async () => {
+    assertSameTable(shots('dealt.png'), await clientArea(page, size), 'the dealt table');
+  });
+
+  await t.test('a click on the stock turns a card', async () => {
+    const p = await pagePoint(page, STOCK, size.height);
+    await page.mouse.click(p.x, p.y);
+    await settle(page);
+    const turned = await clientArea(page, size);
+    assert.ok(!samePixels(shots('dealt.png'), turned), 'the table changed');
+    assertSameTable(shots('turned.png'), turned, 'after the stock turn');
+  });
+
+  // A drag that moves a card to another column in this deal, found by trying each in the runner.
+  const sources = [WASTE_TOP, ...Array.from({ length: 10 }, (_, c) => columnTop(c))];
+  let drag = null, dragged = null;
+  for (let s = 0; s < sources.length && !drag; ++s) {
+    for (let c = 0; c < 10 && !drag; ++c) {
+      if (s === c + 1) continue;
+      const tryDrag = [...play, `drag ${at(sources[s])} ${at(columnDrop(c))}`, 'shot dragged.png'];
+      const result = headless(tryDrag, { screen, clock })('dragged.png');
+      if (!samePixels(result, shots('turned.png'))) { drag = [sources[s], columnDrop(c)]; dragged = result; }
+    }
+  }
+  assert.ok(drag, 'this deal has a card that a drag moves to another column');
+
+  await t.test('a card dragged to another column moves', async () => {
+    const from = await pagePoint(page, drag[0], size.height);
+    const to = await pagePoint(page, drag[1], size.height);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 8 });
+    await page.mouse.up();
+    await settle(page);
+    assertSameTable(dragged, await clientArea(page, size), 'after the drag');
+  });
+  let savedName = null, savedBytes = null;
+
+  await t.test('Game/Save stores the game in the browser', async () => {
+    await page.keyboard.press('Alt+g');
+    await settle(page);
+    await page.keyboard.press('s');
+    await settle(page);
+    const dialog = await topWindow(page);
+    assert.equal(dialog.title, 'Save Game to File', 'the file name dialog is open');
+    await page.keyboard.press('Alt+o');
+    await settle(page);
+    const box = await topWindow(page);
+    assert.match(box.title, /^morvsave\.\d{3}$/, 'the message box is captioned with the file name');
+    assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()), [box.title]);
+    savedName = box.title;
+    savedBytes = Buffer.from(await page.evaluate(name => Array.from(MorvaineWeb.savedGame(name)), savedName));
+    await page.keyboard.press('Enter');
+    await settle(page);
+  });
+
+  await t.test('after a reload, Game/Load brings the game back', async () => {
+    await startGame(page, url);
+    assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()).then(f => f.length), 1,
+      'the saved game is still there');
+    await page.keyboard.press('Alt+g');
+    await settle(page);
+    await page.keyboard.press('l');
+    await settle(page);
+    await page.keyboard.press('Alt+o');
+    await settle(page);
+    assert.equal((await windows(page)).filter(w => w.visible).length, 1, 'no message box: the load succeeded');
+    // morvaine-headless loading the file that the page saved, in a game of its own.
+    const loaded = headless(['key Return', 'menu Game/Load', 'button 101', 'shot loaded.png'],
+      { screen, clock: clock + 100, files: { [savedName]: savedBytes } })('loaded.png');
+    assertSameTable(loaded, await clientArea(page, size), 'the loaded game');
+    assertSameTable(dragged, loaded, 'the loaded game, in the table above the status bar', TABLE_ONLY);
+  });
+
+  assert.deepEqual(errors, [], 'the page raised no error');
+});
