@@ -10,7 +10,10 @@ packages=(
   librsvg2-bin kdegames-card-data-kf5 fonts-wine fonts-dejavu-core
   imagemagick xvfb xdotool x11-utils
   clang libclang-rt-14-dev
+  emscripten chromium nodejs
 )
+# npm comes with some builds of Node.js; Debian's Node.js has it apart.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +22,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The page's test drives the system's Chromium with the npm packages of tests/web, at the versions
+# its package-lock.json records.
+install_page_test_packages() {
+  local web
+  web=$(cd "$(dirname "$0")/../tests/web" && pwd)
+  # node_modules keeps a copy of the lock file it was installed from.
+  if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-from-lock" 2>/dev/null; then
+    echo "Installing the page test's npm packages in tests/web"
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error &&
+      cp package-lock.json node_modules/.installed-from-lock)
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_page_test_packages
   exit 0
 fi
 
@@ -31,3 +48,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_page_test_packages

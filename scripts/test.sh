@@ -10,6 +10,18 @@ jobs=$(nproc)
 scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$jobs")
 
+# The game in a web page, played in headless Chromium and compared with morvaine-headless.
+web_missing=""
+command -v node >/dev/null || web_missing="Node.js is not installed (the Debian package nodejs)"
+command -v chromium >/dev/null || web_missing="Chromium is not installed (the Debian package chromium)"
+command -v emcc >/dev/null || web_missing="emscripten is not installed (the Debian package emscripten)"
+if [ -n "$web_missing" ]; then
+  echo "web: the page's test is skipped: $web_missing"
+else
+  scripts/build-web.sh build-web
+  node --test tests/web/page.test.mjs
+fi
+
 scripts/build.sh build-asan -DMORVAINE_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp" \
   ctest --output-on-failure -j"$jobs")
