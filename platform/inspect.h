@@ -54,7 +54,6 @@ struct WindowInfo {
     bool visible = false;
     bool enabled = false;
     bool minimized = false;
-    bool ending = false;  // DestroyWindow has begun on it
     RECT rect{};  // on the screen
     int clientWidth = 0, clientHeight = 0;
     std::string cursor;  // "arrow" or "wait"
@@ -73,6 +72,8 @@ struct WindowInfo {
 
 // The top-level windows, bottom of the z-order first.
 std::vector<WindowInfo> Windows();
+// Whether `hwnd` is gone or DestroyWindow has begun on it (IsWindow still answers TRUE meanwhile).
+bool WindowEnding(HWND hwnd);
 // The host surface that shows a top-level window, 0 for no window or a child.
 host::SurfaceId SurfaceOf(HWND top);
 // Whether a window class of this name (any case) is registered: a second copy's start finds it.
@@ -120,6 +121,14 @@ uint32_t ClientPixel(HWND hwnd, int x, int y);
 bool ClientPixels(HWND hwnd, gdi::Surface* pixels);
 // The window's update region now (client coordinates), as disjoint rectangles.
 std::vector<RECT> UpdateRects(HWND hwnd);
+
+// ---- Watching a window's messages ---------------------------------------------------------------
+
+// Gives `hwnd` the procedure `proc` in place of its own, which it answers (nullptr for no window):
+// a watcher sees each message and hands it on to the procedure it replaced.
+WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc);
+// The procedure `hwnd` has now, nullptr for no window.
+WNDPROC WindowProcedure(HWND hwnd);
 
 // ---- Resources -----------------------------------------------------------------------------------
 

@@ -95,7 +95,6 @@ std::vector<WindowInfo> Windows() {
         info.visible = (w->style & WS_VISIBLE) != 0;
         info.enabled = !(w->style & WS_DISABLED);
         info.minimized = w->minimized;
-        info.ending = w->destroying;
         GetWindowRect(h, &info.rect);
         RECT client;
         GetClientRect(h, &client);
@@ -239,6 +238,24 @@ HWND ChildWithId(HWND parent, int id) {
     for (HWND c : w->children)
         if (Window* cw = WindowFromHandle(c); cw && cw->id == id) return c;
     return 0;
+}
+
+WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w) return nullptr;
+    WNDPROC old = w->proc;
+    w->proc = proc;
+    return old;
+}
+
+WNDPROC WindowProcedure(HWND hwnd) {
+    Window* w = WindowFromHandle(hwnd);
+    return w ? w->proc : nullptr;
+}
+
+bool WindowEnding(HWND hwnd) {
+    Window* w = WindowFromHandle(hwnd);
+    return !w || w->destroying;
 }
 
 host::SurfaceId SurfaceOf(HWND top) {

@@ -8,8 +8,9 @@
 
 #include "history/history.h"
 #include "model/table.h"
-#include "platform/user/menu.h"
+#include "platform/inspect.h"
 #include "shell/command_ids.h"
+#include "tools/drive/targets.h"
 #include "tools/monkey/event_log.h"
 #include "tools/monkey/proc_watch.h"
 #include "tools/monkey/resource_check.h"
@@ -46,10 +47,7 @@ bool Dealt() { return historyBuffer != 0 && historyCount > 0; }
 
 // The window has gone, or is going: its end gives back a carried card's picture without putting the
 // card back, and the table no longer matters.
-bool Ended(HWND window) {
-    user::Window* w = user::WindowFromHandle(window);
-    return !w || w->destroying;
-}
+bool Ended(HWND window) { return inspect::WindowEnding(window); }
 
 int Filled(const CardCode* slots, int size) {
     int n = 0;
@@ -166,9 +164,9 @@ void AfterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     watch.haveRest = true;
 }
 
-void TallyMessageBox(const user::Window& box) {
+void TallyMessageBox(const inspect::WindowInfo& box) {
     std::string text = MessageBoxText(box);
-    if (box.text == "FATAL ERROR") Fail("the program gave up: \"" + text + "\"");
+    if (box.title == "FATAL ERROR") Fail("the program gave up: \"" + text + "\"");
     Tallies& t = watch.tallies;
     if (text == "File Saved Sucessfully.") ++t.saves;
     else if (text == "Error writing file! Game NOT saved.") ++t.saveErrors;
@@ -176,7 +174,7 @@ void TallyMessageBox(const user::Window& box) {
     else if (text == "Data read error.") ++t.readErrors;
     else {
         ++t.otherBoxes;
-        watch.otherBoxTexts.insert("'" + box.text + "': " + text);
+        watch.otherBoxTexts.insert("'" + box.title + "': " + text);
     }
 }
 
@@ -188,33 +186,33 @@ void CheckAtIdle() {
     WatchMainWindow(MessageHooks{BeforeMessage, AfterMessage});
     watch.messagesSinceIdle = 0;
 
-    user::Window* top = TopWindowRecord();
-    HWND box = top && KindOf(*top) == "messagebox" ? top->handle : 0;
+    std::optional<inspect::WindowInfo> top = drive::TopWindow();
+    HWND box = top && top->className == "messagebox" ? top->hwnd : 0;
     if (box != 0 && box != watch.lastBox) TallyMessageBox(*top);
     watch.lastBox = box;
 
-    if (!MainWindowRecord() || !Dealt()) {
-        std::string error = CompareResources(LiveResources(), ExpectedWithoutGame());
+    if (!drive::MainWindow() || !Dealt()) {
+        std::string error = CompareResources(inspect::Resources(), ExpectedWithoutGame());
         if (!error.empty()) Fail("before the first deal: " + error);
         return;
     }
     ++watch.tallies.idleChecks;
     CheckTableNow("at an idle moment");
     TallyReach();
-    std::string error = CompareResources(LiveResources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
+    std::string error = CompareResources(inspect::Resources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
     if (!error.empty()) Fail("while waiting for input: " + error);
 }
 
 void CheckAfterEnd() {
-    std::vector<HWND> left = user::TopLevelWindows();
+    std::vector<inspect::WindowInfo> left = inspect::Windows();
     if (!left.empty()) {
         std::string names;
-        for (HWND hwnd : left)
-            if (user::Window* w = user::WindowFromHandle(hwnd)) names += " '" + w->text + "' (" + KindOf(*w) + ")";
+        for (const inspect::WindowInfo& w : left) names += " '" + w.title + "' (" + w.className + ")";
         Fail("the program ended with windows left:" + names);
     }
-    std::string error = CompareResources(LiveResources(), ExpectedWithoutGame());
-    if (error.empty() && user::LiveMenus() != 0) error = std::to_string(user::LiveMenus()) + " menus left";
+    inspect::ResourceCounts live = inspect::Resources();
+    std::string error = CompareResources(live, ExpectedWithoutGame());
+    if (error.empty() && live.menus != 0) error = std::to_string(live.menus) + " menus left";
     if (!error.empty()) Fail("after the program ended: " + error);
     // The next start deals afresh; a table left from this program is no rest to compare with.
     watch.haveRest = false;

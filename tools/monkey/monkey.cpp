@@ -12,13 +12,12 @@
 #include <random>
 
 #include "platform/host/headless/headless.h"
-#include "platform/kernel/kernel_internal.h"
-#include "platform/user/menu.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
+#include "tools/drive/targets.h"
 #include "tools/monkey/event_log.h"
 #include "tools/monkey/monitor.h"
 #include "tools/monkey/planner.h"
-#include "tools/runner/targets.h"
 
 namespace monkey {
 
@@ -56,15 +55,15 @@ bool CloseAtEnd() {
     if (run.closeAttempts >= CLOSE_ATTEMPTS) return false;
     ++run.closeAttempts;
     host::Event event;
-    if (user::MenuLoopActive()) {
+    if (inspect::MenuLoopActive()) {
         event.kind = host::EventKind::KeyDown;
         event.vk = VK_ESCAPE;
-        event.surface = runner::TopSurface();
+        event.surface = drive::TopSurface();
         Give(event, "key down Escape (at the end)", CLOSE_MS);
         return true;
     }
     event.kind = host::EventKind::Close;
-    event.surface = runner::ModalOnTop() ? runner::TopSurface() : runner::MainSurface();
+    event.surface = drive::ModalOnTop() ? drive::TopSurface() : drive::MainSurface();
     if (event.surface == 0) return false;
     Give(event, "close box (at the end)", CLOSE_MS);
     return true;
@@ -121,8 +120,8 @@ int Run(const Options& options) {
     host::headless::Reset();
     host::headless::SetUsableScreen(options.screenWidth, options.screenHeight);
     host::headless::SetCalendarSeconds(CALENDAR_START + options.seed);
-    kernel::SetProfileDirectory(configDir.c_str());
-    kernel::SetFreeSpaceAnswer(FREE_MEMORY);
+    inspect::SetProfileDirectory(configDir.c_str());
+    inspect::SetFreeSpaceAnswer(FREE_MEMORY);
     host::headless::SetIdleHook(OnIdle);
 
     char commandLine[] = "";

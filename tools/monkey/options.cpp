@@ -1,7 +1,7 @@
 // options.cpp: the command line of morvaine-monkey.
 #include "tools/monkey/options.h"
 
-#include "tools/runner/arguments.h"
+#include "tools/drive/arguments.h"
 
 namespace monkey {
 
@@ -26,26 +26,26 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         std::string v = argv[++i];
         uint64_t n = 0;
         if (arg == "--seed") {
-            if (!runner::ParseUnsigned(v, 0xFFFFFFFFull, &n)) {
+            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &n)) {
                 *error = "--seed expects a number 0..4294967295";
                 return false;
             }
             options->seed = static_cast<uint32_t>(n);
         } else if (arg == "--events") {
-            if (!runner::ParseUnsigned(v, UINT64_MAX, &n)) {
+            if (!drive::ParseUnsigned(v, UINT64_MAX, &n)) {
                 *error = "--events expects a number of events";
                 return false;
             }
             options->events = n;
         } else if (arg == "--screen") {
-            if (!runner::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
+            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
                 *error = "--screen expects WxH, each 64..32767, e.g. 1024x768";
                 return false;
             }
         } else if (arg == "--config-dir") {
             options->configDir = v;
         } else if (arg == "--report-every") {
-            if (!runner::ParseUnsigned(v, UINT64_MAX, &n)) {
+            if (!drive::ParseUnsigned(v, UINT64_MAX, &n)) {
                 *error = "--report-every expects a number of events";
                 return false;
             }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/table.h"
-#include "tools/monkey/windows.h"
+#include "tools/drive/targets.h"
 #include "view/geometry.h"
 
 namespace monkey {
@@ -62,10 +62,9 @@ bool Visible(const Place& place) {
 }
 
 Place ClientPlace() {
-    user::Window* main = MainWindowRecord();
+    std::optional<inspect::WindowInfo> main = drive::MainWindow();
     if (!main) return Place{RECT{0, 0, 0, 0}, "client"};
-    return Place{RECT{0, 0, main->client.right - main->client.left, main->client.bottom - main->client.top},
-                 "client"};
+    return Place{RECT{0, 0, main->clientWidth, main->clientHeight}, "client"};
 }
 
 }  // namespace monkey

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "model/table.h"
+#include "tools/drive/describe.h"
+#include "tools/drive/targets.h"
 #include "tools/monkey/windows.h"
-#include "tools/runner/targets.h"
 
 namespace monkey {
 
@@ -23,57 +24,6 @@ constexpr int MAX_NAME_LENGTH = 90;        // past the name box's limit of 80
 
 const char* const NAME_CHARACTERS =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-~+=,;!@#$%^&()[]{} '";
-
-const char* KindName(host::EventKind kind) {
-    switch (kind) {
-    case host::EventKind::MouseMove: return "move";
-    case host::EventKind::ButtonDown: return "press";
-    case host::EventKind::ButtonUp: return "release";
-    case host::EventKind::KeyDown: return "key down";
-    case host::EventKind::KeyUp: return "key up";
-    case host::EventKind::Text: return "type";
-    case host::EventKind::Close: return "close box of";
-    case host::EventKind::Resized: return "resize";
-    case host::EventKind::Minimized: return "minimise";
-    case host::EventKind::Restored: return "restore";
-    default: return "nothing";
-    }
-}
-
-std::string KeyName(int vk, unsigned modifiers) {
-    std::string name;
-    if (modifiers & host::MOD_ALT) name += "alt+";
-    if (modifiers & host::MOD_CTRL) name += "ctrl+";
-    if (modifiers & host::MOD_SHIFT) name += "shift+";
-    switch (vk) {
-    case VK_RETURN: return name + "Return";
-    case VK_ESCAPE: return name + "Escape";
-    case VK_TAB: return name + "Tab";
-    case VK_SPACE: return name + "space";
-    case VK_BACK: return name + "BackSpace";
-    case VK_DELETE: return name + "Delete";
-    case VK_LEFT: return name + "Left";
-    case VK_RIGHT: return name + "Right";
-    case VK_UP: return name + "Up";
-    case VK_DOWN: return name + "Down";
-    case VK_HOME: return name + "Home";
-    case VK_END: return name + "End";
-    case VK_MENU: return name + "Alt";
-    case VK_F1: return name + "F1";
-    default: break;
-    }
-    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return name + static_cast<char>(vk);
-    return name + "vk " + std::to_string(vk);
-}
-
-// Where a screen point lies, in the words of the log: client coordinates of the main window.
-std::string DescribePoint(POINT screen) {
-    user::Window* main = MainWindowRecord();
-    if (!main) return "screen (" + std::to_string(screen.x) + "," + std::to_string(screen.y) + ")";
-    POINT origin = user::ClientOriginOnScreen(*main);
-    return "(" + std::to_string(screen.x - origin.x) + "," + std::to_string(screen.y - origin.y) + ")";
-}
-
 
 }  // namespace
 
@@ -102,189 +52,79 @@ int Planner::Pick(std::initializer_list<int> weights) {
 
 void Planner::Next(host::Event* event, std::string* what, uint32_t* delayMs) {
     for (int attempt = 0; attempt < PLAN_ATTEMPTS; ++attempt) {
-        while (!steps_.empty()) {
-            Step step = std::move(steps_.front());
-            steps_.pop_front();
-            *event = host::Event{};
-            StepResult result = step(event, what);
-            if (result == StepResult::Abandon) steps_.clear();
-            if (result != StepResult::Event) continue;
+        drive::Delivery d;
+        drive::Outcome outcome = hand_.Next(&d);
+        if (outcome == drive::Outcome::Event) {
             uint32_t pause = Chance(PAUSE_PERCENT) ? static_cast<uint32_t>(PAUSE_MIN_MS + Roll(PAUSE_MAX_MS)) : 0;
-            *delayMs = EVENT_MS + pendingDelay_ + pause;
-            pendingDelay_ = 0;
+            *event = d.event;
+            *what = d.what;
+            *delayMs = EVENT_MS + d.extraDelayMs + pause;
             return;
         }
+        // What the action aimed at is not there: the rest of it goes too.
+        hand_.Clear();
         if (Roll(10000) < MOOD_CHANGE_PER_10000) {
             mood_ = mood_ == Mood::Mixed ? Mood::LongGame : Mood::Mixed;
             longGameStarted_ = false;
         }
         PlanAction();
     }
-    // Nothing could be planned against the screen as it is: a plain move somewhere.
-    POINT p = RandomScreenPoint();
-    runner::Target t = runner::WindowAtScreenPoint(p);
-    *event = host::Event{};
-    event->kind = host::EventKind::MouseMove;
-    event->surface = t.surface;
-    event->x = t.x;
-    event->y = t.y;
-    event->buttons = buttonDown_ ? MK_LBUTTON : 0;
-    pointer_ = p;
-    *what = "move " + DescribePoint(p);
+    // Nothing could be planned against the screen as it is: a plain move somewhere, before what the
+    // last attempt planned.
+    hand_.AddFirst({hand_.PointerStep(host::EventKind::MouseMove, drive::AtScreen(RandomScreenPoint()), "",
+                                      drive::SameSpot::Move)});
+    drive::Delivery d;
+    hand_.Next(&d);
+    *event = d.event;
+    *what = d.what;
     *delayMs = EVENT_MS;
 }
 
 void Planner::ProgramEnded() {
-    steps_.clear();
-    pendingDelay_ = 0;
+    hand_.Clear();
     // A button held when the program ended is let go before the next one starts.
-    if (buttonDown_) AddReleaseOutside();
+    if (hand_.ButtonDown()) hand_.AddReleaseOutside();
 }
 
 // ---- Steps -------------------------------------------------------------------------------------------
 
-Planner::Step Planner::PointerStep(host::EventKind kind, Where where, int extraDelayMs) {
-    return [this, kind, where, extraDelayMs](host::Event* e, std::string* what) {
-        POINT p;
-        std::string name;
-        if (!where(&p, &name)) return StepResult::Abandon;
-        if (kind == host::EventKind::MouseMove && p.x == pointer_.x && p.y == pointer_.y) return StepResult::Skip;
-        pointer_ = p;
-        if (kind == host::EventKind::ButtonDown) {
-            buttonDown_ = true;
-            lastPress_ = p;
-        }
-        if (kind == host::EventKind::ButtonUp) buttonDown_ = false;
-        runner::Target t = runner::WindowAtScreenPoint(p);
-        e->kind = kind;
-        e->surface = t.surface;
-        e->x = t.x;
-        e->y = t.y;
-        e->buttons = buttonDown_ ? MK_LBUTTON : 0;
-        pendingDelay_ += static_cast<uint32_t>(extraDelayMs);
-        *what = std::string(KindName(kind)) + " " + name + " " + DescribePoint(p);
-        return StepResult::Event;
-    };
+void Planner::AddPointer(host::EventKind kind, const Aim& aim, uint32_t extraDelayMs) {
+    hand_.AddPointer(kind, aim.where, aim.label, drive::SameSpot::Skip, extraDelayMs);
 }
 
-std::vector<Planner::Step> Planner::ClickSteps(const Where& where) {
-    return {PointerStep(host::EventKind::MouseMove, where), PointerStep(host::EventKind::ButtonDown, where),
-            PointerStep(host::EventKind::ButtonUp, where)};
-}
-
-void Planner::AddClick(const Where& where) {
-    for (Step& step : ClickSteps(where)) steps_.push_back(std::move(step));
-}
+void Planner::AddClick(const Aim& aim) { hand_.AddClick(aim.where, aim.label); }
 
 // A drag from one place to another in a few steps, let go at the end.
 void Planner::AddDrag(const Place& from, const Place& to) {
     POINT p = RandomIn(from.rect);
     POINT target = RandomIn(to.rect);
-    Where at = AtClient(p, from.name);
     int n = 1 + Roll(MAX_DRAG_STEPS);
-    steps_.push_back(PointerStep(host::EventKind::MouseMove, at));
-    steps_.push_back(PointerStep(host::EventKind::ButtonDown, at));
-    for (int i = 1; i <= n; ++i)
-        steps_.push_back(PointerStep(
-            host::EventKind::MouseMove,
-            AtClient(POINT{p.x + (target.x - p.x) * i / n, p.y + (target.y - p.y) * i / n}, "towards " + to.name)));
-    steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtClient(target, to.name)));
-}
-
-
-void Planner::AddControlClick(int id) {
-    AddClick([id](POINT* p, std::string* name) {
-        std::string error;
-        *name = "control " + std::to_string(id);
-        return runner::ControlCentre(id, p, &error);
-    });
-}
-
-void Planner::AddKey(int vk, unsigned modifiers) {
-    for (host::EventKind kind : {host::EventKind::KeyDown, host::EventKind::KeyUp})
-        steps_.push_back([this, kind, vk, modifiers](host::Event* e, std::string* what) {
-            e->kind = kind;
-            e->surface = runner::TopSurface();
-            e->vk = vk;
-            e->modifiers = modifiers;
-            e->buttons = buttonDown_ ? MK_LBUTTON : 0;
-            *what = std::string(KindName(kind)) + " " + KeyName(vk, modifiers);
-            return StepResult::Event;
-        });
-}
-
-void Planner::AddText(const std::string& text) {
-    for (char ch : text)
-        steps_.push_back([ch](host::Event* e, std::string* what) {
-            e->kind = host::EventKind::Text;
-            e->surface = runner::TopSurface();
-            e->ch = ch;
-            *what = std::string("type '") + ch + "'";
-            return StepResult::Event;
-        });
-}
-
-void Planner::AddSurfaceEvent(host::EventKind kind, bool mainWindow, int width, int height) {
-    steps_.push_back([kind, mainWindow, width, height](host::Event* e, std::string* what) {
-        e->kind = kind;
-        e->surface = mainWindow ? runner::MainSurface() : runner::TopSurface();
-        if (e->surface == 0) return StepResult::Abandon;
-        e->width = width;
-        e->height = height;
-        user::Window* top = TopWindowRecord();
-        std::string target = mainWindow ? "the main window" : top ? "'" + top->text + "'" : "the top window";
-        *what = std::string(KindName(kind)) + " " + target;
-        if (kind == host::EventKind::Resized)
-            *what += " to " + std::to_string(width) + "x" + std::to_string(height) + " (frame)";
-        return StepResult::Event;
-    });
-}
-
-void Planner::AddReleaseOutside() {
-    steps_.push_back([this](host::Event* e, std::string* what) {
-        buttonDown_ = false;
-        e->kind = host::EventKind::ButtonUp;
-        e->surface = 0;  // outside every window of the program: no message reaches it
-        *what = "release outside every window";
-        return StepResult::Event;
-    });
+    hand_.AddDrag(p, target, n, drive::SameSpot::Skip, from.name, to.name);
 }
 
 void Planner::AddMenuReturn() {
     for (host::EventKind kind : {host::EventKind::KeyDown, host::EventKind::KeyUp})
-        steps_.push_back([this, kind](host::Event* e, std::string* what) {
+        hand_.Add([this, kind](drive::Delivery* d) {
             // The key chosen at the key's going down holds for its coming up too.
             if (kind == host::EventKind::KeyDown) {
                 UINT command = HighlightedPopupCommand();
                 menuReturnKey_ = command == 0 || Accepts(command) ? VK_RETURN : VK_ESCAPE;
             }
-            e->kind = kind;
-            e->surface = runner::TopSurface();
-            e->vk = menuReturnKey_;
-            *what = std::string(KindName(kind)) + " " + KeyName(menuReturnKey_, 0) + " in a menu";
-            return StepResult::Event;
+            d->event.kind = kind;
+            d->event.surface = drive::TopSurface();
+            d->event.vk = menuReturnKey_;
+            d->what = std::string(drive::KindName(kind)) + " " + drive::KeyName(menuReturnKey_, 0) + " in a menu";
+            return drive::Outcome::Event;
         });
 }
 
 // ---- Points ------------------------------------------------------------------------------------------
 
-Planner::Where Planner::AtClient(POINT client, std::string name) {
-    return [client, name](POINT* screen, std::string* out) {
-        *screen = runner::ClientToScreen(client.x, client.y);
-        *out = name;
-        return true;
-    };
-}
+Planner::Aim Planner::AtClient(POINT client, std::string name) { return Aim{drive::AtClient(client), std::move(name)}; }
 
-Planner::Where Planner::AtPlace(const Place& place) { return AtClient(RandomIn(place.rect), place.name); }
+Planner::Aim Planner::AtPlace(const Place& place) { return AtClient(RandomIn(place.rect), place.name); }
 
-Planner::Where Planner::AtScreen(POINT screen) {
-    return [screen](POINT* p, std::string* out) {
-        *p = screen;
-        *out = "on the screen";
-        return true;
-    };
-}
+Planner::Aim Planner::AtScreen(POINT screen) { return Aim{drive::AtScreen(screen), "on the screen"}; }
 
 POINT Planner::RandomScreenPoint() { return POINT{Roll(screenWidth_), Roll(screenHeight_)}; }
 

@@ -4,13 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "platform/host/host.h"
+#include "tools/drive/hand.h"
 #include "tools/monkey/places.h"
 
 namespace monkey {
@@ -27,11 +25,11 @@ public:
     void ProgramEnded();
 
 private:
-    // One event of an action, made when it is due, since windows open and cards move meanwhile.
-    enum class StepResult { Event, Skip, Abandon };
-    using Step = std::function<StepResult(host::Event*, std::string*)>;
-    // A screen point found when a step is due; false when the thing to point at is not there.
-    using Where = std::function<bool(POINT*, std::string*)>;
+    // A screen point found when a step is due, and its name in the log.
+    struct Aim {
+        drive::Where where;
+        std::string label;
+    };
 
     // Mixed: every kind of action. LongGame: nothing that ends the game or the program, so a game
     // goes on long enough to fill the history and the waste's fan.
@@ -61,19 +59,12 @@ private:
     void PlanResize();
     void PlanStrayKey();
     void PlanLongGameStart();
-    void AddThumbDrag(int position);
 
-    // Steps. A pointer event at a point found when due; `extraDelayMs` holds it back longer.
-    Step PointerStep(host::EventKind kind, Where where, int extraDelayMs = 0);
-    void AddClick(const Where& where);
-    std::vector<Step> ClickSteps(const Where& where);
+    // Steps: a pointer event at a point found when due (`extraDelayMs` holds it back longer); a
+    // click; a drag between two places in a few steps.
+    void AddPointer(host::EventKind kind, const Aim& aim, uint32_t extraDelayMs = 0);
+    void AddClick(const Aim& aim);
     void AddDrag(const Place& from, const Place& to);
-    // A click on the control with this id in the top-most window.
-    void AddControlClick(int id);
-    void AddKey(int vk, unsigned modifiers);
-    void AddText(const std::string& text);
-    void AddSurfaceEvent(host::EventKind kind, bool mainWindow, int width = 0, int height = 0);
-    void AddReleaseOutside();
     // A Return that picks the highlighted menu item, turned into Escape when the player does not
     // accept that item's command.
     void AddMenuReturn();
@@ -81,9 +72,9 @@ private:
     // Points: a client point of the main window, a random point of a place, a screen point;
     // random points in a rectangle and on the screen; card places to press on and to drop on; a
     // junk file name.
-    Where AtClient(POINT client, std::string name);
-    Where AtPlace(const Place& place);
-    Where AtScreen(POINT screen);
+    Aim AtClient(POINT client, std::string name);
+    Aim AtPlace(const Place& place);
+    Aim AtScreen(POINT screen);
     POINT RandomIn(const RECT& r);
     POINT RandomScreenPoint();
     Place RandomPressPlace();
@@ -92,11 +83,7 @@ private:
 
     std::mt19937 random_;
     int screenWidth_, screenHeight_;
-    std::deque<Step> steps_;
-    bool buttonDown_ = false;
-    POINT pointer_{0, 0};     // screen coordinates
-    POINT lastPress_{0, 0};   // screen coordinates of the last press
-    uint32_t pendingDelay_ = 0;  // extra wait before the event being made
+    drive::Hand hand_;
     Mood mood_ = Mood::Mixed;
     int menuReturnKey_ = 0;      // what AddMenuReturn's key turned out to be
     bool longGameStarted_ = false;  // the long game under way has set its variation and begun

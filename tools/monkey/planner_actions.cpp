@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "model/table.h"
-#include "platform/user/menu.h"
+#include "platform/inspect.h"
 #include "shell/command_ids.h"
 #include "tools/monkey/legal_moves.h"
 #include "tools/monkey/planner.h"
+#include "tools/drive/targets.h"
 #include "tools/monkey/windows.h"
-#include "tools/runner/targets.h"
 #include "view/geometry.h"
 
 namespace monkey {
@@ -42,36 +42,36 @@ bool Planner::Accepts(UINT command) {
 }
 
 void Planner::PlanAction() {
-    user::Window* main = MainWindowRecord();
-    if (buttonDown_ && (user::MenuLoopActive() || !main || runner::ModalOnTop())) {
+    std::optional<inspect::WindowInfo> main = drive::MainWindow();
+    if (hand_.ButtonDown() && (inspect::MenuLoopActive() || !main || drive::ModalOnTop())) {
         // A window came up while the button was held: let it go where the pointer is.
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtScreen(pointer_)));
+        AddPointer(host::EventKind::ButtonUp, AtScreen(hand_.Pointer()));
         return;
     }
-    if (user::MenuLoopActive())
+    if (inspect::MenuLoopActive())
         PlanForOpenMenu();
-    else if (!main || runner::ModalOnTop())
+    else if (!main || drive::ModalOnTop())
         PlanForModalWindow();
-    else if (buttonDown_)
+    else if (hand_.ButtonDown())
         PlanWhileButtonHeld();
     else
         PlanOnTable();
 }
 
 void Planner::PlanForModalWindow() {
-    user::Window* top = TopWindowRecord();
+    std::optional<inspect::WindowInfo> top = drive::TopWindow();
     if (!top) {
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, AtScreen(RandomScreenPoint())));
+        AddPointer(host::EventKind::MouseMove, AtScreen(RandomScreenPoint()));
         return;
     }
     auto strayClick = [this] { AddClick(AtScreen(RandomScreenPoint())); };
-    if (KindOf(*top) == "messagebox") {
+    if (top->className == "messagebox") {
         switch (Pick({60, 15, 8, 5, 7, 5})) {
-        case 0: AddControlClick(IDOK); break;
-        case 1: AddKey(VK_RETURN, 0); break;
-        case 2: AddKey(VK_ESCAPE, 0); break;
-        case 3: AddKey(VK_SPACE, 0); break;
-        case 4: AddSurfaceEvent(host::EventKind::Close, false); break;
+        case 0: hand_.AddControlClick(IDOK); break;
+        case 1: hand_.AddKey(VK_RETURN, 0); break;
+        case 2: hand_.AddKey(VK_ESCAPE, 0); break;
+        case 3: hand_.AddKey(VK_SPACE, 0); break;
+        case 4: hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); break;
         default: strayClick(); break;
         }
         return;
@@ -80,11 +80,11 @@ void Planner::PlanForModalWindow() {
         PlanForNameDialog();
         return;
     }
-    std::vector<const user::Window*> buttons = Controls(*top, "BUTTON");
+    std::vector<inspect::ChildInfo> buttons = Controls(*top, "BUTTON");
     switch (Pick({65, 20, 8, 7})) {
     case 0:
         if (!buttons.empty()) {
-            AddControlClick(buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))]->id);
+            hand_.AddControlClick(buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))].id);
             break;
         }
         [[fallthrough]];
@@ -94,10 +94,10 @@ void Planner::PlanForModalWindow() {
         unsigned modifiers = vk == VK_TAB && Chance(50) ? host::MOD_SHIFT
                              : vk >= 'A' && vk <= 'Z' && Chance(70) ? host::MOD_ALT
                                                                      : 0u;
-        AddKey(vk, modifiers);
+        hand_.AddKey(vk, modifiers);
         break;
     }
-    case 2: AddSurfaceEvent(host::EventKind::Close, false); break;
+    case 2: hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); break;
     default: strayClick(); break;
     }
 }
@@ -107,27 +107,27 @@ void Planner::PlanForModalWindow() {
 void Planner::PlanForNameDialog() {
     constexpr int NAME_OK = 101, NAME_CANCEL = 102, NAME_BOX = 100;
     switch (Pick({50, 8, 4, 15, 8, 3, 2, 4, 3, 3, 2})) {
-    case 0: AddControlClick(NAME_OK); break;
-    case 1: AddControlClick(NAME_CANCEL); break;
-    case 2: AddSurfaceEvent(host::EventKind::Close, false); break;
-    case 3: AddText(RandomJunkName()); break;
+    case 0: hand_.AddControlClick(NAME_OK); break;
+    case 1: hand_.AddControlClick(NAME_CANCEL); break;
+    case 2: hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); break;
+    case 3: hand_.AddText(RandomJunkName()); break;
     case 4: {
-        user::Window* dialog = TopWindowRecord();
-        bool saving = dialog && dialog->text == "Save Game to File";
+        std::optional<inspect::WindowInfo> dialog = drive::TopWindow();
+        bool saving = dialog && dialog->title == "Save Game to File";
         int count = static_cast<int>(std::size(SPECIAL_NAMES));
         int first = saving ? count - SPECIAL_NAMES_FOR_SAVING : 0;
         const char* name = SPECIAL_NAMES[first + Roll(count - first)];
-        AddKey(VK_END, 0);
-        AddKey(VK_HOME, host::MOD_SHIFT);  // selects the whole name, which typing replaces
-        if (*name == 0) AddKey(VK_BACK, 0);
-        AddText(name);
+        hand_.AddKey(VK_END, 0);
+        hand_.AddKey(VK_HOME, host::MOD_SHIFT);  // selects the whole name, which typing replaces
+        if (*name == 0) hand_.AddKey(VK_BACK, 0);
+        hand_.AddText(name);
         break;
     }
-    case 5: AddKey(VK_BACK, 0); break;
-    case 6: AddKey(VK_DELETE, 0); break;
-    case 7: AddKey(Chance(50) ? VK_RETURN : VK_ESCAPE, 0); break;
-    case 8: AddKey(VK_TAB, Chance(50) ? host::MOD_SHIFT : 0u); break;
-    case 9: AddControlClick(NAME_BOX); break;
+    case 5: hand_.AddKey(VK_BACK, 0); break;
+    case 6: hand_.AddKey(VK_DELETE, 0); break;
+    case 7: hand_.AddKey(Chance(50) ? VK_RETURN : VK_ESCAPE, 0); break;
+    case 8: hand_.AddKey(VK_TAB, Chance(50) ? host::MOD_SHIFT : 0u); break;
+    case 9: hand_.AddControlClick(NAME_BOX); break;
     default: AddClick(AtScreen(RandomScreenPoint())); break;
     }
 }
@@ -135,11 +135,11 @@ void Planner::PlanForNameDialog() {
 void Planner::PlanForOpenMenu() {
     switch (Pick({45, 20, 10, 12, 6, 5, 2})) {
     case 0: {
-        std::vector<PopupItem> items = OpenPopupItems();
+        std::vector<inspect::MenuItemInfo> items = OpenPopupItems();
         if (items.empty()) break;
-        const PopupItem& item = items[static_cast<size_t>(Roll(static_cast<int>(items.size())))];
-        if (!item.separator && item.command != 0 && !Accepts(item.command)) {
-            AddKey(VK_ESCAPE, 0);
+        const inspect::MenuItemInfo& item = items[static_cast<size_t>(Roll(static_cast<int>(items.size())))];
+        if (!item.separator && item.id != 0 && !Accepts(static_cast<UINT>(item.id))) {
+            hand_.AddKey(VK_ESCAPE, 0);
             break;
         }
         AddClick(AtScreen(POINT{(item.screen.left + item.screen.right) / 2, (item.screen.top + item.screen.bottom) / 2}));
@@ -147,22 +147,19 @@ void Planner::PlanForOpenMenu() {
     }
     case 1: {
         static const int arrows[] = {VK_DOWN, VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT};
-        AddKey(arrows[Roll(5)], 0);
+        hand_.AddKey(arrows[Roll(5)], 0);
         break;
     }
     case 2: AddMenuReturn(); break;
-    case 3: AddKey(VK_ESCAPE, 0); break;
+    case 3: hand_.AddKey(VK_ESCAPE, 0); break;
     case 4: {
         std::string title = Chance(60) ? "Game" : "Information";
-        AddClick([title](POINT* p, std::string* name) {
-            std::string error;
-            *name = "menu " + title;
-            return runner::MenuBarItemPoint(title, p, &error);
-        });
+        hand_.AddClick([title](POINT* p, std::string* error) { return drive::MenuBarItemPoint(title, p, error); },
+                       "menu " + title);
         break;
     }
     case 5: AddClick(AtPlace(ClientPlace())); break;
-    default: AddKey(VK_MENU, 0); break;
+    default: hand_.AddKey(VK_MENU, 0); break;
     }
 }
 
@@ -171,48 +168,43 @@ void Planner::PlanWhileButtonHeld() {
     case 0: {
         Place to = RandomDropPlace();
         POINT target = RandomIn(to.rect);
-        POINT from = lastPress_;
-        user::Window* main = MainWindowRecord();
-        if (main) {
-            POINT origin = user::ClientOriginOnScreen(*main);
-            from = POINT{pointer_.x - origin.x, pointer_.y - origin.y};
-        }
+        POINT from = hand_.LastPress();
+        drive::ScreenToClient(hand_.Pointer(), &from);
         int n = 1 + Roll(4);
         for (int i = 1; i <= n; ++i)
-            steps_.push_back(PointerStep(host::EventKind::MouseMove,
-                                         AtClient(POINT{from.x + (target.x - from.x) * i / n,
-                                                        from.y + (target.y - from.y) * i / n},
-                                                  "towards " + to.name)));
+            AddPointer(host::EventKind::MouseMove,
+                       AtClient(POINT{from.x + (target.x - from.x) * i / n, from.y + (target.y - from.y) * i / n},
+                                "towards " + to.name));
         break;
     }
     case 1: {
         Place to = RandomDropPlace();
-        Where at = AtPlace(to);
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, at));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, at));
+        Aim at = AtPlace(to);
+        AddPointer(host::EventKind::MouseMove, at);
+        AddPointer(host::EventKind::ButtonUp, at);
         break;
     }
     case 2:
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtScreen(lastPress_)));
+        AddPointer(host::EventKind::ButtonUp, AtScreen(hand_.LastPress()));
         break;
     case 3: {
-        POINT p{lastPress_.x + Roll(2 * JITTER + 1) - JITTER, lastPress_.y + Roll(2 * JITTER + 1) - JITTER};
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, AtScreen(p)));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtScreen(p)));
+        POINT p{hand_.LastPress().x + Roll(2 * JITTER + 1) - JITTER, hand_.LastPress().y + Roll(2 * JITTER + 1) - JITTER};
+        AddPointer(host::EventKind::MouseMove, AtScreen(p));
+        AddPointer(host::EventKind::ButtonUp, AtScreen(p));
         break;
     }
-    case 4: AddReleaseOutside(); break;
+    case 4: hand_.AddReleaseOutside(); break;
     case 5: PlanMenuByKeyboard(); break;
     case 6: PlanStrayKey(); break;
     case 7: PlanResize(); break;
-    default: AddSurfaceEvent(host::EventKind::Minimized, true); break;
+    default: hand_.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main); break;
     }
 }
 
 void Planner::PlanOnTable() {
-    user::Window* main = MainWindowRecord();
+    std::optional<inspect::WindowInfo> main = drive::MainWindow();
     if (main->minimized && Chance(70)) {
-        AddSurfaceEvent(host::EventKind::Restored, true);
+        hand_.AddWindowEvent(host::EventKind::Restored, drive::Surface::Main);
         return;
     }
     if (mood_ == Mood::LongGame && !longGameStarted_) {
@@ -220,22 +212,22 @@ void Planner::PlanOnTable() {
         PlanLongGameStart();
         return;
     }
-    user::Window* top = TopWindowRecord();
-    bool otherOnTop = top && top != main;  // the help window
+    std::optional<inspect::WindowInfo> top = drive::TopWindow();
+    bool otherOnTop = top && top->hwnd != main->hwnd;  // the help window
     switch (Pick({5600, 700, 1200, 400, 300, 80, otherOnTop ? 400 : 0, 200, 200, 200, 100, 3})) {
     case 0: PlanCardAction(); break;
     case 1: PlanScrollBar(); break;
     case 2: PlanMenuByMouse(); break;
     case 3: PlanMenuByKeyboard(); break;
     case 4: PlanResize(); break;
-    case 5: AddSurfaceEvent(host::EventKind::Minimized, true); break;
-    case 6: AddSurfaceEvent(host::EventKind::Close, false); break;
+    case 5: hand_.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main); break;
+    case 6: hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); break;
     case 7: PlanStrayKey(); break;
     case 8: AddClick(AtScreen(RandomScreenPoint())); break;
-    case 9: steps_.push_back(PointerStep(host::EventKind::MouseMove, AtPlace(ClientPlace()))); break;
-    case 10: AddReleaseOutside(); break;
+    case 9: AddPointer(host::EventKind::MouseMove, AtPlace(ClientPlace())); break;
+    case 10: hand_.AddReleaseOutside(); break;
     default:
-        if (mood_ == Mood::Mixed) AddSurfaceEvent(host::EventKind::Close, true);
+        if (mood_ == Mood::Mixed) hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Main);
         break;
     }
 }
@@ -253,7 +245,7 @@ bool Planner::PlanLegalMove() {
     const LegalMove& move = moves[static_cast<size_t>(Roll(static_cast<int>(moves.size())))];
     if ((!Visible(TopPlaceOfPile(move.from)) || !Visible(TopPlaceOfPile(move.to))) && scrollPosition != 0) {
         // A player scrolls the columns back into sight first.
-        AddThumbDrag(0);
+        hand_.AddThumbDrag(0);
         return true;
     }
     Place from = TopPlaceOfPile(move.from);
@@ -267,29 +259,29 @@ bool Planner::PlanLegalMove() {
 void Planner::PlanCardAction() {
     Place from = RandomPressPlace();
     POINT p = RandomIn(from.rect);
-    Where at = AtClient(p, from.name);
+    Aim at = AtClient(p, from.name);
     int legal = mood_ == Mood::LongGame ? 60 : 30;
     switch (Pick({45, 20, 6, 8, 5, 4, 2, legal})) {
     case 0: AddClick(at); break;
     case 1: AddDrag(from, RandomDropPlace()); break;
     case 2:
         AddClick(at);
-        steps_.push_back(PointerStep(host::EventKind::ButtonDown, at));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, at));
+        AddPointer(host::EventKind::ButtonDown, at);
+        AddPointer(host::EventKind::ButtonUp, at);
         break;
     case 3:
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, at));
-        steps_.push_back(PointerStep(host::EventKind::ButtonDown, at));
+        AddPointer(host::EventKind::MouseMove, at);
+        AddPointer(host::EventKind::ButtonDown, at);
         break;
     case 4: {
         POINT q{p.x + Roll(2 * JITTER + 1) - JITTER, p.y + Roll(2 * JITTER + 1) - JITTER};
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, at));
-        steps_.push_back(PointerStep(host::EventKind::ButtonDown, at));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, AtClient(q, from.name + " jittered")));
+        AddPointer(host::EventKind::MouseMove, at);
+        AddPointer(host::EventKind::ButtonDown, at);
+        AddPointer(host::EventKind::ButtonUp, AtClient(q, from.name + " jittered"));
         break;
     }
-    case 5: steps_.push_back(PointerStep(host::EventKind::MouseMove, at)); break;
-    case 6: steps_.push_back(PointerStep(host::EventKind::ButtonUp, at)); break;
+    case 5: AddPointer(host::EventKind::MouseMove, at); break;
+    case 6: AddPointer(host::EventKind::ButtonUp, at); break;
     default:
         if (!PlanLegalMove()) AddClick(AtPlace(StockPlace()));
         break;
@@ -297,45 +289,24 @@ void Planner::PlanCardAction() {
 }
 
 void Planner::PlanScrollBar() {
-    auto part = [](runner::ScrollPart which, const char* name) {
-        return Where([which, name](POINT* p, std::string* out) {
-            std::string error;
-            *out = name;
-            return runner::ScrollPoint(which, p, &error);
-        });
+    auto part = [](inspect::ScrollPart which, const char* name) {
+        return Aim{[which](POINT* p, std::string* error) { return drive::ScrollPoint(which, p, error); }, name};
     };
     switch (Pick({25, 25, 10, 10, 20, 10})) {
-    case 0: AddClick(part(runner::ScrollPart::UpArrow, "scroll up arrow")); break;
-    case 1: AddClick(part(runner::ScrollPart::DownArrow, "scroll down arrow")); break;
-    case 2: AddClick(part(runner::ScrollPart::ShaftAbove, "scroll shaft above")); break;
-    case 3: AddClick(part(runner::ScrollPart::ShaftBelow, "scroll shaft below")); break;
-    case 4: AddThumbDrag(Roll(THUMB_POSITIONS)); break;
+    case 0: AddClick(part(inspect::ScrollPart::UpArrow, "scroll up arrow")); break;
+    case 1: AddClick(part(inspect::ScrollPart::DownArrow, "scroll down arrow")); break;
+    case 2: AddClick(part(inspect::ScrollPart::PageUp, "scroll shaft above")); break;
+    case 3: AddClick(part(inspect::ScrollPart::PageDown, "scroll shaft below")); break;
+    case 4: hand_.AddThumbDrag(Roll(THUMB_POSITIONS)); break;
     default: {
-        Where arrow = Chance(50) ? part(runner::ScrollPart::DownArrow, "scroll down arrow held")
-                                 : part(runner::ScrollPart::UpArrow, "scroll up arrow held");
-        steps_.push_back(PointerStep(host::EventKind::MouseMove, arrow));
-        steps_.push_back(PointerStep(host::EventKind::ButtonDown, arrow));
-        steps_.push_back(PointerStep(host::EventKind::ButtonUp, arrow, Roll(HELD_ARROW_MAX_MS)));
+        Aim arrow = Chance(50) ? part(inspect::ScrollPart::DownArrow, "scroll down arrow held")
+                               : part(inspect::ScrollPart::UpArrow, "scroll up arrow held");
+        AddPointer(host::EventKind::MouseMove, arrow);
+        AddPointer(host::EventKind::ButtonDown, arrow);
+        AddPointer(host::EventKind::ButtonUp, arrow, static_cast<uint32_t>(Roll(HELD_ARROW_MAX_MS)));
         break;
     }
     }
-}
-
-void Planner::AddThumbDrag(int position) {
-    Where thumb = [](POINT* p, std::string* out) {
-        std::string error;
-        *out = "scroll thumb";
-        return runner::ScrollPoint(runner::ScrollPart::Thumb, p, &error);
-    };
-    Where target = [position](POINT* p, std::string* out) {
-        std::string error;
-        *out = "thumb place " + std::to_string(position);
-        return runner::ThumbPointFor(position, p, &error);
-    };
-    steps_.push_back(PointerStep(host::EventKind::MouseMove, thumb));
-    steps_.push_back(PointerStep(host::EventKind::ButtonDown, thumb));
-    steps_.push_back(PointerStep(host::EventKind::MouseMove, target));
-    steps_.push_back(PointerStep(host::EventKind::ButtonUp, target));
 }
 
 void Planner::PlanMenuByMouse() {
@@ -369,33 +340,23 @@ void Planner::PlanMenuByMouse() {
         }
         r -= weight(c);
     }
-    std::string title = chosen->title, item = chosen->item;
-    AddClick([title](POINT* p, std::string* name) {
-        std::string error;
-        *name = "menu " + title;
-        return runner::MenuBarItemPoint(title, p, &error);
-    });
-    AddClick([title, item](POINT* p, std::string* name) {
-        std::string error;
-        *name = "menu item " + title + "/" + item;
-        return runner::MenuPopupItemPoint(item, p, &error);
-    });
+    hand_.AddMenuByMouse(chosen->title, chosen->item, drive::LeftOpen::Stay);
 }
 
 void Planner::PlanMenuByKeyboard() {
-    AddKey(Chance(70) ? 'G' : 'I', host::MOD_ALT);
+    hand_.AddKey(Chance(70) ? 'G' : 'I', host::MOD_ALT);
     int arrows = Roll(6);
     for (int i = 0; i < arrows; ++i) {
         static const int keys[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_LEFT, VK_RIGHT};
-        AddKey(keys[Roll(8)], 0);
+        hand_.AddKey(keys[Roll(8)], 0);
     }
     switch (Pick({75, 15, 10})) {
     case 0: AddMenuReturn(); break;
-    case 1: AddKey(VK_ESCAPE, 0); break;
+    case 1: hand_.AddKey(VK_ESCAPE, 0); break;
     default: {
         // Mnemonics of the items that neither end the game nor the program.
         static const int letters[] = {'S', 'U', 'D', 'H', 'A'};
-        AddKey(letters[Roll(5)], 0);
+        hand_.AddKey(letters[Roll(5)], 0);
         break;
     }
     }
@@ -414,50 +375,30 @@ void Planner::PlanResize() {
     }
     w = std::min(w, maxW);
     h = std::min(h, maxH);
-    steps_.push_back([this, w, h](host::Event* e, std::string* what) {
-        e->kind = host::EventKind::Resized;
-        e->surface = runner::MainSurface();
-        if (e->surface == 0) return StepResult::Abandon;
-        runner::FrameSizeForClient(w, h, &e->width, &e->height);
-        *what = "resize the main window's client area to " + std::to_string(w) + "x" + std::to_string(h);
-        return StepResult::Event;
-    });
+    hand_.AddResize(w, h);
 }
 
 // A long game is played with a foundation's top card free to come back down onto a column, which
 // keeps moves coming once the stock is used up: the variation is switched on and a new game dealt.
 void Planner::PlanLongGameStart() {
     constexpr int FROM_FOUNDATION_BOX = 106, NEW_BUTTON = 103;
-    AddClick([](POINT* p, std::string* name) {
-        std::string error;
-        *name = "menu Game";
-        return runner::MenuBarItemPoint("Game", p, &error);
+    hand_.AddMenuByMouse("Game", "Variations", drive::LeftOpen::Stay);
+    hand_.Add([this](drive::Delivery*) {
+        std::optional<inspect::WindowInfo> top = drive::TopWindow();
+        HWND box = top && top->className == "dialog" ? GetDlgItem(top->hwnd, FROM_FOUNDATION_BOX) : 0;
+        if (box == 0) return drive::Outcome::Failed;
+        if (SendMessage(box, BM_GETCHECK, 0, 0) == 0)
+            hand_.AddFirst(hand_.ClickSteps(
+                [](POINT* p, std::string* error) { return drive::ControlCentre(FROM_FOUNDATION_BOX, p, error); },
+                "control " + std::to_string(FROM_FOUNDATION_BOX)));
+        return drive::Outcome::Nothing;
     });
-    AddClick([](POINT* p, std::string* name) {
-        std::string error;
-        *name = "menu item Game/Variations";
-        return runner::MenuPopupItemPoint("Variations", p, &error);
-    });
-    steps_.push_back([this](host::Event*, std::string*) {
-        user::Window* top = TopWindowRecord();
-        HWND box = top && KindOf(*top) == "dialog" ? GetDlgItem(top->handle, FROM_FOUNDATION_BOX) : 0;
-        if (box == 0) return StepResult::Abandon;
-        if (SendMessage(box, BM_GETCHECK, 0, 0) == 0) {
-            std::vector<Step> click = ClickSteps([](POINT* p, std::string* name) {
-                std::string error;
-                *name = "control " + std::to_string(FROM_FOUNDATION_BOX);
-                return runner::ControlCentre(FROM_FOUNDATION_BOX, p, &error);
-            });
-            for (auto it = click.rbegin(); it != click.rend(); ++it) steps_.push_front(std::move(*it));
-        }
-        return StepResult::Skip;
-    });
-    AddControlClick(NEW_BUTTON);
+    hand_.AddControlClick(NEW_BUTTON);
 }
 
 void Planner::PlanStrayKey() {
     static const int keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_TAB, VK_F1, VK_DELETE, VK_LEFT, VK_DOWN, 'Z', '7'};
-    AddKey(keys[Roll(10)], Chance(20) ? host::MOD_SHIFT : 0u);
+    hand_.AddKey(keys[Roll(10)], Chance(20) ? host::MOD_SHIFT : 0u);
 }
 
 }  // namespace monkey

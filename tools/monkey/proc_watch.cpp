@@ -1,7 +1,10 @@
 // proc_watch.cpp: the wrapping procedure of the main window.
 #include "tools/monkey/proc_watch.h"
 
-#include "tools/monkey/windows.h"
+#include <optional>
+
+#include "platform/inspect.h"
+#include "tools/drive/targets.h"
 
 namespace monkey {
 
@@ -24,11 +27,10 @@ LRESULT WatchedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void WatchMainWindow(const MessageHooks& hooks) {
-    user::Window* main = MainWindowRecord();
-    if (!main || main->proc == WatchedProc) return;
+    std::optional<inspect::WindowInfo> main = drive::MainWindow();
+    if (!main || inspect::WindowProcedure(main->hwnd) == WatchedProc) return;
     watchHooks = hooks;
-    originalProc = main->proc;
-    main->proc = WatchedProc;
+    originalProc = inspect::ReplaceWindowProcedure(main->hwnd, WatchedProc);
 }
 
 bool InMainWindowProcedure() { return depth > 0; }

@@ -1,8 +1,6 @@
 // resource_check.cpp: the stand-in's resource accounting read against what the program may hold.
 #include "tools/monkey/resource_check.h"
 
-#include "platform/gdi/gdi_internal.h"
-#include "platform/kernel/kernel_internal.h"
 
 namespace monkey {
 
@@ -19,11 +17,6 @@ std::string Figures(const ResourceCounts& c) {
 }
 
 }  // namespace
-
-ResourceCounts LiveResources() {
-    return ResourceCounts{gdi::LiveBitmaps(), gdi::LiveDCs(), gdi::LiveBrushes(), kernel::LiveGlobalBlocks(),
-                          kernel::OpenFileHandles()};
-}
 
 ResourceCounts ExpectedWhileWaiting(bool cardCarried) {
     ResourceCounts c;

@@ -3,18 +3,11 @@
 
 #include <string>
 
+#include "platform/inspect.h"
+
 namespace monkey {
 
-struct ResourceCounts {
-    int bitmaps = 0;
-    int dcs = 0;
-    int brushes = 0;
-    int globalBlocks = 0;
-    int openFiles = 0;
-};
-
-// The live figures now.
-ResourceCounts LiveResources();
+using inspect::ResourceCounts;
 
 // What the program holds whenever it waits for input once a game is dealt: the card set, a carried
 // card's private picture while one is carried, and the history block. Dialogs, message boxes, open
@@ -24,7 +17,8 @@ ResourceCounts ExpectedWhileWaiting(bool cardCarried);
 // program has ended: nothing.
 ResourceCounts ExpectedWithoutGame();
 
-// "" when `live` equals `expected`, otherwise both figures side by side.
+// "" when `live` equals `expected` in bitmaps, DCs, brushes, global blocks and open files,
+// otherwise those figures side by side.
 std::string CompareResources(const ResourceCounts& live, const ResourceCounts& expected);
 
 }  // namespace monkey

@@ -1,5 +1,5 @@
 // dump.cpp: every top-level window bottom to top, with its menu, scroll bar and controls, the
-// clock, whether the program ended, and the live resources.
+// clock, whether the program ended, and the live resources; and the main window's client area.
 #include "tools/runner/dump.h"
 
 #include <fstream>
@@ -7,8 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/common/codepage.h"
-#include "platform/host/host.h"
+#include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
+#include "tools/drive/targets.h"
 
 namespace runner {
 
@@ -92,6 +93,19 @@ bool WriteDumpFile(const std::string& path, bool ended, int exitCode, std::strin
         return false;
     }
     return true;
+}
+
+bool ShootMainClient(const std::string& path, std::string* error) {
+    std::optional<inspect::WindowInfo> main = drive::MainWindow();
+    POINT client{}, frame{};
+    if (!main || !inspect::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &client) ||
+        !inspect::FrameOriginOnScreen(main->hwnd, &frame)) {
+        *error = "there is no main window";
+        return false;
+    }
+    RECT area{client.x - frame.x, client.y - frame.y, client.x - frame.x + main->clientWidth,
+              client.y - frame.y + main->clientHeight};
+    return host::headless::WritePng(main->surface, &area, path, error);
 }
 
 }  // namespace runner

@@ -1,5 +1,5 @@
 // options.cpp: the runner's command line.
-#include "tools/runner/arguments.h"
+#include "tools/drive/arguments.h"
 #include "tools/runner/runner.h"
 
 namespace runner {
@@ -26,14 +26,14 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         std::string v;
         if (arg == "--screen") {
             if (!value(&v)) return false;
-            if (!ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
+            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
                 *error = "--screen expects WxH, e.g. 1024x768";
                 return false;
             }
         } else if (arg == "--clock") {
             uint64_t seconds = 0;
             if (!value(&v)) return false;
-            if (!ParseUnsigned(v, 0xFFFFFFFFull, &seconds)) {
+            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &seconds)) {
                 *error = "--clock expects seconds since 1970 (0..4294967295)";
                 return false;
             }
@@ -44,7 +44,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--free-memory") {
             uint64_t bytes = 0;
             if (!value(&v)) return false;
-            if (!ParseUnsigned(v, 0xFFFFFFFFull, &bytes)) {
+            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &bytes)) {
                 *error = "--free-memory expects a number of bytes";
                 return false;
             }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace runner {
+namespace drive {
 
 constexpr int MAX_SCREEN_SIDE = 32767;
 
@@ -13,4 +13,4 @@ bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value);
 // "WxH", each side from its minimum to MAX_SCREEN_SIDE.
 bool ParseScreenSize(const std::string& text, int minWidth, int minHeight, int* width, int* height);
 
-}  // namespace runner
+}  // namespace drive

@@ -1,9 +1,9 @@
 // arguments.cpp: numbers and screen sizes of a command line.
-#include "tools/runner/arguments.h"
+#include "tools/drive/arguments.h"
 
 #include <cstdlib>
 
-namespace runner {
+namespace drive {
 
 bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -27,4 +27,4 @@ bool ParseScreenSize(const std::string& text, int minWidth, int minHeight, int* 
     return true;
 }
 
-}  // namespace runner
+}  // namespace drive

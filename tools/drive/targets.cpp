@@ -1,33 +1,33 @@
-// targets.cpp: finding the places the runner's commands act on, through the stand-in's inspection.
-#include "tools/runner/targets.h"
+// targets.cpp: finding where input lands, through the stand-in's inspection.
+#include "tools/drive/targets.h"
 
 #include <optional>
 
 #include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
 
-namespace runner {
+namespace drive {
 
 namespace {
 
-
-std::optional<inspect::WindowInfo> MainInfo() {
-    for (const inspect::WindowInfo& w : inspect::Windows())
-        if (w.className == "MainClass") return w;
-    return std::nullopt;
-}
-
-std::optional<inspect::WindowInfo> TopInfo() {
-    std::vector<inspect::WindowInfo> windows = inspect::Windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (it->visible && it->surface != 0) return *it;
-    return std::nullopt;
-}
 
 // The bar title the last MenuBarItemPoint found, for the item that follows it.
 std::string openedMenuTitle;
 
 }  // namespace
+
+std::optional<inspect::WindowInfo> MainWindow() {
+    for (const inspect::WindowInfo& w : inspect::Windows())
+        if (w.className == "MainClass") return w;
+    return std::nullopt;
+}
+
+std::optional<inspect::WindowInfo> TopWindow() {
+    std::vector<inspect::WindowInfo> windows = inspect::Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->visible && it->surface != 0) return *it;
+    return std::nullopt;
+}
 
 Target WindowAtScreenPoint(POINT screen) {
     Target target;
@@ -42,30 +42,38 @@ Target WindowAtScreenPoint(POINT screen) {
 }
 
 POINT ClientToScreen(int x, int y) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     POINT screen{x, y};
     if (main) inspect::ClientToScreenPoint(main->hwnd, POINT{x, y}, &screen);
     return screen;
 }
 
+bool ScreenToClient(POINT screen, POINT* client) {
+    std::optional<inspect::WindowInfo> main = MainWindow();
+    POINT origin{};
+    if (!main || !inspect::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &origin)) return false;
+    *client = POINT{screen.x - origin.x, screen.y - origin.y};
+    return true;
+}
+
 host::SurfaceId MainSurface() {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     return main ? main->surface : 0;
 }
 
 host::SurfaceId TopSurface() {
-    std::optional<inspect::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> top = TopWindow();
     return top ? top->surface : 0;
 }
 
 bool ModalOnTop() {
-    std::optional<inspect::WindowInfo> main = MainInfo();
-    std::optional<inspect::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
+    std::optional<inspect::WindowInfo> top = TopWindow();
     return top && (!main || (top->hwnd != main->hwnd && !main->enabled));
 }
 
 bool ControlCentre(int id, POINT* screen, std::string* error) {
-    std::optional<inspect::WindowInfo> top = TopInfo();
+    std::optional<inspect::WindowInfo> top = TopWindow();
     if (!top) {
         *error = "there is no window";
         return false;
@@ -79,24 +87,21 @@ bool ControlCentre(int id, POINT* screen, std::string* error) {
     return false;
 }
 
-bool ScrollPoint(ScrollPart part, POINT* screen, std::string* error) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+bool ScrollPoint(inspect::ScrollPart part, POINT* screen, std::string* error) {
+    std::optional<inspect::WindowInfo> main = MainWindow();
     if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
     }
-    static const inspect::ScrollPart parts[] = {inspect::ScrollPart::UpArrow, inspect::ScrollPart::DownArrow,
-                                                inspect::ScrollPart::PageUp, inspect::ScrollPart::PageDown,
-                                                inspect::ScrollPart::Thumb};
-    if (inspect::ScrollPartPoint(main->hwnd, parts[static_cast<int>(part)], screen)) return true;
-    *error = part == ScrollPart::ShaftAbove   ? "there is no shaft above the thumb"
-             : part == ScrollPart::ShaftBelow ? "there is no shaft below the thumb"
-                                              : "the scroll bar has no room for that part";
+    if (inspect::ScrollPartPoint(main->hwnd, part, screen)) return true;
+    *error = part == inspect::ScrollPart::PageUp     ? "there is no shaft above the thumb"
+             : part == inspect::ScrollPart::PageDown ? "there is no shaft below the thumb"
+                                                     : "the scroll bar has no room for that part";
     return false;
 }
 
 bool ThumbPointFor(int position, POINT* screen, std::string* error) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     if (!main || !main->hasVScroll) {
         *error = "the main window has no scroll bar";
         return false;
@@ -112,7 +117,7 @@ bool ThumbPointFor(int position, POINT* screen, std::string* error) {
 }
 
 bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* error) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     int bar = 0, item = 0;
     if (!main || !main->hasMenu) {
         *error = "the main window has no menu";
@@ -127,7 +132,7 @@ bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* erro
 }
 
 bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string* error) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     int bar = 0, item = 0;
     if (!main || !inspect::FindMenuPath(main->hwnd, openedMenuTitle, itemText, &bar, &item) || item < 0 ||
         !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
@@ -137,12 +142,10 @@ bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string*
     return true;
 }
 
-bool MenuOpen() { return inspect::MenuLoopActive(); }
-
 void FrameSizeForClient(int width, int height, int* frameWidth, int* frameHeight) {
     *frameWidth = width;
     *frameHeight = height;
-    std::optional<inspect::WindowInfo> main = MainInfo();
+    std::optional<inspect::WindowInfo> main = MainWindow();
     if (!main) return;
     host::headless::SurfaceInfo surface;
     if (!host::headless::FindSurface(main->surface, &surface)) return;
@@ -150,17 +153,4 @@ void FrameSizeForClient(int width, int height, int* frameWidth, int* frameHeight
     *frameHeight = height + surface.height - main->clientHeight;
 }
 
-bool ShootMainClient(const std::string& path, std::string* error) {
-    std::optional<inspect::WindowInfo> main = MainInfo();
-    POINT client{}, frame{};
-    if (!main || !inspect::ClientToScreenPoint(main->hwnd, POINT{0, 0}, &client) ||
-        !inspect::FrameOriginOnScreen(main->hwnd, &frame)) {
-        *error = "there is no main window";
-        return false;
-    }
-    RECT area{client.x - frame.x, client.y - frame.y, client.x - frame.x + main->clientWidth,
-              client.y - frame.y + main->clientHeight};
-    return host::headless::WritePng(main->surface, &area, path, error);
-}
-
-}  // namespace runner
+}  // namespace drive
