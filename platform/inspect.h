@@ -81,6 +81,12 @@ bool ClassRegistered(const char* name);
 // Whether a menu loop (the bar's or a pop-up's, by mouse or keys) is running.
 bool MenuLoopActive();
 
+// The program's texts are Windows-1252: their UTF-8 form.
+std::string Utf8FromProgramText(const std::string& text);
+// What typing UTF-8 text gives the program, as the desktop gives it: its Windows-1252 characters,
+// leaving out those the code page lacks. False when `utf8` is not UTF-8.
+bool TypedProgramText(const std::string& utf8, std::string* text);
+
 // ---- Where to point ------------------------------------------------------------------------------
 
 // A client point of `hwnd` on the screen; false for no window.

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/common/codepage.h"
 #include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
 #include "tools/drive/targets.h"
@@ -18,7 +17,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // The dump is UTF-8; the program's texts are Windows-1252.
-std::string Text(const std::string& windows1252) { return platform::Utf8FromWindows1252(windows1252); }
+std::string Text(const std::string& windows1252) { return inspect::Utf8FromProgramText(windows1252); }
 
 json Rect(const RECT& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/common/codepage.h"
 #include "platform/host/host.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 
 namespace runner {
@@ -105,19 +105,9 @@ std::string StripComment(const std::string& rest) {
 // The program's Windows-1252 form of the UTF-8 text of a `type` line. A character the code page
 // lacks is left out, as the desktop leaves it out; bytes that are not UTF-8 are a script error.
 bool TypedText(const std::string& utf8, std::string* text, std::string* error) {
-    static const std::string REPLACEMENT_UTF8 = "\xEF\xBF\xBD";
-    size_t replacementsWritten = 0;
-    for (size_t at = utf8.find(REPLACEMENT_UTF8); at != std::string::npos; at = utf8.find(REPLACEMENT_UTF8, at + 1))
-        ++replacementsWritten;
-    const std::u32string characters = platform::CodePointsFromUtf8(utf8);
-    if (static_cast<size_t>(std::count(characters.begin(), characters.end(), U'\uFFFD')) != replacementsWritten) {
-        *error = "type: the text is not UTF-8";
-        return false;
-    }
-    text->clear();
-    for (char32_t cp : characters)
-        if (uint8_t byte = platform::Windows1252FromCodePoint(cp)) text->push_back(static_cast<char>(byte));
-    return true;
+    if (inspect::TypedProgramText(utf8, text)) return true;
+    *error = "type: the text is not UTF-8";
+    return false;
 }
 
 std::vector<std::string> Words(const std::string& text) {
