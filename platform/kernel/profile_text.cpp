@@ -66,7 +66,9 @@ std::vector<Line> SplitLines(std::string_view text, std::string_view section) {
         size_t newline = text.find('\n');
         size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
         size_t end = newline == std::string_view::npos ? text.size() : newline;
-        if (end > 0 && newline != std::string_view::npos && text[end - 1] == '\r') --end;
+        // A CR before the LF belongs to the ending; so does a CR that ends the text, the start of a
+        // CR LF cut short.
+        if (end > 0 && text[end - 1] == '\r') --end;
         Line line = Classify(text.substr(0, end), text.substr(end, next - end));
         if (line.kind == LineKind::Section) inSection = SameName(line.name, section);
         line.inSection = inSection;
@@ -78,8 +80,15 @@ std::vector<Line> SplitLines(std::string_view text, std::string_view section) {
 
 std::string_view LineEndingOf(const std::vector<Line>& lines) {
     for (const Line& line : lines)
-        if (!line.ending.empty()) return line.ending;
+        if (!line.ending.empty() && line.ending != "\r") return line.ending;
     return DEFAULT_LINE_ENDING;
+}
+
+// What must follow a line before another one: nothing after a whole ending, the LF that completes
+// a last line's lone CR, or the file's line ending after a last line without one.
+std::string_view EndingToComplete(const Line& line, std::string_view eol) {
+    if (line.ending == "\r") return "\n";
+    return line.ending.empty() ? eol : std::string_view();
 }
 
 bool IsEntryFor(const Line& line, std::string_view key) {
@@ -137,14 +146,14 @@ std::string SetValue(const std::vector<Line>& lines, std::string_view section, s
         for (const Line& line : lines) {
             out.append(line.content).append(line.ending);
             if (&line != lastOfSection) continue;
-            if (line.ending.empty()) out.append(eol);
+            out.append(EndingToComplete(line, eol));
             out.append(key).append("=").append(value).append(eol);
         }
         return out;
     }
     out = KeepLines(lines, [](const Line&) { return false; });
     if (!lines.empty()) {
-        if (lines.back().ending.empty()) out.append(eol);
+        out.append(EndingToComplete(lines.back(), eol));
         // A new section is set off from the one before by a blank line.
         if (!Trim(lines.back().content).empty()) out.append(eol);
     }

@@ -132,6 +132,46 @@ TEST_F(SettingsEnvironment, FileThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(home / "tavrine.ini"));
 }
 
+// A settings file that is no file of settings (too long to be one, a device, a FIFO) is read as
+// unreadable: every setting has its default, and it is never replaced.
+TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
+    const std::string entry = "[s]\nk=7\n";
+    const std::string atLimit = entry + std::string(64 * 1024 - entry.size(), '\n');
+    WriteWhole(home / "limit.ini", atLimit);
+    WriteWhole(home / "long.ini", atLimit + "\n");
+    std::filesystem::create_symlink("/dev/zero", home / "zero.ini");
+    ASSERT_EQ(::mkfifo((home / "fifo.ini").c_str(), 0644), 0);
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 5, (home / "limit.ini").c_str()), 7u) << "64 KiB is still read";
+
+    struct Case {
+        const char* name;
+        std::filesystem::file_type type;
+    };
+    for (const Case& c : {Case{"long.ini", std::filesystem::file_type::regular},
+                          Case{"zero.ini", std::filesystem::file_type::symlink},
+                          Case{"fifo.ini", std::filesystem::file_type::fifo}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = home / c.name;
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 5, path.c_str()), 5u);
+        EXPECT_FALSE(WritePrivateProfileString("s", "k", "9", path.c_str()));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type);
+    }
+    EXPECT_EQ(ReadWhole(home / "long.ini"), atLimit + "\n");
+}
+
+// A writer ended while writing leaves its temporary file; the next writer takes them away, and
+// nothing that is not one of them.
+TEST_F(SettingsEnvironment, TemporariesOfWritersThatWereKilledAreRemoved) {
+    const std::set<std::string> others = {"tavrine.ini.tmp-", "tavrine.ini.tmp-12", "tavrine.ini.tmp-x-1",
+                                          "other.ini.tmp-1-1", "tavrine.ini.bak"};
+    for (const std::string& name : others) WriteWhole(home / name, "keep");
+    for (const char* stale : {"tavrine.ini.tmp-1-2", "tavrine.ini.tmp-4194304-17"}) WriteWhole(home / stale, "stale");
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", (home / "tavrine.ini").c_str()));
+    std::set<std::string> expected = others;
+    expected.insert({"tavrine.ini", "tavrine.ini.lock"});
+    EXPECT_EQ(Entries(home.path()), expected);
+}
+
 TEST_F(SettingsEnvironment, UnwritableFolderFailsAndKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const std::string folder = home / "readonly";

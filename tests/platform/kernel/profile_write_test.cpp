@@ -31,6 +31,8 @@ const WriteCase WRITE_CASES[] = {
      "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
     {"no second blank line", "[a]\r\nx=1\r\n\r\n", "b", "y", "2", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
     {"last line without an ending", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+    {"a CR LF cut short after the last line is completed", "[a]\r\nx=1\r", "a", "y", "2",
+     "[a]\r\nx=1\r\ny=2\r\n"},
     {"LF file stays LF", "[a]\nx=1\n", "a", "y", "2", "[a]\nx=1\ny=2\n"},
     {"trailing spaces of the value cut", nullptr, "s", "k", "7  \t ", "[s]\r\nk=7\r\n"},
     {"comments, stray lines and order kept",
