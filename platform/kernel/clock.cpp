@@ -12,5 +12,4 @@ DWORD GetTickCount(void) { return host::TickMs(); }
 // GetCalendarTime: seconds since 1970-01-01 00:00 UTC.
 DWORD GetCalendarTime(void) { return host::CalendarSeconds(); }
 
-// WaitUntilTick: returns once the millisecond clock has reached `tick`, using no processor.
-void WaitUntilTick(DWORD tick) { host::WaitUntilTick(tick); }
+// WaitUntilTick is USER's (queue.cpp): what was drawn is shown before the wait.

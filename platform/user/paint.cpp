@@ -108,6 +108,15 @@ void PresentWindow(HWND top) {
     w->dirty = RECT{};
 }
 
+bool PaintDue(HWND hwnd) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w || !IsWindowVisible(hwnd)) return false;
+    if (NeedsPaint(*w)) return true;
+    for (HWND c : w->children)
+        if (PaintDue(c)) return true;
+    return false;
+}
+
 void UpdateTree(HWND hwnd) {
     Window* w = WindowFromHandle(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return;
@@ -191,7 +200,8 @@ int ReleaseDC(HWND, HDC hdc) {
     if (it == OpenDCs().end()) return 0;
     HWND top = it->second;
     CloseWindowDC(hdc);
-    // What was drawn outside a paint is shown at once: a splash stays up while the program waits.
-    PresentWindow(top);
+    // What was drawn outside a paint is shown at once, unless a paint of the window is due: then it
+    // is shown with that paint, in one present, after the message or before the next wait.
+    if (!PaintDue(top)) PresentWindow(top);
     return 1;
 }

@@ -140,6 +140,12 @@ LONG DispatchMessage(const MSG* msg) {
     return result;
 }
 
+void WaitUntilTick(DWORD tick) {
+    // What was drawn is on screen while the program waits.
+    PresentAll();
+    host::WaitUntilTick(tick);
+}
+
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd == HWND_BROADCAST) {
         for (HWND h : TopLevelWindows()) posted.push_back(MSG{h, message, wParam, lParam, host::TickMs(), PointerPosition()});

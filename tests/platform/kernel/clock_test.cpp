@@ -11,7 +11,6 @@ namespace {
 
 uint32_t tickNow = 0;
 uint32_t calendarNow = 0;
-uint32_t waitedFor = 0;
 
 }  // namespace
 
@@ -19,10 +18,6 @@ namespace host {
 
 uint32_t TickMs() { return tickNow; }
 uint32_t CalendarSeconds() { return calendarNow; }
-void WaitUntilTick(uint32_t tick) {
-    waitedFor = tick;
-    tickNow = tick;
-}
 
 }  // namespace host
 
@@ -34,9 +29,6 @@ TEST(Clocks, AnswerTheHostsClocks) {
     EXPECT_EQ(GetCurrentTime(), 0xFFFFFFF0u);
     EXPECT_EQ(GetTickCount(), GetCurrentTime()) << "both name the same clock";
     EXPECT_EQ(GetCalendarTime(), 1700000000u);
-    WaitUntilTick(0x10);
-    EXPECT_EQ(waitedFor, 0x10u) << "a tick past the wrap is passed on as it is";
-    EXPECT_EQ(GetCurrentTime(), 0x10u);
 }
 
 }  // namespace

@@ -147,13 +147,14 @@ TEST_F(Paint, GetDCDrawsAtOnceOverChildrenAndValidatesNothing) {
     HWND h = MakeShownWindow();
     HWND child = MakeChild(h, PLAIN_CLASS, WS_VISIBLE, 10, 10, 30, 30);
     PumpMessages();
-    RECT small{0, 0, 5, 5};
-    InvalidateRect(h, &small, FALSE);
     FillClient(h, BLACK_BRUSH);
     EXPECT_EQ(ClientPixel(h, 20, 20), 0u);  // over the child: children are not cut out
     EXPECT_EQ(ClientPixel(child, 0, 0), 0u);
     POINT o = user::ClientOriginInFrame(*user::WindowFromHandle(h));
     EXPECT_EQ(OnScreen(h).at(o.x + 50, o.y + 50), 0u);  // shown at once
+    RECT small{0, 0, 5, 5};
+    InvalidateRect(h, &small, FALSE);
+    FillClient(h, GRAY_BRUSH);
     MSG msg;
     EXPECT_TRUE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_NOREMOVE));
     ValidateRect(h, nullptr);

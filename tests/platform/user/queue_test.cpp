@@ -210,6 +210,27 @@ TEST_F(Queue, WhatIsDrawnIsPresentedAfterEachMessageAndBeforeEachWait) {
     EXPECT_TRUE(shownWhenWaiting);
     ReleaseDC(h, dc);
     host::headless::SetIdleHook(nullptr);
+
+    // Released while a paint of the window is due, a DC's drawing waits for that paint; a wait on
+    // the clock (here across the wrap) shows it first.
+    InvalidateRect(h, &r, FALSE);
+    dc = GetDC(h);
+    RECT other{30, 0, 40, 10};
+    FillRect(dc, &other, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    ReleaseDC(h, dc);
+    EXPECT_NE(OnScreen(h).pixels, Frame(h).pixels);
+    uint32_t waitedFor = 0;
+    shownWhenWaiting = false;
+    host::headless::SetWaitHook([&](uint32_t, uint32_t until) {
+        waitedFor = until;
+        shownWhenWaiting = OnScreen(h).pixels == Frame(h).pixels;
+    });
+    host::headless::SetTickMs(0xFFFFFFF0u);
+    WaitUntilTick(0x10);
+    host::headless::SetWaitHook(nullptr);
+    EXPECT_TRUE(shownWhenWaiting);
+    EXPECT_EQ(waitedFor, 0x10u) << "a tick past the wrap is passed on as it is";
+    EXPECT_EQ(GetCurrentTime(), 0x10u);
 }
 
 TEST_F(Queue, WithNoMoreInputTheProgramIsClosedAndThenTold) {
