@@ -41,6 +41,15 @@ bool TakeEvent(Event* event) {
         e.timeMs = static_cast<uint32_t>(f[TIME]);
         if (Pointer(e.kind)) {
             Spot spot = SpotAt(f[X], f[Y]);
+            if (e.kind == EventKind::ButtonDown && (spot.surface != 0 || spot.frameOf != 0))
+                Raise(spot.surface != 0 ? spot.surface : spot.frameOf);
+            if (e.kind == EventKind::ButtonDown && spot.onCloseBox) {
+                // The close box closes its window at once, as a window manager's does on a click.
+                e.kind = EventKind::Close;
+                e.surface = spot.frameOf;
+                *event = e;
+                return true;
+            }
             if (spot.surface == 0 && e.kind != EventKind::ButtonUp) continue;
             e.surface = spot.surface;
             e.x = spot.x;

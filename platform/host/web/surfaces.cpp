@@ -40,9 +40,11 @@ struct Window {
     int titleMaskWidth = 0;
 };
 
-// Surfaces by id; ids only grow, so a later surface (a dialog above its owner) sorts after it.
 std::map<SurfaceId, Window> windows;
 SurfaceId nextId = 1;
+// The surfaces bottom to top: a new one goes on top (a dialog above its owner), and a click raises
+// a window of its own with the windows it owns.
+std::vector<SurfaceId> stack;
 
 ScreenSize screen{0, 0};
 std::vector<uint32_t> desktop;  // screen.width x screen.height, what the canvas shows
@@ -80,8 +82,8 @@ void MakeTitleMask(Window& w) {
 // The topmost visible framed window has the active caption.
 const Window* ActiveWindow() {
     const Window* active = nullptr;
-    for (const auto& [id, w] : windows)
-        if (w.visible && Framed(w)) active = &w;
+    for (SurfaceId id : stack)
+        if (const Window& w = windows.at(id); w.visible && Framed(w)) active = &w;
     return active;
 }
 
@@ -99,6 +101,27 @@ void Ring(const RECT& r, const RECT& clip, uint32_t colour) {
     Fill(RECT{r.right - 1, r.top, r.right, r.bottom}, clip, colour);
 }
 
+// The close box at the right end of a framed window's caption: the page has no window manager to
+// offer one.
+constexpr int CLOSE_BOX_WIDTH = 18;
+constexpr int CLOSE_CROSS = 8;  // the cross's width and height
+RECT CloseBox(const Window& w) {
+    return RECT{w.x + w.shown.width - CLOSE_BOX_WIDTH, w.y - CAPTION_ROWS, w.x + w.shown.width, w.y - 1};
+}
+
+void DrawCloseBox(const Window& w, const RECT& clip) {
+    RECT box = CloseBox(w);
+    Fill(box, clip, FRAME_GREY);
+    Fill(RECT{box.left, box.top, box.left + 1, box.bottom}, clip, BLACK);
+    // A cross in the middle, two pixels thick.
+    int left = box.left + (CLOSE_BOX_WIDTH - CLOSE_CROSS) / 2 + 1;
+    int top = box.top + (box.bottom - box.top - CLOSE_CROSS) / 2;
+    for (int i = 0; i < CLOSE_CROSS; ++i) {
+        Fill(RECT{left + i, top + i, left + i + 2, top + i + 1}, clip, BLACK);
+        Fill(RECT{left + CLOSE_CROSS - 1 - i, top + i, left + CLOSE_CROSS + 1 - i, top + i + 1}, clip, BLACK);
+    }
+}
+
 void DrawCaption(const Window& w, const RECT& clip, bool active) {
     RECT band{w.x, w.y - CAPTION_ROWS, w.x + w.shown.width, w.y - 1};
     uint32_t back = active ? ACTIVE_CAPTION : WHITE;
@@ -113,6 +136,7 @@ void DrawCaption(const Window& w, const RECT& clip, bool active) {
             row[x] = i < w.titleMaskWidth && mask[i] >= 128 ? text : back;
         }
     }
+    DrawCloseBox(w, clip);
 }
 
 void DrawFrame(const Window& w, const RECT& clip, bool active) {
@@ -148,7 +172,8 @@ void Compose(const RECT& area) {
     if (IsEmpty(clip)) return;
     Fill(clip, clip, DESKTOP);
     const Window* active = ActiveWindow();
-    for (const auto& [id, w] : windows) {
+    for (SurfaceId id : stack) {
+        const Window& w = windows.at(id);
         if (!w.visible || IsEmpty(Intersection(Outer(w), clip))) continue;
         if (Framed(w)) DrawFrame(w, clip, &w == active);
         DrawFramebuffer(w, clip);
@@ -158,10 +183,14 @@ void Compose(const RECT& area) {
 
 void ComposeWhole() { Compose(RECT{0, 0, screen.width, screen.height}); }
 
+}  // namespace
+
 Window* Find(SurfaceId id) {
     auto it = windows.find(id);
     return it == windows.end() ? nullptr : &it->second;
 }
+
+namespace {
 
 // A window's whole area, frame included, redrawn with what is now under and above it.
 void Recompose(const Window& w) { Compose(Outer(w)); }
@@ -195,17 +224,42 @@ void FollowScreenSize() {
 }
 
 Spot SpotAt(int x, int y) {
-    // Of two overlapping windows the later is the upper, as a dialog is above its owner.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const Window& w = it->second;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const Window& w = windows.at(*it);
         if (!w.visible) continue;
         if (x >= w.x && y >= w.y && x < w.x + w.shown.width && y < w.y + w.shown.height)
-            return Spot{it->first, x - w.x, y - w.y};
+            return Spot{*it, x - w.x, y - w.y};
         // A click on the frame or caption reaches no window, but neither falls through it.
         RECT outer = Outer(w);
-        if (x >= outer.left && y >= outer.top && x < outer.right && y < outer.bottom) return Spot{};
+        if (x >= outer.left && y >= outer.top && x < outer.right && y < outer.bottom) {
+            RECT box = CloseBox(w);
+            bool onClose = Framed(w) && x >= box.left && y >= box.top && x < box.right && y < box.bottom;
+            return Spot{0, 0, 0, *it, onClose};
+        }
     }
     return Spot{};
+}
+
+void Raise(SurfaceId id) {
+    // The window of its own that `id` belongs to, and every window owned by it, keep their order.
+    const Window* w = Find(id);
+    while (w != nullptr && w->owner != 0 && Find(w->owner) != nullptr) {
+        id = w->owner;
+        w = Find(id);
+    }
+    if (w == nullptr) return;
+    auto ownedBy = [](SurfaceId root, SurfaceId s) {
+        for (const Window* v = Find(s); v != nullptr; v = Find(v->owner))
+            if (s == root || v->owner == root) return true;
+        return false;
+    };
+    std::vector<SurfaceId> raised;
+    std::vector<SurfaceId> rest;
+    for (SurfaceId s : stack) (ownedBy(id, s) ? raised : rest).push_back(s);
+    rest.insert(rest.end(), raised.begin(), raised.end());
+    if (rest == stack) return;
+    stack = std::move(rest);
+    ComposeWhole();
 }
 
 }  // namespace host::web
@@ -218,6 +272,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     web::Screen();
     SurfaceId id = web::nextId++;
     web::Window& w = web::windows[id];
+    web::stack.push_back(id);
     w.x = x;
     w.y = y;
     w.owner = owner;
@@ -276,6 +331,7 @@ void DestroySurface(SurfaceId id) {
     if (w == nullptr) return;
     bool wasVisible = w->visible;
     web::windows.erase(id);
+    web::stack.erase(std::find(web::stack.begin(), web::stack.end(), id));
     web::TellPageGone(id);
     // The active caption may move to the window below.
     if (wasVisible) web::ComposeWhole();

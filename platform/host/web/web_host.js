@@ -146,6 +146,8 @@ var MorvaineWeb = (function () {
     if (e.button !== 0) return;
     push(BUTTON_UP, Object.assign(spot(e), { modifiers: modifiersOf(e) }));
   });
+  // A touch that the browser takes over (a system gesture) ends the drag where it was.
+  canvas.addEventListener('pointercancel', e => push(BUTTON_UP, Object.assign(spot(e), { modifiers: modifiersOf(e) })));
   canvas.addEventListener('contextmenu', e => e.preventDefault());
 
   // Keys as Windows virtual-key codes.
@@ -184,8 +186,13 @@ var MorvaineWeb = (function () {
     const a = document.activeElement;
     return !a || a === document.body || a === canvas;
   }
+  // Keys the browser keeps: reloading, full screen, its developer tools, and anything with the
+  // system's own modifier key. The program has no use for them.
+  function browserKey(e) {
+    return e.metaKey || ['F5', 'F11', 'F12'].includes(e.key) || (e.ctrlKey && /^[rR]$/.test(e.key));
+  }
   window.addEventListener('keydown', e => {
-    if (!playing()) return;
+    if (!playing() || browserKey(e)) return;
     const modifiers = modifiersOf(e);
     const vk = virtualKey(e);
     const typed = [...e.key].length === 1 ? e.key : '';
@@ -200,7 +207,7 @@ var MorvaineWeb = (function () {
     if (vk) push(KEY_DOWN, { vk, modifiers });
   });
   window.addEventListener('keyup', e => {
-    if (!playing()) return;
+    if (!playing() || browserKey(e)) return;
     e.preventDefault();
     if (givenAsText.delete(e.code)) return;
     const vk = virtualKey(e);
