@@ -234,14 +234,23 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     await settle(page);
   });
 
-  await t.test('after a reload, Game/Load brings the game back', async () => {
+  await t.test('after a reload the saved game is there; downloaded and loaded again, it brings the game back', async () => {
     await startGame(page, url);
-    assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()).then(f => f.length), 1,
-      'the saved game is still there');
+    assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()), [savedName], 'the browser kept the file');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByText(savedName, { exact: true }).click()]);
+    assert.equal(download.suggestedFilename(), savedName);
+    assert.deepEqual(fs.readFileSync(await download.path()), savedBytes, 'the download is the saved file');
+    // Loaded again from the page, under another name, for Game/Load to open.
+    await page.locator('#load-file').setInputFiles({ name: 'downloaded game', mimeType: 'application/octet-stream', buffer: savedBytes });
+    await page.waitForFunction(() => MorvaineWeb.savedGames().includes('downloaded_game'));
+    // The stored copy goes, so that only the one loaded from the page can bring the game back.
+    await page.evaluate(name => FS.unlink('/morvaine/' + name), savedName);
+    await page.locator('#screen').focus();
     await page.keyboard.press('Alt+g');
     await settle(page);
     await page.keyboard.press('l');
     await settle(page);
+    await page.keyboard.type('downloaded_game');
     await page.keyboard.press('Alt+o');
     await settle(page);
     assert.equal((await windows(page)).filter(w => w.visible).length, 1, 'no message box: the load succeeded');
