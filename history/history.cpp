@@ -3,15 +3,12 @@
 #include "history/history.h"
 
 #include "model/score.h"
+#include "resources/resource_ids.h"
 
 int16_t historyCount;
 HGLOBAL historyBuffer;
 
 namespace {
-
-// The main menu's Undo and Redo items.
-constexpr UINT IDM_UNDO = 105;
-constexpr UINT IDM_REDO = 109;
 
 HWND mainWindow;  // 0 until the shell names it; until then no menu is set and nothing repainted
 

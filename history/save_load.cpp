@@ -7,15 +7,11 @@
 #include "history/history.h"
 #include "history/saved_game.h"
 #include "model/score.h"
+#include "resources/resource_ids.h"
 
 char saveFileName[SAVE_NAME_LENGTH];
 
 namespace {
-
-constexpr int ID_NAME = 100;
-constexpr int ID_OK = 101;
-constexpr int ID_CANCEL = 102;
-constexpr WPARAM COMMAND_UNDO = 105;  // the menu's Undo, which finishes a load
 
 HINSTANCE programInstance;
 HWND ownerWindow;
@@ -67,7 +63,7 @@ void LoadGameCommand() {
     // The posted undo finishes the load: it steps back to the file's last record and repaints.
     SetScoringMode(SCORING_OFF);
     historyCount = static_cast<int16_t>(last + 2);
-    PostMessage(ownerWindow, WM_COMMAND, COMMAND_UNDO, UNDO_FROM_LOAD);
+    PostMessage(ownerWindow, WM_COMMAND, IDM_UNDO, UNDO_FROM_LOAD);  // the menu's Undo finishes a load
 }
 
 void ProposeSaveName(LPARAM mode, char* out) {
@@ -94,22 +90,22 @@ BOOL NAMEDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         if (placeDialog) placeDialog(dialog);
         dialogMode = lParam;
         SetWindowText(dialog, lParam != NAME_MODE_SAVE ? "Load Game from File" : "Save Game to File");
-        SendDlgItemMessage(dialog, ID_NAME, EM_LIMITTEXT, SAVE_NAME_LENGTH, 0);
+        SendDlgItemMessage(dialog, IDC_FILE_NAME, EM_LIMITTEXT, SAVE_NAME_LENGTH, 0);
         char proposal[SAVE_NAME_LENGTH];
         ProposeSaveName(dialogMode, proposal);
-        SetDlgItemText(dialog, ID_NAME, proposal);
+        SetDlgItemText(dialog, IDC_FILE_NAME, proposal);
         // All of the proposal is selected, so typing replaces it.
-        SendDlgItemMessage(dialog, ID_NAME, EM_SETSEL, 0, MAKELONG(0, 255));
-        SetFocus(GetDlgItem(dialog, ID_NAME));
+        SendDlgItemMessage(dialog, IDC_FILE_NAME, EM_SETSEL, 0, MAKELONG(0, 255));
+        SetFocus(GetDlgItem(dialog, IDC_FILE_NAME));
         return 0;
     }
     case WM_COMMAND:
         // Neither button is the default: the IDOK and IDCANCEL that Return and Escape send are
         // ignored like every other command.
-        if (wParam == ID_OK) {
-            GetDlgItemText(dialog, ID_NAME, saveFileName, SAVE_NAME_LENGTH);
+        if (wParam == IDC_FILE_OK) {
+            GetDlgItemText(dialog, IDC_FILE_NAME, saveFileName, SAVE_NAME_LENGTH);
             EndDialog(dialog, 1);
-        } else if (wParam == ID_CANCEL) {
+        } else if (wParam == IDC_FILE_CANCEL) {
             EndDialog(dialog, 0);
         }
         return 0;

@@ -1,5 +1,6 @@
 // dialog_templates.cpp: the program's four dialog templates, in dialog units of the 8-point "Helv".
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -7,42 +8,42 @@ constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 constexpr DWORD CONTROL = WS_CHILD | WS_VISIBLE;
 
 const DLGITEMTEMPLATE variationItems[] = {
-    {6, 6, 100, 12, 102, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Allow deck reuse once"},
-    {6, 26, 100, 12, 106, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Use from upper deck"},
-    {4, 66, 36, 14, 103, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&New"},
-    {44, 66, 36, 14, 104, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Restart"},
-    {84, 66, 36, 14, 105, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
+    {6, 6, 100, 12, IDC_REUSE_ONCE, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Allow deck reuse once"},
+    {6, 26, 100, 12, IDC_FROM_FOUNDATION, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Use from upper deck"},
+    {4, 66, 36, 14, IDC_VARIATIONS_NEW, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&New"},
+    {44, 66, 36, 14, IDC_VARIATIONS_RESTART, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Restart"},
+    {84, 66, 36, 14, IDC_VARIATIONS_CANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
 };
 
 const DLGITEMTEMPLATE aboutItems[] = {
-    {4, 4, 32, 32, -1, CONTROL | SS_ICON, "STATIC", "morvaine"},
-    {28, 8, 120, 10, -1, CONTROL | SS_LEFT, "STATIC", "Morvaine 1.0 for Windows"},
-    {4, 32, 146, 10, -1, CONTROL | SS_CENTER, "STATIC", "Copyright 2026 the Morvaine developers"},
-    {4, 46, 146, 10, -1, CONTROL | SS_CENTER, "STATIC", "Some rights reserved: GNU GPL v3 or later"},
-    {118, 60, 32, 14, 100, CONTROL | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "&OK"},
+    {4, 4, 32, 32, IDC_NONE, CONTROL | SS_ICON, "STATIC", "morvaine"},
+    {28, 8, 120, 10, IDC_NONE, CONTROL | SS_LEFT, "STATIC", "Morvaine 1.0 for Windows"},
+    {4, 32, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC", "Copyright 2026 the Morvaine developers"},
+    {4, 46, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC", "Some rights reserved: GNU GPL v3 or later"},
+    {118, 60, 32, 14, IDC_DIALOG_OK, CONTROL | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "&OK"},
 };
 
 // The notice lines' own texts are never shown: the dialog rebuilds each line when it starts.
 const DLGITEMTEMPLATE noticeItems[] = {
-    {8, 10, 270, 10, 101, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 21, 270, 10, 102, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 32, 270, 10, 103, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 43, 270, 10, 104, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 65, 270, 10, 105, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 76, 270, 10, 106, CONTROL | SS_LEFT, "STATIC", ""},
-    {8, 87, 270, 10, 107, CONTROL | SS_LEFT, "STATIC", ""},
-    {108, 98, 100, 10, 108, CONTROL | SS_LEFT, "STATIC", ""},
-    {108, 109, 100, 10, 109, CONTROL | SS_LEFT, "STATIC", ""},
-    {108, 120, 100, 10, 110, CONTROL | SS_LEFT, "STATIC", ""},
-    {120, 152, 40, 14, 100, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&OK"},
+    {8, 10, 270, 10, IDC_NOTICE_FIRST_LINE, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 21, 270, 10, IDC_NOTICE_FIRST_LINE + 1, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 32, 270, 10, IDC_NOTICE_FIRST_LINE + 2, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 43, 270, 10, IDC_NOTICE_FIRST_LINE + 3, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 65, 270, 10, IDC_NOTICE_FIRST_LINE + 4, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 76, 270, 10, IDC_NOTICE_FIRST_LINE + 5, CONTROL | SS_LEFT, "STATIC", ""},
+    {8, 87, 270, 10, IDC_NOTICE_FIRST_LINE + 6, CONTROL | SS_LEFT, "STATIC", ""},
+    {108, 98, 100, 10, IDC_NOTICE_FIRST_LINE + 7, CONTROL | SS_LEFT, "STATIC", ""},
+    {108, 109, 100, 10, IDC_NOTICE_FIRST_LINE + 8, CONTROL | SS_LEFT, "STATIC", ""},
+    {108, 120, 100, 10, IDC_NOTICE_FIRST_LINE + 9, CONTROL | SS_LEFT, "STATIC", ""},
+    {120, 152, 40, 14, IDC_DIALOG_OK, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&OK"},
 };
 
 // Neither button is the default one, so Return and Escape do nothing in the file name dialog.
 const DLGITEMTEMPLATE nameItems[] = {
-    {4, 6, 34, 10, -1, CONTROL | SS_LEFT | WS_GROUP, "STATIC", "File Name"},
-    {42, 4, 54, 12, 100, CONTROL | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, "EDIT", ""},
-    {4, 42, 40, 14, 101, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&OK"},
-    {48, 42, 40, 14, 102, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
+    {4, 6, 34, 10, IDC_NONE, CONTROL | SS_LEFT | WS_GROUP, "STATIC", "File Name"},
+    {42, 4, 54, 12, IDC_FILE_NAME, CONTROL | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, "EDIT", ""},
+    {4, 42, 40, 14, IDC_FILE_OK, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&OK"},
+    {48, 42, 40, 14, IDC_FILE_CANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
 };
 
 template <int N>

@@ -1,6 +1,6 @@
 // menu.cpp: the main window's menu bar, MAINMENU.
 #include "resources/program_resources.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
 
 // The Game and Information pop-ups; Restart, Undo and Redo start greyed and are enabled as the game
 // goes on. There is no accelerator table: commands come from the menu alone.

@@ -5,7 +5,7 @@
 #include "history/save_load.h"
 #include "model/deal.h"
 #include "model/score.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"

@@ -2,18 +2,11 @@
 #include "shell/dialogs.h"
 
 #include "model/rules.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/notice.h"
 
 namespace {
-
-constexpr int ID_REUSE_ONCE = 102;
-constexpr int ID_FROM_FOUNDATION = 106;
-constexpr int ID_NEW = 103;
-constexpr int ID_RESTART = 104;
-constexpr int ID_CANCEL = 105;
-constexpr int ID_OK = 100;
 
 bool IsChecked(HWND dialog, int id) { return SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0; }
 
@@ -21,14 +14,14 @@ bool IsChecked(HWND dialog, int id) { return SendDlgItemMessage(dialog, id, BM_G
 // starts once the dialog has closed. A failure to write the INI file is not reported.
 void ApplyVariations(HWND dialog, int button) {
     VariationFlags flags = 0;
-    if (IsChecked(dialog, ID_REUSE_ONCE)) flags |= VAR_REUSE_ONCE;
-    if (IsChecked(dialog, ID_FROM_FOUNDATION)) flags |= VAR_FROM_FOUNDATION;
+    if (IsChecked(dialog, IDC_REUSE_ONCE)) flags |= VAR_REUSE_ONCE;
+    if (IsChecked(dialog, IDC_FROM_FOUNDATION)) flags |= VAR_FROM_FOUNDATION;
     variationFlags = flags;
     char text[8];
     wsprintf(text, "%d", flags);
     WritePrivateProfileString(INI_SECTION, INI_KEY, text, INI_FILE);
     EndDialog(dialog, 1);
-    PostMessage(MainWindow(), WM_COMMAND, button == ID_NEW ? IDM_NEW : IDM_RESTART, 0);
+    PostMessage(MainWindow(), WM_COMMAND, button == IDC_VARIATIONS_NEW ? IDM_NEW : IDM_RESTART, 0);
 }
 
 // The About and notice dialogs end on any command (OK, or the Escape key's IDCANCEL) and on Close,
@@ -36,7 +29,7 @@ void ApplyVariations(HWND dialog, int button) {
 BOOL EndOnAnyAnswer(HWND dialog, UINT message, WPARAM wParam) {
     if (message == WM_COMMAND) {
         EndDialog(dialog, 1);
-        return wParam == ID_OK;
+        return wParam == IDC_DIALOG_OK;
     }
     if (message == WM_CLOSE) EndDialog(dialog, 1);
     return FALSE;
@@ -68,17 +61,17 @@ BOOL OPTIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         PlaceDialog(dialog);
-        SendDlgItemMessage(dialog, ID_REUSE_ONCE, BM_SETCHECK, (variationFlags & VAR_REUSE_ONCE) ? 1 : 0, 0);
-        SendDlgItemMessage(dialog, ID_FROM_FOUNDATION, BM_SETCHECK,
+        SendDlgItemMessage(dialog, IDC_REUSE_ONCE, BM_SETCHECK, (variationFlags & VAR_REUSE_ONCE) ? 1 : 0, 0);
+        SendDlgItemMessage(dialog, IDC_FROM_FOUNDATION, BM_SETCHECK,
                            (variationFlags & VAR_FROM_FOUNDATION) ? 1 : 0, 0);
-        SetFocus(GetDlgItem(dialog, ID_REUSE_ONCE));
+        SetFocus(GetDlgItem(dialog, IDC_REUSE_ONCE));
         return FALSE;
     case WM_COMMAND:
         // The Return and Escape keys send IDOK and IDCANCEL, which no control carries here: they
         // do nothing, and neither do the check boxes' own notifications.
-        if (wParam == ID_NEW || wParam == ID_RESTART)
+        if (wParam == IDC_VARIATIONS_NEW || wParam == IDC_VARIATIONS_RESTART)
             ApplyVariations(dialog, wParam);
-        else if (wParam == ID_CANCEL)
+        else if (wParam == IDC_VARIATIONS_CANCEL)
             EndDialog(dialog, 0);
         return FALSE;
     case WM_CLOSE:
@@ -93,7 +86,7 @@ BOOL ABOUTDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         PlaceDialog(dialog);
-        SetFocus(GetDlgItem(dialog, ID_OK));
+        SetFocus(GetDlgItem(dialog, IDC_DIALOG_OK));
         return FALSE;
     default:
         return EndOnAnyAnswer(dialog, message, wParam);
@@ -113,9 +106,9 @@ BOOL FREEMSGDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         char line[82];
         for (int i = 0; i < NOTICE_LINE_COUNT; ++i) {
             RebuildNoticeLine(i, line);
-            SetDlgItemText(dialog, NOTICE_FIRST_CONTROL + i, line);
+            SetDlgItemText(dialog, IDC_NOTICE_FIRST_LINE + i, line);
         }
-        SetFocus(GetDlgItem(dialog, ID_OK));
+        SetFocus(GetDlgItem(dialog, IDC_DIALOG_OK));
         return FALSE;
     }
     default:

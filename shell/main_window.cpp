@@ -8,7 +8,7 @@
 #include "history/save_load.h"
 #include "model/rules.h"
 #include "model/score.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/commands.h"
 #include "shell/dialogs.h"
 #include "view/card_images.h"
@@ -21,7 +21,6 @@ namespace {
 
 constexpr DWORD MINIMUM_FREE_MEMORY = 280000;
 constexpr DWORD SPLASH_MS = 3000;
-constexpr int16_t SCROLL_RANGE_MAX = 15;
 
 HINSTANCE programInstance;
 HWND mainWindow;
@@ -183,7 +182,7 @@ BOOL StartInstance(HINSTANCE instance, int showCommand) {
     SetHistoryWindow(mainWindow);
     SetSaveLoadContext(instance, mainWindow, PlaceDialog);
     ShowWindow(mainWindow, showCommand);
-    SetScrollRange(mainWindow, SB_VERT, 0, SCROLL_RANGE_MAX, FALSE);
+    SetScrollRange(mainWindow, SB_VERT, 0, SCROLL_MAX, FALSE);
     return 1;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 constexpr int NOTICE_LINE_COUNT = 10;
-constexpr int NOTICE_FIRST_CONTROL = 101;
 
 // Rebuilds line `index` (0..9) into `out`, a buffer of at least 82 characters.
 void RebuildNoticeLine(int index, char* out);

@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr int UNDO = 105;
-constexpr int ALLOW_REUSE_BOX = 102;
-constexpr int FROM_FOUNDATION_BOX = 106;
 constexpr int SCRIPT_ERROR = 2;
 
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
@@ -136,7 +134,7 @@ TEST(RunnerContract, WindowCommandsAndEveryFieldOfTheDump) {
     // A greyed item is clicked, and nothing happens; the menu is closed again.
     json greyed = dump("greyed");
     EXPECT_GT(greyed.at("clock_ms").get<int>(), dealt.at("clock_ms").get<int>());
-    EXPECT_TRUE(e2e::MenuItemGreyed(Main(greyed), UNDO));
+    EXPECT_TRUE(e2e::MenuItemGreyed(Main(greyed), IDM_UNDO));
     EXPECT_EQ(greyed.at("windows").size(), 1u);
     EXPECT_TRUE(SamePicture(Shot(folder / "dealt.png"), Shot(folder / "greyed.png")));
 
@@ -150,7 +148,7 @@ TEST(RunnerContract, WindowCommandsAndEveryFieldOfTheDump) {
     json variationsDump = dump("variations");
     const json& variations = variationsDump.at("windows").back();
     EXPECT_EQ(variations.at("class"), "dialog");
-    for (int id : {ALLOW_REUSE_BOX, FROM_FOUNDATION_BOX}) {
+    for (int id : {IDC_REUSE_ONCE, IDC_FROM_FOUNDATION}) {
         ASSERT_NE(e2e::FindChild(variations, id), nullptr);
         EXPECT_EQ(e2e::FindChild(variations, id)->at("checked"), false);
     }
@@ -219,7 +217,7 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
          [](const e2e::KeptFolder& folder) {
              json shown = e2e::ReadJson(folder / "start.json");
              const json& dialog = shown.at("windows").back();
-             for (int id : {ALLOW_REUSE_BOX, FROM_FOUNDATION_BOX}) EXPECT_EQ(e2e::FindChild(dialog, id)->at("checked"), true);
+             for (int id : {IDC_REUSE_ONCE, IDC_FROM_FOUNDATION}) EXPECT_EQ(e2e::FindChild(dialog, id)->at("checked"), true);
          }},
         {"enough free memory", {"--free-memory", "4000000"}, "", start,
          [](const e2e::KeptFolder& folder) { EXPECT_EQ(e2e::StatusText(e2e::ReadJson(folder / "start.json")), "Score: 0 "); }},
@@ -337,13 +335,13 @@ TEST(RunnerContract, StandardInputIsPlayedOneLineAtATime) {
     ASSERT_TRUE(runner.Send("dump first.json"));
     ASSERT_TRUE(runner.AwaitDump("first.json", &dump)) << "no dump before the input ended";
     EXPECT_EQ(e2e::StatusText(dump), "Score: 0 ");
-    EXPECT_TRUE(e2e::MenuItemGreyed(Main(dump), UNDO));
+    EXPECT_TRUE(e2e::MenuItemGreyed(Main(dump), IDM_UNDO));
 
     // The next move is chosen after the first dump was read.
     ASSERT_TRUE(runner.Send("click 264 317"));
     ASSERT_TRUE(runner.Send("dump second.json"));
     ASSERT_TRUE(runner.AwaitDump("second.json", &dump));
-    EXPECT_FALSE(e2e::MenuItemGreyed(Main(dump), UNDO));
+    EXPECT_FALSE(e2e::MenuItemGreyed(Main(dump), IDM_UNDO));
 
     // A saved game is in place once the dump after it is.
     ASSERT_TRUE(runner.Send("menu Game/Save"));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -14,8 +15,6 @@ using nlohmann::json;
 constexpr int TABLEAU_TOP = 210;
 constexpr int COLUMN_STEP = 20;
 constexpr int STATUS_TOP = 392;
-constexpr int UNDO = 105;
-constexpr int REDO = 109;
 constexpr int EVENT_MS = 100;
 
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
@@ -82,7 +81,7 @@ TEST(RunnerPlay, ACardLetGoOutsideStaysUntilThePointerComesBack) {
     EXPECT_EQ(Bitmaps(p.Dump("carried.json")), 54);
     EXPECT_EQ(Bitmaps(p.Dump("let_go_outside.json")), 54);
     EXPECT_EQ(Bitmaps(p.Dump("came_back.json")), 53);
-    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("came_back.json"), "MainClass"), UNDO));
+    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("came_back.json"), "MainClass"), IDM_UNDO));
 }
 
 TEST(RunnerPlay, ADoubleClickOnTheStockTurnsTwoCards) {
@@ -113,12 +112,12 @@ TEST(RunnerPlay, TwoUndosAndOneRedo) {
         SCOPED_TRACE(step.name);
         json dump = p.Dump(std::string(step.name) + ".json");
         const json& main = *e2e::FindWindow(dump, "MainClass");
-        EXPECT_EQ(e2e::MenuItemGreyed(main, UNDO), step.undoGreyed);
-        EXPECT_EQ(e2e::MenuItemGreyed(main, REDO), step.redoGreyed);
+        EXPECT_EQ(e2e::MenuItemGreyed(main, IDM_UNDO), step.undoGreyed);
+        EXPECT_EQ(e2e::MenuItemGreyed(main, IDM_REDO), step.redoGreyed);
         EXPECT_EQ(e2e::StatusVisible(dump), step.statusVisible);
         EXPECT_TRUE(SameTable(step.table, p.Shot(std::string(step.name) + ".png")));
     }
-    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("undo3.json"), "MainClass"), REDO));
+    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("undo3.json"), "MainClass"), IDM_REDO));
 }
 
 TEST(RunnerPlay, TheScrollBarShiftsTheTableauByColumnSteps) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -24,9 +25,6 @@ constexpr uint8_t NO_CARD = 255;
 constexpr int FOUNDATIONS_AT = 116;
 constexpr int REDEAL_AT = 124;
 constexpr int STATUS_TOP = 392;  // the large cards' status bar strip starts here
-constexpr int UNDO = 105;
-constexpr int REDO = 109;
-constexpr int NAME_BOX = 100;
 
 // The deal of the first game under --clock 4: the start-up takes three seconds, so seed 7.
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
@@ -98,7 +96,7 @@ void ExpectNameDialog(const json& dump, const std::string& title, const std::str
     const json& dialog = Top(dump);
     ASSERT_EQ(dialog.at("class"), "dialog");
     EXPECT_EQ(dialog.at("title"), title);
-    const json* box = e2e::FindChild(dialog, NAME_BOX);
+    const json* box = e2e::FindChild(dialog, IDC_FILE_NAME);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->at("class"), "EDIT");
     EXPECT_EQ(box->at("text"), proposal);
@@ -111,8 +109,8 @@ struct MenuStates {
 };
 void ExpectMenuStates(const json& dump, MenuStates expected) {
     const json& main = *e2e::FindWindow(dump, "MainClass");
-    EXPECT_EQ(e2e::MenuItemGreyed(main, UNDO), expected.undoGreyed);
-    EXPECT_EQ(e2e::MenuItemGreyed(main, REDO), expected.redoGreyed);
+    EXPECT_EQ(e2e::MenuItemGreyed(main, IDM_UNDO), expected.undoGreyed);
+    EXPECT_EQ(e2e::MenuItemGreyed(main, IDM_REDO), expected.redoGreyed);
     EXPECT_EQ(e2e::StatusVisible(dump), expected.statusVisible);
     EXPECT_EQ(dump.at("windows").size(), 1u) << "a window is left open over the table";
 }
@@ -295,7 +293,7 @@ TEST(SaveLoad, TheNameDialogProposesTheNextAndTheLastNumber) {
         ExpectNameDialog(e2e::ReadJson(folder / "save_keys.json"), "Save Game to File", c.save);
         ExpectNameDialog(e2e::ReadJson(folder / "load.json"), "Load Game from File", c.load);
         json typedDump = e2e::ReadJson(folder / "typed.json");
-        const json* typed = e2e::FindChild(Top(typedDump), NAME_BOX);
+        const json* typed = e2e::FindChild(Top(typedDump), IDC_FILE_NAME);
         ASSERT_NE(typed, nullptr);
         EXPECT_EQ(typed->at("text"), "some name");
         // Cancel and the close box write nothing, read nothing and say nothing.

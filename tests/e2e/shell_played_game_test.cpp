@@ -3,6 +3,7 @@
 // bar's score, the menu, the saved file.
 #include <gtest/gtest.h>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/shell_probes.h"
 
 namespace shell_e2e {
@@ -10,8 +11,6 @@ namespace {
 
 using e2e::FindWindow;
 using e2e::MenuItemGreyed;
-
-constexpr int IDM_UNDO = 105, IDM_REDO = 109;
 
 const nlohmann::json& Main(const nlohmann::json& dump) {
     const nlohmann::json* main = FindWindow(dump, "MainClass");

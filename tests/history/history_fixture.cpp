@@ -6,14 +6,15 @@
 #include "model/deal.h"
 #include "model/rules.h"
 #include "model/score.h"
+#include "resources/resource_ids.h"
 #include "tests/model/test_clock.h"
 
 namespace {
 
 const MENUITEMTEMPLATE testMenu[] = {
     {MF_POPUP | MF_END, 0, "&Game"},
-    {MF_GRAYED, MENU_UNDO, "&Undo"},
-    {MF_GRAYED | MF_END, MENU_REDO, "re&Do"},
+    {MF_GRAYED, IDM_UNDO, "&Undo"},
+    {MF_GRAYED | MF_END, IDM_REDO, "re&Do"},
 };
 
 const RESOURCEENTRY testResources[] = {

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "history/history.h"
+#include "resources/resource_ids.h"
 
 using RecordBytes = std::array<uint8_t, HISTORY_RECORD_SIZE>;
 
-constexpr UINT MENU_UNDO = 105;
-constexpr UINT MENU_REDO = 109;
 constexpr uint8_t BLOCK_PATTERN = 0xA5;  // what the history block holds before anything is written
 
 // Allocates the history block once, fills it with BLOCK_PATTERN, names the test's main window to

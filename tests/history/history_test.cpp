@@ -38,8 +38,8 @@ TEST_F(HistoryTest, TheDealFillsTheListBytesExactly) {
     EXPECT_EQ(record[RECORD_REDEAL_USED], 0);
     // The reserved byte keeps what the block held.
     EXPECT_EQ(record[125], BLOCK_PATTERN);
-    EXPECT_FALSE(MenuItemEnabled(MENU_UNDO));
-    EXPECT_FALSE(MenuItemEnabled(MENU_REDO));
+    EXPECT_FALSE(MenuItemEnabled(IDM_UNDO));
+    EXPECT_FALSE(MenuItemEnabled(IDM_REDO));
 }
 
 TEST_F(HistoryTest, FullAndEmptyPilesAreWrittenWithTheirTerminator) {
@@ -203,8 +203,8 @@ TEST_F(HistoryTest, ScriptsGiveCountsTablesAndMenuStates) {
             }
         }
         EXPECT_EQ(historyCount, c.count) << c.script;
-        EXPECT_EQ(MenuItemEnabled(MENU_UNDO), c.undo) << c.script;
-        EXPECT_EQ(MenuItemEnabled(MENU_REDO), c.redo) << c.script;
+        EXPECT_EQ(MenuItemEnabled(IDM_UNDO), c.undo) << c.script;
+        EXPECT_EQ(MenuItemEnabled(IDM_REDO), c.redo) << c.script;
         ASSERT_LT(c.shown, static_cast<int>(tables.size())) << c.script;
         EXPECT_TRUE(SameTable(tables[c.shown], tableState)) << c.script;
     }
@@ -229,11 +229,11 @@ TEST_F(HistoryTest, AFullHistoryStopsRecordingAndUndoesFromRecord398) {
     UndoMove(0);
     EXPECT_EQ(historyCount, 399);
     EXPECT_TRUE(SameTable(tables[398], tableState));
-    EXPECT_TRUE(MenuItemEnabled(MENU_REDO));
+    EXPECT_TRUE(MenuItemEnabled(IDM_REDO));
     RedoMove();
     EXPECT_EQ(historyCount, 400);
     EXPECT_TRUE(SameTable(tables[399], tableState));
-    EXPECT_FALSE(MenuItemEnabled(MENU_REDO));
+    EXPECT_FALSE(MenuItemEnabled(IDM_REDO));
 }
 
 TEST_F(HistoryTest, UndoStopsScoringAndBringsBackTheRedealButNotTheDeckOrFlags) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/sdl/game_players.h"
 #include "tests/sdl/game_session.h"
@@ -46,7 +47,6 @@ const std::vector<std::string> GAME_ITEMS = {"New", "Restart", "Save", "Load", "
                                              "-",   "Undo",    "reDo", "-",    "Exit"};
 const MenuChoice GAME_UNDO{"Game/Undo", GAME_BAR_X, GAME_ITEMS, 6};
 const MenuChoice GAME_SAVE{"Game/Save", GAME_BAR_X, GAME_ITEMS, 2};
-constexpr int SAVE_OK = 101;
 
 constexpr int RECORD_BYTES = 126;
 constexpr unsigned char SAVE_MAGIC = 0x92;
@@ -86,7 +86,7 @@ void PlayGame(Player& p, const Box& saveOk) {
     p.shot("redone");
     p.menu(GAME_SAVE);
     p.dump("save_dialog");
-    p.button(SAVE_OK, saveOk);
+    p.button(IDC_FILE_OK, saveOk);
     p.dump("saved_message");
     p.key("Return");
     p.shot("saved");
@@ -188,7 +188,7 @@ TEST(GameOnXvfb, RealInputPlaysTheGameAsTheRunnerDoes) {
     e2e::Picture referenceDeal;
     ASSERT_TRUE(e2e::ReadPng(reference.run.folder + "/deal.png", &referenceDeal));
     json dialogDump = e2e::ReadJson(reference.run.folder + "/save_dialog.json");
-    Box saveOk = ControlBox(dialogDump, SAVE_OK);
+    Box saveOk = ControlBox(dialogDump, IDC_FILE_OK);
     ASSERT_GT(saveOk.right, saveOk.left) << "no OK button in the name dialog";
 
     std::string error;

@@ -9,7 +9,7 @@
 #include "history/history.h"
 #include "model/table.h"
 #include "platform/inspect.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
 #include "tools/drive/targets.h"
 #include "tools/monkey/event_log.h"
 #include "tools/monkey/proc_watch.h"

@@ -3,10 +3,10 @@
 
 #include "model/table.h"
 #include "platform/inspect.h"
-#include "shell/command_ids.h"
+#include "resources/resource_ids.h"
+#include "tools/drive/targets.h"
 #include "tools/monkey/legal_moves.h"
 #include "tools/monkey/planner.h"
-#include "tools/drive/targets.h"
 #include "tools/monkey/windows.h"
 #include "view/geometry.h"
 
@@ -105,10 +105,9 @@ void Planner::PlanForModalWindow() {
 // The file name dialog: mostly the proposed name is taken; sometimes junk, a name the working
 // folder holds on purpose, or an empty name.
 void Planner::PlanForNameDialog() {
-    constexpr int NAME_OK = 101, NAME_CANCEL = 102, NAME_BOX = 100;
     switch (Pick({50, 8, 4, 15, 8, 3, 2, 4, 3, 3, 2})) {
-    case 0: hand_.AddControlClick(NAME_OK); break;
-    case 1: hand_.AddControlClick(NAME_CANCEL); break;
+    case 0: hand_.AddControlClick(IDC_FILE_OK); break;
+    case 1: hand_.AddControlClick(IDC_FILE_CANCEL); break;
     case 2: hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); break;
     case 3: hand_.AddText(RandomJunkName()); break;
     case 4: {
@@ -127,7 +126,7 @@ void Planner::PlanForNameDialog() {
     case 6: hand_.AddKey(VK_DELETE, 0); break;
     case 7: hand_.AddKey(Chance(50) ? VK_RETURN : VK_ESCAPE, 0); break;
     case 8: hand_.AddKey(VK_TAB, Chance(50) ? host::MOD_SHIFT : 0u); break;
-    case 9: hand_.AddControlClick(NAME_BOX); break;
+    case 9: hand_.AddControlClick(IDC_FILE_NAME); break;
     default: AddClick(AtScreen(RandomScreenPoint())); break;
     }
 }
@@ -381,19 +380,18 @@ void Planner::PlanResize() {
 // A long game is played with a foundation's top card free to come back down onto a column, which
 // keeps moves coming once the stock is used up: the variation is switched on and a new game dealt.
 void Planner::PlanLongGameStart() {
-    constexpr int FROM_FOUNDATION_BOX = 106, NEW_BUTTON = 103;
     hand_.AddMenuByMouse("Game", "Variations", drive::LeftOpen::Stay);
     hand_.Add([this](drive::Delivery*) {
         std::optional<inspect::WindowInfo> top = drive::TopWindow();
-        HWND box = top && top->className == "dialog" ? GetDlgItem(top->hwnd, FROM_FOUNDATION_BOX) : 0;
+        HWND box = top && top->className == "dialog" ? GetDlgItem(top->hwnd, IDC_FROM_FOUNDATION) : 0;
         if (box == 0) return drive::Outcome::Failed;
         if (SendMessage(box, BM_GETCHECK, 0, 0) == 0)
             hand_.AddFirst(hand_.ClickSteps(
-                [](POINT* p, std::string* error) { return drive::ControlCentre(FROM_FOUNDATION_BOX, p, error); },
-                "control " + std::to_string(FROM_FOUNDATION_BOX)));
+                [](POINT* p, std::string* error) { return drive::ControlCentre(IDC_FROM_FOUNDATION, p, error); },
+                "control " + std::to_string(IDC_FROM_FOUNDATION)));
         return drive::Outcome::Nothing;
     });
-    hand_.AddControlClick(NEW_BUTTON);
+    hand_.AddControlClick(IDC_VARIATIONS_NEW);
 }
 
 void Planner::PlanStrayKey() {

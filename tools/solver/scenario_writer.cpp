@@ -183,7 +183,7 @@ bool WriteScenario(const TableState& dealt, uint16_t seed, const std::vector<Mov
             std::to_string(ClockForSeed(seed)) + " SCRIPT, with a settings folder that sets no variation.",
         "# " + std::to_string(moves.size()) + " moves: " + std::to_string(turns) + " stock turns, " +
             std::to_string(moves.size() - turns) + " cards moved.",
-        "button " + std::to_string(NOTICE_BUTTON_ID),
+        "button " + std::to_string(IDC_DIALOG_OK),
         "wait " + std::to_string(SPLASH_WAIT_MS),
     };
     for (size_t i = 0; i < moves.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/table.h"
+#include "resources/resource_ids.h"
 #include "tools/solver/search.h"
 
 namespace solver {
@@ -22,8 +23,6 @@ constexpr int16_t STATUS_BAR_HEIGHT = 18;
 // most three input events of 100 ms) and the splash's 3000 ms. The deal thus falls between 3.0 and
 // 3.3 seconds after the start, within one whole second.
 constexpr uint32_t SECONDS_BEFORE_FIRST_DEAL = 3;
-// The identifier of the notice dialog's button that dismisses it.
-constexpr int NOTICE_BUTTON_ID = 100;
 constexpr int SPLASH_WAIT_MS = 3000;
 
 // The status bar's text once the scenario's game is won from a score of 0.
