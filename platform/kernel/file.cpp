@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
@@ -26,6 +27,9 @@ constexpr HFILE FIRST_FILE_HANDLE = 5;
 // Files open at once; one more open fails with DOS error 4.
 constexpr int MAX_OPEN_FILES = 64;
 constexpr BYTE OFSTRUCT_BYTES = 136;
+// The largest old file of which a copy is kept while it is written in place; a larger one is
+// written in place as a plain create would, without a way back.
+constexpr off_t IN_PLACE_COPY_LIMIT = 1 << 20;
 // Mode 0644 before the umask, as any program creates a document.
 constexpr mode_t CREATED_FILE_MODE = 0644;
 
@@ -55,6 +59,11 @@ struct OpenHandle {
     kernel::Replacement replacement;
     bool writeFailed = false;  // a failed write: closing then reports the failure, and a
                                // replacement is dropped rather than put in the old file's place
+    // A file created in place over an old one: the old bytes, put back should the new ones not
+    // all reach the file.
+    bool inPlace = false;
+    bool oldBytesKept = false;
+    std::string oldBytes;
 };
 
 // Slot i is handle FIRST_FILE_HANDLE + i.
@@ -141,9 +150,47 @@ bool CreatedTarget(const std::string& path, std::string* target) {
     return true;
 }
 
+// Reads the whole file at fd, from its start, into bytes; false on a read error.
+bool ReadFromStart(int fd, std::string* bytes) {
+    char chunk[4096];
+    for (off_t at = 0;;) {
+        ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes->append(chunk, static_cast<size_t>(got));
+        at += got;
+    }
+}
+
+// Makes the file at fd hold exactly `bytes` again, flushed to the disk.
+bool PutBack(int fd, const std::string& bytes) {
+    if (::ftruncate(fd, 0) != 0) return false;
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<size_t>(put);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The handle of a file written in place over the old one at fd, of which a copy is kept when it
+// is small enough.
+bool CreateInPlace(int fd, const struct stat& old, OpenHandle* handle) {
+    OpenHandle inPlace;
+    inPlace.fd = fd;
+    inPlace.inPlace = true;
+    inPlace.oldBytesKept = old.st_size <= IN_PLACE_COPY_LIMIT && ReadFromStart(fd, &inPlace.oldBytes);
+    if (::ftruncate(fd, 0) != 0) return false;
+    *handle = std::move(inPlace);
+    return true;
+}
+
 // OF_CREATE: an empty file open for reading and writing that takes the name when closed. Only what
 // a plain create-and-truncate could open is replaced: a regular file this user may read and write,
-// or no file. In a folder the user may not write, such a file is written in place instead.
+// or no file. In a folder the user may not write, such a file is written in place instead, and put
+// back as it was when a write to it fails.
 UINT Create(const std::string& path, OpenHandle* handle) {
     kernel::IgnoreFileSizeSignal();
     std::string target;
@@ -157,14 +204,14 @@ UINT Create(const std::string& path, OpenHandle* handle) {
     kernel::Replacement replacement;
     if (kernel::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
         if (oldFile >= 0) ::close(oldFile);
-        *handle = OpenHandle{replacement.fd, true, replacement, false};
+        *handle = OpenHandle{};
+        handle->fd = replacement.fd;
+        handle->replacing = true;
+        handle->replacement = replacement;
         return 0;
     }
     const int error = errno;
-    if (oldFile >= 0 && (error == EACCES || error == EPERM) && ::ftruncate(oldFile, 0) == 0) {
-        *handle = OpenHandle{oldFile, false, {}, false};
-        return 0;
-    }
+    if (oldFile >= 0 && (error == EACCES || error == EPERM) && CreateInPlace(oldFile, old, handle)) return 0;
     if (oldFile >= 0) ::close(oldFile);
     return DosErrorFor(error, target);
 }
@@ -176,6 +223,10 @@ bool Finish(OpenHandle* handle) {
         if (ok) return kernel::CommitReplacement(&handle->replacement);
         kernel::AbandonReplacement(&handle->replacement);
         return false;
+    }
+    if (handle->inPlace) {
+        ok = ::fsync(handle->fd) == 0 && ok;
+        if (!ok && handle->oldBytesKept) PutBack(handle->fd, handle->oldBytes);
     }
     return ::close(handle->fd) == 0 && ok;
 }
@@ -224,7 +275,8 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
         ::close(fd);
         return handle;
     }
-    slot = OpenHandle{fd, false, {}, false};
+    slot = OpenHandle{};
+    slot.fd = fd;
     return handle;
 }
 

@@ -335,46 +335,31 @@ TEST_F(HostileNames, AFifoAsTheSettingsFileIsNeitherWaitedOnNorReplaced) {
         << "the FIFO and the writers' lock, nothing else";
 }
 
-// A save past the file-size limit is a failed write: the program is not ended by the signal. Beside
-// the old file, the old file stays and the partly written game goes; written in place (in a folder
-// that cannot be written), the failure is reported and the part written is refused by Load, since
-// the mark that makes a saved game is written last.
-TEST_F(HostileNames, ASavePastTheFileSizeLimitFailsAndIsReported) {
+// A save past the file-size limit is a failed write, not the end of the program; the old file
+// stays as it was, whether the game was written beside it or (in a folder that cannot be written)
+// in its place.
+TEST_F(HostileNames, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     constexpr rlim_t LIMIT = 6000;  // above a dump, below a game of 64 stock turns (66 records)
-    struct Case {
-        const char* name;
-        bool keepsOldFile;
-    };
-    for (const Case& c : {Case{"game.sav", true}, Case{"locked/game.sav", false}}) {
-        SCOPED_TRACE(c.name);
+    for (const std::string name : {"game.sav", "locked/game.sav"}) {
+        SCOPED_TRACE(name);
         e2e::KeptFolder folder;
         fs::create_directory(folder / "locked");
-        WriteFile(folder / c.name, OLD_BYTES, 0644);
+        WriteFile(folder / name, OLD_BYTES, 0644);
         ::chmod((folder / "locked").c_str(), 0555);
         const Tree before = Snapshot(folder.path);
         std::string script = "button 100\n";
         for (int turn = 0; turn < 64; ++turn) script += "click 39 155\n";
-        script += "menu Game/Save\ntype " + std::string(c.name) + "\nbutton 101\ndump save.json\nkey Return\n" +
-                  "menu Game/Load\ntype " + c.name + "\nbutton 101\ndump load.json\n";
+        script += "menu Game/Save\ntype " + name + "\nbutton 101\ndump save.json\n";
         RunLimits limits;
         limits.fileSize = LIMIT;
         const Outcome run = RunFor(folder.path, script, limits);
-        Tree after = Snapshot(folder.path);
+        const Tree after = Snapshot(folder.path);
         ::chmod((folder / "locked").c_str(), 0755);  // so that the folder can be removed
         ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
         EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
         EXPECT_EQ(run.exitCode, 0) << run.stderrText;
         EXPECT_EQ(MessageOf(folder / "save.json"), NOT_SAVED);
-        EXPECT_EQ(MessageOf(folder / "load.json"), NOT_A_GAME) << "the old bytes, or the part written";
-        if (!c.keepsOldFile) {
-            EXPECT_EQ(after[c.name].mode, before.at(c.name).mode);
-            after.erase(c.name);
-            Tree unchanged = before;
-            unchanged.erase(c.name);
-            EXPECT_EQ(after, unchanged) << Describe(after);
-        } else {
-            EXPECT_EQ(after, before) << Describe(after);
-        }
+        EXPECT_EQ(after, before) << Describe(after);
     }
 }
 
