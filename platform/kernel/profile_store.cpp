@@ -143,7 +143,8 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     // Every running copy takes this lock for its whole read-modify-write cycle, so two copies
     // writing at once never lose each other's keys.
     const std::string lockPath = target.string() + ".lock";
-    Descriptor lock(OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT, NEW_PROFILE_MODE));
+    // Opened without waiting, in case something else than a lock file has that name.
+    Descriptor lock(OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, NEW_PROFILE_MODE));
     if (!lock.valid() || !LockExclusively(lock.get())) return false;
 
     RemoveStaleTemporaries(target.string());
