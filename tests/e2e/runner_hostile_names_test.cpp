@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr auto TIME_ALLOWED = std::chrono::seconds(5);
+constexpr auto TIME_ALLOWED = std::chrono::seconds(8);  // a hang is for ever; a slow sanitizer run is not
 constexpr uid_t NOBODY = 65534;
 constexpr int RECORD_SIZE = 126;
 constexpr uint8_t MAGIC = 0x92;
