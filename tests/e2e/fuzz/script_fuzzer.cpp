@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/common/codepage.h"
+#include "platform/inspect.h"
 #include "tools/runner/script.h"
 
 namespace {
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (command.kind == runner::CommandKind::Type && (command.text.empty() || command.text.back() != '\r')) {
         runner::Command again;
         bool againIsCommand = false;
-        if (!runner::ParseLine("type " + platform::Utf8FromWindows1252(command.text), 7, &again, &againIsCommand, &error) ||
+        if (!runner::ParseLine("type " + inspect::Utf8FromProgramText(command.text), 7, &again, &againIsCommand, &error) ||
             again.text != command.text)
             Fail("typed text does not come back through UTF-8", line);
     }
