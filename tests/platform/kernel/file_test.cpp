@@ -49,6 +49,7 @@ TEST_F(Files, CreateOpensAnEmptyFileReadWriteThatTakesTheNameWhenClosed) {
 
 TEST_F(Files, OpenFailuresReportDosErrors) {
     std::filesystem::create_directory("folder");
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);  // opening it would wait for a writer or a reader
     struct Case {
         const char* name;
         UINT style;
@@ -62,6 +63,11 @@ TEST_F(Files, OpenFailuresReportDosErrors) {
         {"nofolder/x.sav", OF_CREATE, 3},
         {"folder", OF_READ, 5},
         {"folder", OF_CREATE, 5},
+        {"fifo", OF_READ, 5},
+        {"fifo", OF_WRITE, 5},
+        {"fifo", OF_CREATE, 5},
+        {"/dev/null", OF_READ, 5},
+        {"/dev/null", OF_CREATE, 5},
         {"", OF_READ, 2},
     };
     for (const Case& c : cases) {
@@ -104,6 +110,12 @@ TEST_F(Files, ExistProbeClosesTheFileAgain) {
     EXPECT_EQ(kernel::OpenFileHandles(), 0);
     EXPECT_EQ(OpenFile("morvsave.004", &of, OF_READ | OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(of.nErrCode, 2);
+    // A name that is there but is no file to read is there for the probe, which does not open it.
+    std::filesystem::create_directory("morvsave.005");
+    ASSERT_EQ(::mkfifo("morvsave.006", 0644), 0);
+    EXPECT_NE(OpenFile("morvsave.005", &of, OF_READ | OF_EXIST), HFILE_ERROR);
+    EXPECT_NE(OpenFile("morvsave.006", &of, OF_READ | OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(kernel::OpenFileHandles(), 0);
 }
 
 TEST_F(Files, ReadsAreShortAtTheEndThenZero) {
