@@ -84,11 +84,14 @@ bool LockExclusively(int fd) {
 // mkdir -p with SETTINGS_FOLDER_MODE for every folder it makes.
 bool CreateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
+    std::error_code ec;
     for (const auto& part : folder) {
         partial /= part;
-        if (::mkdir(partial.c_str(), SETTINGS_FOLDER_MODE) != 0 && errno != EEXIST) return false;
+        // A folder that is there may be told otherwise than with EEXIST (the root, in a browser).
+        if (::mkdir(partial.c_str(), SETTINGS_FOLDER_MODE) != 0 && errno != EEXIST &&
+            !std::filesystem::is_directory(partial, ec))
+            return false;
     }
-    std::error_code ec;
     return std::filesystem::is_directory(folder, ec);
 }
 

@@ -261,5 +261,22 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     assertSameTable(dragged, loaded, 'the loaded game, in the table above the status bar', TABLE_ONLY);
   });
 
+  await t.test('the variations survive a reload', async () => {
+    const ini = () => page.evaluate(() => {
+      try { return FS.readFile('/morvaine/.config/morvaine/tavrine.ini', { encoding: 'utf8' }); } catch { return null; }
+    });
+    await page.keyboard.press('Alt+g');
+    await settle(page);
+    await page.keyboard.press('v');
+    await settle(page);
+    assert.equal((await topWindow(page)).title, 'Game Variations');
+    await page.keyboard.press(' ');  // "Allow deck reuse once", which has the focus
+    await page.keyboard.press('Alt+n');
+    await settle(page);
+    assert.match(await ini(), /\[morvai_f\]\s*Variation=1\b/);
+    await startGame(page, url);
+    assert.match(await ini(), /\[morvai_f\]\s*Variation=1\b/, 'the browser kept the settings');
+  });
+
   assert.deepEqual(errors, [], 'the page raised no error');
 });
