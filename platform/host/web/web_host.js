@@ -24,16 +24,18 @@ var MorvaineWeb = (function () {
     const ratio = window.devicePixelRatio || 1;
     const cssWidth = area.clientWidth, cssHeight = area.clientHeight;
     scale = forcedScale || Math.min(MAX_SCALE, Math.max(1, Math.floor(ratio)));
-    // A scale that would leave the program less than a VGA screen is lowered.
+    // A scale that would leave the program less than a VGA screen is lowered; a page smaller than
+    // that still gives it a VGA screen, shrunk to fit (a phone), its pixels no longer whole.
     while (scale > 1 && (cssWidth * ratio / scale < MIN_WIDTH || cssHeight * ratio / scale < MIN_HEIGHT)) --scale;
-    const width = Math.max(1, Math.floor(cssWidth * ratio / scale));
-    const height = Math.max(1, Math.floor(cssHeight * ratio / scale));
+    const width = Math.max(MIN_WIDTH, Math.floor(cssWidth * ratio / scale));
+    const height = Math.max(MIN_HEIGHT, Math.floor(cssHeight * ratio / scale));
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
-    canvas.style.width = (width * scale / ratio) + 'px';
-    canvas.style.height = (height * scale / ratio) + 'px';
+    const cssPixel = Math.min(scale / ratio, cssWidth / width, cssHeight / height);
+    canvas.style.width = (width * cssPixel) + 'px';
+    canvas.style.height = (height * cssPixel) + 'px';
   }
   measure();
   window.addEventListener('resize', () => { measure(); wakeUp(); });
