@@ -233,14 +233,14 @@ var MorvaineWeb = (function () {
   let changed = false;
   let stored = Promise.resolve();
   function watchWrites() {
-    const inHome = path => typeof path === 'string' && path.startsWith(home + '/');
+    // Every file of the program is in the folder (it has no other), so any write counts.
     const close = FS.close, rename = FS.rename, unlink = FS.unlink;
     FS.close = function (stream) {
-      if (stream && inHome(stream.path) && (stream.flags & 3) !== 0) changed = true;
+      if (stream && (stream.flags & 3) !== 0) changed = true;  // opened for writing
       return close.apply(this, arguments);
     };
-    FS.rename = function (from, to) { if (inHome(from) || inHome(to)) changed = true; return rename.apply(this, arguments); };
-    FS.unlink = function (path) { if (inHome(FS.lookupPath(path).path)) changed = true; return unlink.apply(this, arguments); };
+    FS.rename = function () { changed = true; return rename.apply(this, arguments); };
+    FS.unlink = function () { changed = true; return unlink.apply(this, arguments); };
   }
   function sync(populate) {
     return new Promise(resolve => FS.syncfs(populate, error => resolve(!error)));
@@ -257,11 +257,15 @@ var MorvaineWeb = (function () {
     }
     watchWrites();
     refreshFiles();
+    if (!ok) setStatus('The browser keeps no files for this page: saved games last only until it is closed.');
     return ok ? 1 : 0;
   }
   function storeFiles() {
     changed = false;
-    stored = stored.then(() => sync(false)).then(refreshFiles);
+    stored = stored.then(() => sync(false)).then(ok => {
+      if (!ok) setStatus('The browser did not store the files: they last only until the page is closed.');
+      refreshFiles();
+    });
     return stored;
   }
 
