@@ -182,13 +182,23 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     assertSameTable(shots('dealt.png'), await clientArea(page, size), 'the dealt table');
   });
 
+  await t.test('waiting for input, the program does nothing', async () => {
+    const before = await page.evaluate(() => MorvaineWeb.counts());
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await page.evaluate(() => MorvaineWeb.counts()), before, 'no wake-up, nothing drawn');
+  });
+
   await t.test('a click on the stock turns a card', async () => {
     const p = await pagePoint(page, STOCK, size.height);
+    const before = await page.evaluate(() => MorvaineWeb.counts().shownPixels);
     await page.mouse.click(p.x, p.y);
     await settle(page);
+    const shown = await page.evaluate(() => MorvaineWeb.counts().shownPixels) - before;
     const turned = await clientArea(page, size);
     assert.ok(!samePixels(shots('dealt.png'), turned), 'the table changed');
     assertSameTable(shots('turned.png'), turned, 'after the stock turn');
+    // The stock and the waste changed: only their places are copied to the canvas.
+    assert.ok(shown > 0 && shown <= 4 * CARD_W * CARD_H, `${shown} pixels copied for two card places`);
   });
 
   // A drag that moves a card to another column in this deal, found by trying each in the runner.

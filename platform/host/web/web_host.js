@@ -42,7 +42,9 @@ var MorvaineWeb = (function () {
 
   // An ImageData over the program's desktop buffer, made again when memory grows or the buffer moves.
   let image = null;
+  const counts = { shownPixels: 0, waits: 0 };  // pixels copied to the canvas; waits begun
   function show(pixels, width, height, x, y, w, h) {
+    counts.shownPixels += w * h;
     if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
         image.width !== width || image.height !== height) {
       image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
@@ -108,6 +110,7 @@ var MorvaineWeb = (function () {
     return 1;
   }
   function waitForInput(timeoutMs) {
+    ++counts.waits;
     if (queue.length) return Promise.resolve(1);
     idle = timeoutMs < 0;
     return new Promise(resolve => {
@@ -356,6 +359,7 @@ var MorvaineWeb = (function () {
     // For tests and the curious: the windows, whether the program waits for input, what it last
     // read of the calendar, and its files.
     windows: () => [...windows.values()],
+    counts: () => Object.assign({}, counts),
     idle: () => idle && queue.length === 0,
     lastCalendarSeconds: () => lastCalendar,
     savedGames,
