@@ -665,6 +665,11 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer);
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+// Inverts every pixel of the rectangle (right and bottom edges excluded).
+void InvertRect(HDC hdc, const RECT* rect);
+// The dotted focus rectangle: every other pixel of the border just inside the rectangle inverted,
+// so the same call again takes it away.
+BOOL DrawFocusRect(HDC hdc, const RECT* rect);
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 

@@ -9,6 +9,7 @@
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
+#include "view/keyboard.h"
 #include "view/pointer.h"
 
 namespace {
@@ -37,6 +38,9 @@ void StartGame(bool isNew) {
 }
 
 void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
+    // A card lifted from the keyboard goes back before every command, also one the program posts
+    // itself, so that no command meets it; an unknown identifier still changes nothing.
+    if (command >= IDM_EXIT && command <= IDM_REDO) PutBackLiftedCard(window);
     switch (command) {
     case IDM_EXIT:
         DestroyWindow(window);

@@ -13,6 +13,7 @@
 #include "shell/dialogs.h"
 #include "view/card_images.h"
 #include "view/geometry.h"
+#include "view/keyboard.h"
 #include "view/paint.h"
 #include "view/pointer.h"
 #include "view/scroll.h"
@@ -75,6 +76,7 @@ LRESULT OnAppStart(HWND window) {
     scoringOn = 0;
     score = 0;
     ForgetCarriedCard();
+    ResetKeyboardPlay();
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
     if (historyBuffer == 0) {
         // The history must never be used without its block: this ends the program like the other
@@ -245,9 +247,25 @@ LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        // The class asks for double-clicks, and the second press acts exactly as a first one.
+        // The class asks for double-clicks, and the second press acts exactly as a first one. A
+        // press ends playing from the keyboard first.
+        LeaveKeyboardPlay(window);
         HandlePress(window, PointX(lParam), PointY(lParam));
         return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        // A press on the menu bar or the scroll bar ends it too; the press itself is the frame's.
+        LeaveKeyboardPlay(window);
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+        // The play keys act on the table, and every key still reaches the default handling, which
+        // keeps Alt and F10 opening the menu exactly as before.
+        HandleKey(window, wParam);
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_INITMENU:
+        // A menu opened from the keyboard would meet a lifted card: it goes back first.
+        PutBackLiftedCard(window);
+        return DefWindowProc(window, message, wParam, lParam);
     case WM_LBUTTONUP:
         HandleRelease(window, PointX(lParam), PointY(lParam));
         return 0;

@@ -109,6 +109,12 @@ void PilePosition(PileId pile, int16_t slot, int16_t* x, int16_t* y) {
     }
 }
 
+POINT TopCardPlace(PileId pile) {
+    if (!IsColumn(pile) && pile != PILE_WASTE) return PilePosition(pile, 0);
+    int16_t n = PileCount(pile);
+    return PilePosition(pile, static_cast<int16_t>(n > 0 ? n - 1 : 0));
+}
+
 PileId HitTestPress(int16_t x, int16_t y) {
     if (InPlaceInclusive(PilePosition(PILE_STOCK, 0), x, y)) return PILE_STOCK;
     for (PileId f = FIRST_FOUNDATION; f < FIRST_FOUNDATION + FOUNDATION_COUNT; ++f)

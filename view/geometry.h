@@ -48,6 +48,9 @@ int16_t TableauTop();
 POINT PilePosition(PileId pile, int16_t slot);
 // The same place as an x/y pair.
 void PilePosition(PileId pile, int16_t slot, int16_t* x, int16_t* y);
+// The place of a pile's top card: a column's or the waste's last card (slot 0 when the pile is
+// empty), a foundation's or the stock's one place.
+POINT TopCardPlace(PileId pile);
 
 // The pile a button press at (x, y) concerns: PILE_STOCK, a foundation, a column's top card, the
 // waste's top card, or NO_PILE.

@@ -5,7 +5,9 @@
 #include "model/rules.h"
 #include "model/table.h"
 #include "view/card_images.h"
+#include "view/focus.h"
 #include "view/geometry.h"
+#include "view/keyboard.h"
 
 int16_t cachedMaxCharWidth = 0;
 int16_t cachedTextHeight = 0;
@@ -82,6 +84,28 @@ void DrawTableau(HDC dc, HWND window) {
     }
 }
 
+// Which part of the table a drawing belongs to: the upper area is drawn before the tableau's clip
+// shuts it out, the columns after their cards.
+enum TableBand : uint8_t { BAND_UPPER, BAND_TABLEAU };
+
+TableBand BandOf(PileId pile) { return IsColumn(pile) ? BAND_TABLEAU : BAND_UPPER; }
+
+// The keyboard's marks on the places of one band: a lifted card is shown inverted on its place, and
+// the focus ring is dotted around its place. Neither is drawn before the first play key, so a game
+// played with the pointer alone is painted without them.
+void DrawKeyboardMarks(HDC dc, TableBand band) {
+    const KeyboardPlay& play = CurrentKeyboardPlay();
+    if (play.lifted != NO_PILE && BandOf(play.lifted) == band) {
+        POINT p = TopCardPlace(play.lifted);
+        RECT card{p.x, p.y, p.x + cardMetrics.cardWidth, p.y + cardMetrics.cardHeight};
+        InvertRect(dc, &card);
+    }
+    if (play.shown && BandOf(play.focus) == band) {
+        RECT ring = FocusRing(play.focus);
+        DrawFocusRect(dc, &ring);
+    }
+}
+
 }  // namespace
 
 RECT StockCountRect() {
@@ -115,7 +139,9 @@ void PaintTable(HWND window) {
     DrawStock(dc);
     DrawWaste(dc);
     DrawFoundations(dc);
+    DrawKeyboardMarks(dc, BAND_UPPER);
     DrawTableau(dc, window);
+    DrawKeyboardMarks(dc, BAND_TABLEAU);
 
     SelectObject(dc, previousBrush);
     EndPaint(window, &paint);

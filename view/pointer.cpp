@@ -31,12 +31,6 @@ void InvalidatePlace(HWND window, POINT p) {
 
 int16_t WasteLeft() { return static_cast<int16_t>(PilePosition(PILE_WASTE, 0).x); }
 
-// The top place of a pile: a column's or the waste's last card, a foundation's one place.
-POINT TopPlace(PileId pile) {
-    if (IsFoundation(pile)) return PilePosition(pile, 0);
-    return PilePosition(pile, static_cast<int16_t>(PileCount(pile) - 1));
-}
-
 // Score, snapshot and, after a card went up, the test for a won game, in this order.
 void CompleteMove(MoveOutcome outcome) {
     ScoreMove(outcome);
@@ -105,7 +99,7 @@ void DropCarriedCard(HWND window, PileId target) {
     MoveOutcome outcome = DropCard(dragState.card, dragState.source, target);
     PileId receiver = outcome == OUTCOME_RETURNED ? dragState.source : target;
     ForgetCarriedCard();
-    POINT place = TopPlace(receiver);
+    POINT place = TopCardPlace(receiver);
     InvalidatePlace(window, place);
     if (receiver == PILE_WASTE && PileCount(PILE_WASTE) >= WASTE_SHIFTS_FROM)
         Invalidate(window, WasteLeft(), place.y, place.x + cardMetrics.cardWidth,
@@ -123,11 +117,14 @@ void HandlePress(HWND window, int16_t x, int16_t y) {
     PutBackCarriedCard(window);
     dragState.pressX = x;
     dragState.pressY = y;
-    PileId p = HitTestPress(x, y);
-    if (p == PILE_STOCK)
+    PressPlace(window, HitTestPress(x, y));
+}
+
+void PressPlace(HWND window, PileId pile) {
+    if (pile == PILE_STOCK)
         PressStock(window);
-    else if (p != NO_PILE)
-        PressPile(window, p);
+    else if (pile != NO_PILE)
+        PressPile(window, pile);
 }
 
 void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y) {
@@ -166,12 +163,16 @@ void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y) {
 
 void HandleRelease(HWND window, int16_t x, int16_t y) {
     if (dragState.card == NO_CARD) return;
-    PileId target = HitTestDrop(x, y);
-    if (target == dragState.source) {
-        bool click = std::abs(x - dragState.pressX) <= CLICK_TOLERANCE &&
-                     std::abs(y - dragState.pressY) <= CLICK_TOLERANCE;
-        target = click ? FindDestination(dragState.card, dragState.source) : NO_PILE;
-    }
+    bool click = std::abs(x - dragState.pressX) <= CLICK_TOLERANCE &&
+                 std::abs(y - dragState.pressY) <= CLICK_TOLERANCE;
+    ReleaseOver(window, HitTestDrop(x, y), click ? RELEASE_CLICK : RELEASE_DRAG);
+}
+
+void ReleaseOver(HWND window, PileId pile, ReleaseKind kind) {
+    if (dragState.card == NO_CARD) return;
+    PileId target = pile;
+    if (target == dragState.source)
+        target = kind == RELEASE_CLICK ? FindDestination(dragState.card, dragState.source) : NO_PILE;
     DropCarriedCard(window, target);
 }
 

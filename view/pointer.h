@@ -32,6 +32,16 @@ void HandlePress(HWND window, int16_t x, int16_t y);
 void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y);
 // WM_LBUTTONUP: drops the carried card on the pile under the pointer, or where a click sends it.
 void HandleRelease(HWND window, int16_t x, int16_t y);
+
+// What a press on a pile's place does, without a pointer: the stock is turned (or redealt), or the
+// top card of a column, a foundation or the waste is taken and carried. For the keyboard.
+void PressPlace(HWND window, PileId pile);
+// How a release over the carried card's own source counts: a click sends the card where the rules
+// choose, a drag puts it back.
+enum ReleaseKind : uint8_t { RELEASE_DRAG, RELEASE_CLICK };
+// What a release over `pile` does with the carried card (nothing when none is carried): dropped
+// there if the rules allow it, otherwise back on its source. HandleRelease and the keyboard alike.
+void ReleaseOver(HWND window, PileId pile, ReleaseKind kind);
 // Puts a carried card back on its source as a refused drop does, with the same repainting; nothing
 // when no card is carried. For commands chosen from the keyboard while a card is carried.
 void PutBackCarriedCard(HWND window);

@@ -9,12 +9,6 @@ namespace {
 // The status bar is created as the main window's child with id 0.
 constexpr int STATUS_BAR_ID = 0;
 
-// The height the status bar covers at the bottom of the client area while it is shown.
-int StatusBarHeight(HWND window) {
-    HWND statusBar = GetDlgItem(window, STATUS_BAR_ID);
-    return statusBar != 0 && IsWindowVisible(statusBar) ? GetSystemMetrics(SM_CYMENU) : 0;
-}
-
 void InvalidateBand(HWND window, const RECT& client, int top, int bottom) {
     RECT band{client.left, top, client.right, bottom};
     InvalidateRect(window, &band, TRUE);
@@ -61,6 +55,11 @@ void ThumbPosition(HWND window, int16_t position) {
 }
 
 }  // namespace
+
+int StatusBarHeight(HWND window) {
+    HWND statusBar = GetDlgItem(window, STATUS_BAR_ID);
+    return statusBar != 0 && IsWindowVisible(statusBar) ? GetSystemMetrics(SM_CYMENU) : 0;
+}
 
 void HandleScroll(HWND window, WPARAM code, int16_t position) {
     switch (code) {

@@ -13,3 +13,6 @@ constexpr int16_t SCROLL_MAX = 15;
 // that comes into view, the thumb's release jumps to position; every other code is ignored. The
 // status bar is the main window's child with id 0.
 void HandleScroll(HWND window, WPARAM code, int16_t position);
+// The height the status bar (the main window's child with id 0) covers at the bottom of the client
+// area: the menu bar's height while it shows, otherwise 0.
+int StatusBarHeight(HWND window);
