@@ -2,7 +2,6 @@
 // invalidated rectangles leaves exactly the pixels of a whole paint.
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "model/rules.h"
@@ -215,37 +214,7 @@ TEST_P(Painting, AnyInvalidatedRectanglesRepaintExactlyAsAWholePaint) {
     FullTable();
     FillColumn(6, 12);
     scrollPosition = 2;
-    PaintWhole();
-    const std::vector<uint32_t> whole = Client();
-    std::mt19937 random(1234 + GetParam());
-    std::uniform_int_distribution<int> xs(-20, CLIENT_WIDTH + 20), ys(-20, CLIENT_HEIGHT + 20);
-    std::uniform_int_distribution<int> counts(1, 6);
-    for (int round = 0; round < 12; ++round) {
-        // Scribble over everything, then repaint only some rectangles.
-        HDC dc = GetDC(window);
-        HBRUSH scribble = CreateSolidBrush(RGB(0x01, 0x02, 0x03));
-        RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
-        FillRect(dc, &all, scribble);
-        ReleaseDC(window, dc);
-        DeleteObject(scribble);
-        PixelSet invalid(CLIENT_WIDTH, CLIENT_HEIGHT);
-        for (int k = counts(random); k > 0; --k) {
-            int x1 = xs(random), x2 = xs(random), y1 = ys(random), y2 = ys(random);
-            RECT r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-            InvalidateRect(window, &r, TRUE);
-            invalid.Add(r);
-        }
-        UpdateWindow(window);
-        Settle();
-        const std::vector<uint32_t> now = Client();
-        int wrong = 0;
-        for (int y = 0; y < CLIENT_HEIGHT; ++y)
-            for (int x = 0; x < CLIENT_WIDTH; ++x) {
-                uint32_t expected = invalid.Has(x, y) ? whole[y * CLIENT_WIDTH + x] : PROBE_PIXEL;
-                if (now[y * CLIENT_WIDTH + x] != expected) ++wrong;
-            }
-        EXPECT_EQ(wrong, 0) << "round " << round;
-    }
+    ExpectPartialRepaintsMatchWhole(1234 + GetParam());
 }
 
 TEST_P(Painting, APaintLeavesNoObjectBehind) {

@@ -2,6 +2,7 @@
 #include "tests/view/table_window.h"
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 
 #include "history/history.h"
@@ -11,6 +12,7 @@
 #include "tests/view/placeholder_cards.h"
 #include "tests/view/table_setup.h"
 #include "view/card_images.h"
+#include "view/keyboard.h"
 #include "view/paint.h"
 #include "view/pointer.h"
 #include "view/scroll.h"
@@ -49,8 +51,12 @@ LRESULT TestTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        LeaveKeyboardPlay(window);
         HandlePress(window, X(lParam), Y(lParam));
         return 0;
+    case WM_KEYDOWN:
+        HandleKey(window, wParam);
+        return DefWindowProc(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
         HandleMove(window, wParam, X(lParam), Y(lParam));
         return 0;
@@ -128,6 +134,7 @@ void TableWindowTest::SetUp() {
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
     SetHistoryWindow(0);
     ResetHistory();
+    ResetKeyboardPlay();
     SetCardImageInstance(TEST_INSTANCE);
     ClearCardImages();
     UseSizeClass(SIZE_LARGE);
@@ -137,6 +144,7 @@ void TableWindowTest::SetUp() {
 
 void TableWindowTest::TearDown() {
     ForgetCarriedCard();
+    ResetKeyboardPlay();
     DeleteCardImages();
     if (window != 0) DestroyWindow(window);
     Settle();
@@ -174,8 +182,13 @@ uint32_t TableWindowTest::Pixel(int x, int y) {
 std::vector<uint32_t> TableWindowTest::Client() {
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(CLIENT_WIDTH) * CLIENT_HEIGHT);
+    POINT origin{};
+    const gdi::Surface* screen = Screen(window, &origin);
     for (int y = 0; y < CLIENT_HEIGHT; ++y)
-        for (int x = 0; x < CLIENT_WIDTH; ++x) pixels.push_back(Pixel(x, y));
+        for (int x = 0; x < CLIENT_WIDTH; ++x) {
+            bool on = screen != nullptr && screen->contains(origin.x + x, origin.y + y);
+            pixels.push_back(on ? screen->at(origin.x + x, origin.y + y) & 0xFFFFFF : 0xFFFFFFFF);
+        }
     return pixels;
 }
 
@@ -207,4 +220,40 @@ int TableWindowTest::CardMismatches(int index, int x, int y, int dx, int dy, int
 
 void TableWindowTest::Mouse(UINT message, int x, int y, WPARAM keys) {
     SendMessage(window, message, keys, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
+}
+
+void TableWindowTest::Key(WPARAM key) { SendMessage(window, WM_KEYDOWN, key, 1); }
+
+void TableWindowTest::ExpectPartialRepaintsMatchWhole(unsigned seed) {
+    PaintWhole();
+    const std::vector<uint32_t> whole = Client();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> xs(-20, CLIENT_WIDTH + 20), ys(-20, CLIENT_HEIGHT + 20);
+    std::uniform_int_distribution<int> counts(1, 6);
+    for (int round = 0; round < 12; ++round) {
+        // Scribble over everything, then repaint only some rectangles.
+        HDC dc = GetDC(window);
+        HBRUSH scribble = CreateSolidBrush(RGB(0x01, 0x02, 0x03));
+        RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+        FillRect(dc, &all, scribble);
+        ReleaseDC(window, dc);
+        DeleteObject(scribble);
+        PixelSet invalid(CLIENT_WIDTH, CLIENT_HEIGHT);
+        for (int k = counts(random); k > 0; --k) {
+            int x1 = xs(random), x2 = xs(random), y1 = ys(random), y2 = ys(random);
+            RECT r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+            InvalidateRect(window, &r, TRUE);
+            invalid.Add(r);
+        }
+        UpdateWindow(window);
+        Settle();
+        const std::vector<uint32_t> now = Client();
+        int wrong = 0;
+        for (int y = 0; y < CLIENT_HEIGHT; ++y)
+            for (int x = 0; x < CLIENT_WIDTH; ++x) {
+                uint32_t expected = invalid.Has(x, y) ? whole[y * CLIENT_WIDTH + x] : PROBE_PIXEL;
+                if (now[y * CLIENT_WIDTH + x] != expected) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "round " << round;
+    }
 }

@@ -53,8 +53,14 @@ protected:
     // the picture, differ from the placeholder picture of index.
     int CardMismatches(int index, int x, int y, int dx = 0, int dy = 0, int w = -1, int h = -1);
 
+    // Twelve rounds of: scribble over the whole client area, invalidate a few random rectangles,
+    // paint them; each round, inside the rectangles exactly the pixels of a whole paint must show.
+    void ExpectPartialRepaintsMatchWhole(unsigned seed);
+
     // Sends a mouse message with the left button held (or not) at (x, y).
     void Mouse(UINT message, int x, int y, WPARAM keys = MK_LBUTTON);
+    // Sends WM_KEYDOWN of the key, as the window with the focus receives it.
+    void Key(WPARAM key);
 
     HWND window = 0;
     HWND statusBar = 0;
