@@ -1,0 +1,134 @@
+// keyboard_play_test.cpp: the whole program played from the keyboard through morvaine-headless: a
+// game played with the pointer alone still shows exactly the pictures it showed before there was
+// keyboard play, the solver's won game replayed with keys alone ends with the win announced, and a
+// game of mixed pointer and keyboard moves saves the very file the pointer alone saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/keyboard_script.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script,
+               const std::vector<std::string>& args = SEED_7) {
+    e2e::Run run = e2e::RunScript(script, args, folder.path);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    return run;
+}
+
+// The pictures are the shots of runner_pointer.script as the program showed them before the
+// keyboard could play: the deal, a card clicked home, a card carried, two cards turned.
+TEST(KeyboardPlay, AGamePlayedWithThePointerAloneShowsThePicturesItAlwaysShowed) {
+    e2e::KeptFolder folder;
+    RunIn(folder, e2e::Scenario("runner_pointer.script"));
+    for (const char* name : {"deal.png", "click.png", "carried.png", "dblclick.png"}) {
+        SCOPED_TRACE(name);
+        e2e::Picture shot, before;
+        ASSERT_TRUE(e2e::ReadPng(folder / name, &shot));
+        ASSERT_TRUE(e2e::ReadPng(std::string(MORVAINE_GOLDEN) + "/" + name, &before));
+        ASSERT_EQ(shot.width, before.width);
+        ASSERT_EQ(shot.height, before.height);
+        int differing = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i)
+            if (shot.pixels[i] != before.pixels[i]) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(KeyboardPlay, TheWonGamePlayedWithKeysAloneEndsWithTheWinAnnounced) {
+    std::string keys = KeysForPointerScript(e2e::Scenario("win.script"));
+    for (const char* pointer : {"\nclick ", "\ndrag ", "\npress ", "\nrelease ", "\nscroll "})
+        ASSERT_EQ(keys.find(pointer), std::string::npos) << "a pointer command is left: " << pointer;
+    e2e::KeptFolder folder;
+    std::ofstream(folder / "win_keys.script") << keys;  // kept to look at when the test fails
+    RunIn(folder, keys, Words(e2e::Scenario("win.args")));
+    json expect = json::parse(e2e::Scenario("win.expect"));
+    json dump = e2e::ReadJson(folder / expect.at("dump").get<std::string>());
+    const json* window = e2e::FindWindow(dump, expect.at("window").get<std::string>());
+    ASSERT_NE(window, nullptr);
+    const json* child = e2e::FindChild(*window, expect.at("child").get<int>());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->at("text"), expect.at("text"));
+    EXPECT_EQ(child->at("text"), "YOU WIN !   Score: 144 ");
+}
+
+// The deal of seed 7 on the large cards: the Four of hearts from column 3 onto column 2, a stock
+// turn, the Three of clubs from column 7 onto column 1, a second turn taken back and made again,
+// and the Four of spades dragged from column 8 onto column 3; then saved under the proposed name.
+const char* const POINTER_GAME = R"(button 100
+click 264 317
+click 39 155
+click 564 317
+click 39 155
+menu Game/Undo
+menu Game/Redo
+drag 639 317 264 337
+dump played.json
+menu Game/Save
+button 101
+button 1
+)";
+
+// The same moves, half of them from the keyboard and Redo from the menu's keys; a menu opened
+// while a card is lifted puts it back before the card is lifted again and dropped.
+const char* const MIXED_GAME = R"(button 100
+click 264 317
+key space
+key Down
+key End
+key Left
+key Left
+key Return
+click 39 155
+menu Game/Undo
+key alt+g
+key d
+key Right
+key space
+key alt+g
+key Escape
+key Escape
+key space
+key Left
+key Left
+key Left
+key Left
+key Left
+key space
+dump played.json
+menu Game/Save
+button 101
+button 1
+)";
+
+TEST(KeyboardPlay, AGameOfPointerAndKeyboardMovesSavesTheFileThePointerAloneSaves) {
+    e2e::KeptFolder pointer, mixed;
+    RunIn(pointer, POINTER_GAME);
+    RunIn(mixed, MIXED_GAME);
+    ASSERT_TRUE(e2e::FileExists(pointer / "morvsave.000"));
+    ASSERT_TRUE(e2e::FileExists(mixed / "morvsave.000"));
+    std::string file = e2e::ReadFile(pointer / "morvsave.000");
+    EXPECT_EQ(file.size(), 126u * (1 + 6)) << "the header, the deal and five moves";
+    EXPECT_EQ(e2e::ReadFile(mixed / "morvsave.000"), file);
+    json a = e2e::ReadJson(pointer / "played.json"), b = e2e::ReadJson(mixed / "played.json");
+    EXPECT_EQ(e2e::StatusText(b), e2e::StatusText(a));
+    EXPECT_EQ(e2e::FindWindow(b, "MainClass")->at("menu"), e2e::FindWindow(a, "MainClass")->at("menu"));
+}
+
+}  // namespace
