@@ -182,13 +182,11 @@ uint32_t TableWindowTest::Pixel(int x, int y) {
 std::vector<uint32_t> TableWindowTest::Client() {
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(CLIENT_WIDTH) * CLIENT_HEIGHT);
-    POINT origin{};
-    const gdi::Surface* screen = Screen(window, &origin);
+    gdi::Surface screen;
+    bool shown = inspect::ClientPixels(window, &screen);
     for (int y = 0; y < CLIENT_HEIGHT; ++y)
-        for (int x = 0; x < CLIENT_WIDTH; ++x) {
-            bool on = screen != nullptr && screen->contains(origin.x + x, origin.y + y);
-            pixels.push_back(on ? screen->at(origin.x + x, origin.y + y) & 0xFFFFFF : 0xFFFFFFFF);
-        }
+        for (int x = 0; x < CLIENT_WIDTH; ++x)
+            pixels.push_back(shown && screen.contains(x, y) ? screen.at(x, y) & 0xFFFFFF : 0xFFFFFFFF);
     return pixels;
 }
 
