@@ -672,6 +672,8 @@ void InvertRect(HDC hdc, const RECT* rect);
 BOOL DrawFocusRect(HDC hdc, const RECT* rect);
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+// TRUE when some part of `rect` (logical) lies inside the DC's clip region, so drawing it shows.
+BOOL RectVisible(HDC hdc, const RECT* rect);
 
 HDC CreateCompatibleDC(HDC hdc);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);

@@ -20,6 +20,9 @@ HBITMAP CardImages[CARD_IMAGE_COUNT];
 // Block-copies width x height from (0, 0) of bitmap to (x, y) of dc through a memory context that
 // lives for this copy only; the bitmap is selected out again before the context goes.
 void BlitBitmap(HDC dc, HBITMAP bitmap, int16_t x, int16_t y, int16_t width, int16_t height) {
+    // A picture wholly outside what the context may draw is skipped before any context is made.
+    RECT place{x, y, x + width, y + height};
+    if (!RectVisible(dc, &place)) return;
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);

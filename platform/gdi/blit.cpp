@@ -97,6 +97,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
     if (rop != SRCCOPY || d == nullptr || s == nullptr || s->target == nullptr) return FALSE;
     if (width <= 0 || height <= 0) return TRUE;
     RECT box = ToDevice(*d, RECT{x, y, x + width, y + height});
+    if (!Touches(d->clip, box)) return TRUE;
     const int sx = xSrc + s->originX - box.left;  // source x = destination x + sx
     const int sy = ySrc + s->originY - box.top;
     Region clip = EffectiveClip(*d);
@@ -152,6 +153,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
         return BitBlt(dest, dl, dt, dw, dh, src, sl - s->originX, st - s->originY, rop);
 
     RECT box = ToDevice(*d, RECT{dl, dt, dl + dw, dt + dh});
+    if (!Touches(d->clip, box)) return TRUE;
     Region clip = EffectiveClip(*d);
     clip.intersect(box);
     if (clip.empty()) return TRUE;

@@ -194,6 +194,13 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     return dc->clip.type();
 }
 
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DcObject* dc = FindDC(hdc);
+    if (dc == nullptr || rect == nullptr || dc->target == nullptr) return FALSE;
+    RECT box = IntersectRects(ToDevice(*dc, *rect), SurfaceBounds(*dc->target));
+    return Touches(dc->clip, box) ? TRUE : FALSE;
+}
+
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DcObject* dc = FindDC(hdc);
     if (dc == nullptr) return ERROR;

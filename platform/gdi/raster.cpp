@@ -3,6 +3,7 @@
 #include "platform/gdi/raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/gdi/dc.h"
@@ -17,10 +18,13 @@ void FillClipped(DcObject& dc, const Region& clip, const RECT& r, uint32_t pixel
         RECT part = IntersectRects(inSurface, c);
         if (RectEmpty(part)) continue;
         NoteDrawn(dc, part);
-        for (int y = part.top; y < part.bottom; ++y) {
-            uint32_t* row = &surface.at(part.left, y);
-            std::fill(row, row + (part.right - part.left), pixel);
-        }
+        // The first row is filled pixel by pixel, the others are block copies of it: the library's
+        // copy moves many pixels at a time.
+        const size_t width = static_cast<size_t>(part.right - part.left);
+        const uint32_t* first = &surface.at(part.left, part.top);
+        std::fill_n(&surface.at(part.left, part.top), width, pixel);
+        for (int y = part.top + 1; y < part.bottom; ++y)
+            std::memcpy(&surface.at(part.left, y), first, width * sizeof(uint32_t));
     }
 }
 
@@ -34,6 +38,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     RECT box = ToDevice(*dc, RECT{left, top, right, bottom});
+    if (!Touches(dc->clip, box)) return TRUE;
     Region clip = EffectiveClip(*dc);
     clip.intersect(box);
     if (clip.empty()) return TRUE;
@@ -63,6 +68,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     const auto* b = Find<BrushObject>(brush);
     if (dc == nullptr || rect == nullptr || b == nullptr) return FALSE;
     RECT box = ToDevice(*dc, *rect);
+    if (!Touches(dc->clip, box)) return TRUE;
     Region clip = EffectiveClip(*dc);
     clip.intersect(box);
     if (clip.empty() || b->null) return TRUE;

@@ -124,4 +124,11 @@ void Region::offset(int dx, int dy) {
     }
 }
 
+bool Touches(const Region& region, const RECT& r) {
+    if (RectEmpty(r)) return false;
+    for (const RECT& c : region.rects())
+        if (c.left < r.right && r.left < c.right && c.top < r.bottom && r.top < c.bottom) return true;
+    return false;
+}
+
 }  // namespace gdi

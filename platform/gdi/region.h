@@ -40,6 +40,8 @@ private:
 };
 
 bool RectEmpty(const RECT& r);
+// True when some pixel of `r` lies in `region`: the cheap test before any drawing work.
+bool Touches(const Region& region, const RECT& r);
 RECT IntersectRects(const RECT& a, const RECT& b);  // empty result is {0,0,0,0}
 
 }  // namespace gdi

@@ -121,6 +121,33 @@ TEST(Raster, ClipCallsAnswerTheRegionTypeInLogicalCoordinates) {
     gdi::DeleteSurfaceDC(dc);
 }
 
+TEST(Raster, RectVisibleAnswersWhetherAnyPixelOfTheRectangleIsInsideTheClip) {
+    // Logical (0, 0) at (10, 5) of the surface; the clip is logical (0, 0)-(20, 20) less a hole at
+    // (5, 5)-(15, 15).
+    gdi::Surface window(60, 40, BG);
+    HDC dc = gdi::CreateSurfaceDC(&window, 10, 5, gdi::Region(RECT{10, 5, 30, 25}));
+    ExcludeClipRect(dc, 5, 5, 15, 15);
+    struct Case {
+        RECT rect;
+        BOOL visible;
+    };
+    const Case cases[] = {
+        {{0, 0, 3, 3}, TRUE},        // inside
+        {{6, 6, 14, 14}, FALSE},     // in the hole
+        {{14, 14, 16, 16}, TRUE},    // the hole's corner and beyond
+        {{20, 0, 30, 10}, FALSE},    // right of the clip: right edges are excluded
+        {{-5, -5, 0, 0}, FALSE},     // touching the top-left corner from outside
+        {{-5, -5, 1, 1}, TRUE},      // one pixel over it
+        {{3, 3, 3, 9}, FALSE},       // empty
+        {{-100, 0, 100, 1}, TRUE},   // across everything
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RectVisible(dc, &c.rect), c.visible)
+            << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+    EXPECT_EQ(RectVisible(0, &cases[0].rect), FALSE);
+    gdi::DeleteSurfaceDC(dc);
+}
+
 TEST(Raster, SurfaceDcDrawsOnlyInsideItsRegion) {
     // An update region of two strips, as BeginPaint would give after two invalidations.
     gdi::Region update(RECT{0, 0, 20, 3});
