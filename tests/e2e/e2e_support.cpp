@@ -57,6 +57,29 @@ std::string Scenario(const std::string& name) {
     return ReadFile(path);
 }
 
+std::vector<std::string> WinArgs() {
+    std::istringstream in(Scenario("win.args"));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+WinAnnouncement ReadWinAnnouncement(const std::string& folder) {
+    WinAnnouncement win;
+    nlohmann::json expect = nlohmann::json::parse(Scenario("win.expect"));
+    win.expected = expect.at("text").get<std::string>();
+    std::string dumpPath = folder + "/" + expect.at("dump").get<std::string>();
+    if (!FileExists(dumpPath)) return win;
+    nlohmann::json dump = ReadJson(dumpPath);
+    const nlohmann::json* window = FindWindow(dump, expect.at("window").get<std::string>());
+    const nlohmann::json* child = window != nullptr ? FindChild(*window, expect.at("child").get<int>()) : nullptr;
+    if (child == nullptr) return win;
+    win.found = true;
+    win.text = child->at("text").get<std::string>();
+    win.visible = child->at("visible").get<bool>();
+    return win;
+}
+
 Run RunScript(const std::string& script, std::vector<std::string> args, std::string folder,
               std::string configDir) {
     if (folder.empty()) folder = MakeTempFolder();

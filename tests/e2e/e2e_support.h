@@ -74,6 +74,18 @@ Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args =
 // The text of a scenario file in tests/e2e/scenarios/.
 std::string Scenario(const std::string& name);
 
+// The solver's won game: the runner's options it was found under (win.args, as words), and what
+// win.expect asks of the dump its script writes: the status bar's text and visibility in the dump
+// that the run in `folder` wrote, beside the text expected. `found` is false when the dump or the
+// child is missing.
+std::vector<std::string> WinArgs();
+struct WinAnnouncement {
+    bool found = false;
+    std::string text, expected;
+    bool visible = false;
+};
+WinAnnouncement ReadWinAnnouncement(const std::string& folder);
+
 nlohmann::json ReadJson(const std::string& path);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,6 @@ namespace {
 using nlohmann::json;
 
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
 
 e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script,
                const std::vector<std::string>& args = SEED_7) {
@@ -57,15 +49,12 @@ TEST(KeyboardPlay, TheWonGamePlayedWithKeysAloneEndsWithTheWinAnnounced) {
         ASSERT_EQ(keys.find(pointer), std::string::npos) << "a pointer command is left: " << pointer;
     e2e::KeptFolder folder;
     std::ofstream(folder / "win_keys.script") << keys;  // kept to look at when the test fails
-    RunIn(folder, keys, Words(e2e::Scenario("win.args")));
-    json expect = json::parse(e2e::Scenario("win.expect"));
-    json dump = e2e::ReadJson(folder / expect.at("dump").get<std::string>());
-    const json* window = e2e::FindWindow(dump, expect.at("window").get<std::string>());
-    ASSERT_NE(window, nullptr);
-    const json* child = e2e::FindChild(*window, expect.at("child").get<int>());
-    ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->at("text"), expect.at("text"));
-    EXPECT_EQ(child->at("text"), "YOU WIN !   Score: 144 ");
+    RunIn(folder, keys, e2e::WinArgs());
+    e2e::WinAnnouncement win = e2e::ReadWinAnnouncement(folder.path);
+    ASSERT_TRUE(win.found);
+    EXPECT_EQ(win.text, win.expected);
+    EXPECT_EQ(win.text, "YOU WIN !   Score: 144 ");
+    EXPECT_TRUE(win.visible);
 }
 
 // The deal of seed 7 on the large cards: the Four of hearts from column 3 onto column 2, a stock

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -377,28 +376,16 @@ TEST(RunnerContract, TwoRunsOfOneScriptWriteTheSameFiles) {
     EXPECT_GT(compared, 10);
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    std::string word;
-    while (in >> word) words.push_back(word);
-    return words;
-}
-
 // The solver's won game, replayed with the options it was found under.
 TEST(RunnerContract, TheWonGameEndsWithTheWinAnnounced) {
     e2e::KeptFolder folder;
-    e2e::Run run = e2e::RunScript(e2e::Scenario("win.script"), Words(e2e::Scenario("win.args")), folder.path);
+    e2e::Run run = e2e::RunScript(e2e::Scenario("win.script"), e2e::WinArgs(), folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    json expect = json::parse(e2e::Scenario("win.expect"));
-    json dump = e2e::ReadJson(folder / expect.at("dump").get<std::string>());
-    const json* window = e2e::FindWindow(dump, expect.at("window").get<std::string>());
-    ASSERT_NE(window, nullptr);
-    const json* child = e2e::FindChild(*window, expect.at("child").get<int>());
-    ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->at("text"), expect.at("text"));
-    EXPECT_EQ(child->at("text"), "YOU WIN !   Score: 144 ");
-    EXPECT_TRUE(child->at("visible").get<bool>());
+    e2e::WinAnnouncement win = e2e::ReadWinAnnouncement(folder.path);
+    ASSERT_TRUE(win.found);
+    EXPECT_EQ(win.text, win.expected);
+    EXPECT_EQ(win.text, "YOU WIN !   Score: 144 ");
+    EXPECT_TRUE(win.visible);
 }
 
 }  // namespace

@@ -143,6 +143,34 @@ TEST_F(Keyboard, TheFocusMovesAlongEachRowAndToTheNearestPlaceOfTheNextRow) {
     }
 }
 
+TEST_F(Keyboard, TheRingLiesTwoPixelsAroundTheTopCardAndAColumnsIsCutAtTheTableausTop) {
+    // The large cards: the tableau from y = 210, columns 20 pixels apart.
+    SetColumn(3, {FOUR_HEARTS, FIVE_HEARTS});
+    SetColumn(4, {FOUR_HEARTS});
+    FillWaste(3);
+    struct Ring {
+        PileId place;
+        int16_t scroll;
+        RECT ring;
+    };
+    static const Ring rings[] = {
+        {PILE_STOCK, 0, {2, 106, 77, 206}},
+        {PILE_WASTE, 0, {79 + 32 - 2, 106, 79 + 32 + 73, 206}},
+        {17, 0, {602, 4, 677, 104}},
+        {3, 0, {227, 228, 302, 328}},
+        {4, 0, {302, 210, 377, 308}},  // one card: its ring's top edge on the card's own
+        {5, 0, {377, 210, 452, 308}},  // an empty column: around its empty place
+        {3, 1, {227, 210, 302, 308}},
+        {4, 6, {302, 210, 377, 210}},  // scrolled away under the upper area: nothing left
+    };
+    for (const Ring& r : rings) {
+        scrollPosition = r.scroll;
+        RECT ring = FocusRing(r.place);
+        EXPECT_TRUE(SameRect(ring, r.ring)) << int(r.place) << " at " << r.scroll << ": " << ring.left << ","
+                                            << ring.top << "," << ring.right << "," << ring.bottom;
+    }
+}
+
 TEST_F(Keyboard, TheRingShowsAtTheFirstPlayKeyThereAndGoesAtAPressOfThePointer) {
     FullTable();
     PaintWhole();
