@@ -19,9 +19,7 @@ static_assert(static_cast<int>(EventKind::MouseMove) == 1 && static_cast<int>(Ev
 EM_JS(int, TakePageEvent, (int32_t* fields), { return MorvaineWeb.takeEvent(fields); });
 
 // Waits until the page has input or `timeoutMs` pass (-1: no limit); answers whether input came.
-EM_ASYNC_JS(int, WaitForPageInput, (int timeoutMs), {
-    return await MorvaineWeb.waitForInput(timeoutMs);
-});
+EM_ASYNC_JS(int, WaitForPageInput, (int timeoutMs), { return await MorvaineWeb.waitForInput(timeoutMs); });
 
 bool Pointer(EventKind kind) {
     return kind == EventKind::MouseMove || kind == EventKind::ButtonDown || kind == EventKind::ButtonUp;

@@ -1,11 +1,11 @@
 // main.cpp: the program's entry in the web page: opens the browser's storage as the folder of
 // the settings and saved games, then runs WinMain.
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/host/web/web_host.h"
 #include "platform/win.h"
@@ -30,8 +30,9 @@ EM_JS(void, PageProgramEnded, (int code), { MorvaineWeb.programEnded(code); });
 
 int main() {
     if (!OpenStorage(HOME))
-        std::fprintf(stderr, "morvaine: the browser keeps no files for this page: saved games last "
-                             "until it is closed\n");
+        std::fprintf(stderr,
+                     "morvaine: the browser keeps no files for this page: saved games last "
+                     "until it is closed\n");
     setenv("HOME", HOME, 1);
     unsetenv("XDG_CONFIG_HOME");
     if (chdir(HOME) != 0) std::perror("morvaine: cannot enter the folder of saved games");
