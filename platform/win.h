@@ -556,6 +556,8 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
 LPVOID GlobalLock(HGLOBAL mem);
 BOOL GlobalUnlock(HGLOBAL mem);
 HGLOBAL GlobalFree(HGLOBAL mem);
+// The memory available to the program now, at most 0xFFFFFFFF bytes; a test or tool may fix the
+// answer (inspect.h).
 DWORD GetFreeSpace(UINT flags);
 
 // DOS-style files. A bare name is relative to the current directory; no other place is searched.
@@ -588,6 +590,8 @@ void FreeProcInstance(FARPROC proc);
 // ---- USER: windows and messages ------------------------------------------------------------------
 
 BOOL RegisterClass(const WNDCLASS* wndClass);
+// The window's rectangle keeps the old metrics: one created W x H with a sizing frame, a caption, a
+// menu bar and a vertical scroll bar has a client area of W - 24 by H - 46.
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
@@ -606,11 +610,18 @@ HWND GetFocus(void);
 int GetSystemMetrics(int index);
 DWORD GetSysColor(int index);
 
+// Posted messages first, then the quit flag, then input, then WM_PAINT for a window with a non-empty
+// update region; shows every changed framebuffer before it waits on the host. When the host has no
+// more input to give, it answers FALSE with a WM_QUIT, as if the program had quit.
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
+// GetMessage's order without waiting and without presenting: FALSE when nothing is there.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
+// Calls the window's procedure, then shows every framebuffer that changed meanwhile.
 LONG DispatchMessage(const MSG* msg);
+// Queues the message; fails only for a window that does not exist (the queue has no size limit).
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Calls the window's procedure at once and answers what it answered; 0 for no window.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -624,13 +635,25 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 
 // ---- USER: painting and scrolling ----------------------------------------------------------------
 
+// Adds `rect` (client coordinates; nullptr: the whole client area) to the update region; window 0
+// invalidates the whole client area of every top-level window. Nothing is drawn until the paint.
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rect);
+// Sends WM_PAINT at once to the window and then to each of its children whose update region is not
+// empty; a hidden window gets none.
 void UpdateWindow(HWND hwnd);
+// Takes the update region, which it leaves empty, and answers a DC clipped to it and to the visible
+// client area; a pending erase is sent as WM_ERASEBKGND first, and a refused erase is reported in
+// fErase. The frame is repainted first when it is owed.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+// A DC that draws straight into the window's framebuffer, clipped to the visible client area.
 HDC GetDC(HWND hwnd);
+// Frees a DC of GetDC and shows what it drew at once, unless a paint of the window is due: then it
+// is shown with that paint.
 int ReleaseDC(HWND hwnd, HDC hdc);
+// Moves the framebuffer's pixels of the client area (or `scrollRect`, within `clipRect`) by dx, dy;
+// what they uncovered, and a pending update region moved with them, is left to be painted.
 void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
 void SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
@@ -652,7 +675,11 @@ void SetDlgItemText(HWND dialog, int id, LPCSTR text);
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int maxCount);
 LONG SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 
+// A modal box with an OK button only (no icon is drawn); a box asking for other buttons is not made
+// and the answer is 0.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// HELP_INDEX shows the program's help text (RT_HELPTEXT) in a window of the stand-in; HELP_QUIT
+// closes it. Other requests are refused: the viewer has no topics.
 BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD data);
 
 // ---- GDI -----------------------------------------------------------------------------------------
@@ -681,6 +708,8 @@ BOOL DeleteDC(HDC hdc);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
                 int widthSrc, int heightSrc, DWORD rop);
+// A bitmap of the program's RT_BITMAP resource `name`, found without regard to case; 0 when there
+// is none.
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
