@@ -41,6 +41,7 @@ void SetSaveLoadContext(HINSTANCE instance, HWND mainWindow, void (*place)(HWND 
 void SaveGameCommand() {
     if (!AskForName(NAME_MODE_SAVE)) return;
     int16_t result = WriteSavedGame();
+    // "Sucessfully" is spelt so on purpose: the program has always said it that way.
     MessageBox(ownerWindow, result == 0 ? "File Saved Sucessfully." : "Error writing file! Game NOT saved.",
                saveFileName, MB_OK);
 }
@@ -63,7 +64,7 @@ void LoadGameCommand() {
     // The posted undo finishes the load: it steps back to the file's last record and repaints.
     SetScoringMode(SCORING_OFF);
     historyCount = static_cast<int16_t>(last + 2);
-    PostMessage(ownerWindow, WM_COMMAND, IDM_UNDO, UNDO_FROM_LOAD);  // the menu's Undo finishes a load
+    PostMessage(ownerWindow, WM_COMMAND, IDM_UNDO, UNDO_FROM_LOAD);
 }
 
 void ProposeSaveName(LPARAM mode, char* out) {
@@ -76,6 +77,8 @@ void ProposeSaveName(LPARAM mode, char* out) {
         OFSTRUCT info;
         if (OpenFile(name, &info, OF_READ | OF_EXIST) == HFILE_ERROR) break;
     }
+    // The first free number is proposed for a save and the one before it for a load; deliberately no
+    // search past a gap, so files numbered after a missing one are not proposed.
     out[0] = 0;
     if (mode != NAME_MODE_SAVE) {
         if (n > 0) SaveName(n - 1, out);

@@ -136,7 +136,8 @@ int16_t TakeOver(const uint8_t* bytes, long length) {
     std::memcpy(block, bytes + SAVE_HEADER_SIZE, static_cast<size_t>(recordBytes));
     GlobalUnlock(historyBuffer);
     std::memcpy(tableState.deckOrder, bytes + SAVE_DECK, DECK_SIZE);
-    // Only bits 0 and 1 mean anything, but the byte is kept whole and saved again whole.
+    // Only bits 0 and 1 mean anything, but the byte is kept whole and saved again whole. On purpose
+    // the flags are not written to the settings: the next start reads the settings' own value.
     variationFlags = bytes[SAVE_FLAGS];
     return static_cast<int16_t>(recordBytes / HISTORY_RECORD_SIZE - 1);
 }

@@ -7,6 +7,8 @@ namespace {
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 constexpr DWORD CONTROL = WS_CHILD | WS_VISIBLE;
 
+// No button is the default one and Cancel is no IDCANCEL: on purpose, Return and Escape do nothing in
+// the Variations dialog.
 const DLGITEMTEMPLATE variationItems[] = {
     {6, 6, 100, 12, IDC_REUSE_ONCE, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Allow deck reuse once"},
     {6, 26, 100, 12, IDC_FROM_FOUNDATION, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Use from upper deck"},

@@ -25,6 +25,8 @@ void RunDialog(LPCSTR templateName, DLGPROC procedure) {
 
 void StartGame(bool isNew) {
     HWND window = MainWindow();
+    // The score is deliberately not set to 0: it runs on from game to game. Restart deals the same
+    // deck order again (no reshuffle), so a restarted game is not scored.
     SetScoringMode(isNew ? SCORING_ON : SCORING_OFF);
     DealGame(isNew);
     scrollPosition = 0;
@@ -43,6 +45,7 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     if (command >= IDM_EXIT && command <= IDM_REDO) PutBackLiftedCard(window);
     switch (command) {
     case IDM_EXIT:
+        // No question and no save: Exit ends the program at once, as closing the window does.
         DestroyWindow(window);
         break;
     case IDM_NEW:
