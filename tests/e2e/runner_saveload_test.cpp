@@ -28,7 +28,6 @@ constexpr int STATUS_TOP = 392;  // the large cards' status bar strip starts her
 
 // The deal of the first game under --clock 4: the start-up takes three seconds, so seed 7.
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
-constexpr uint16_t SEED = 7;
 
 e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script, std::vector<std::string> args = SEED_7) {
     e2e::Run run = e2e::RunScript(script, args, folder.path);
@@ -46,23 +45,16 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-// The deck order the game's shuffle makes from a seed, worked out independently here: the
-// generator steps its state by x 214013 + 2531011, and a drawn slot already taken is drawn again.
-std::vector<uint8_t> Shuffle(uint16_t seed) {
-    uint32_t state = seed;
-    bool taken[DECK_SIZE] = {};
-    std::vector<uint8_t> deck;
-    for (int p = 0; p < DECK_SIZE; ++p) {
-        int slot = 0;
-        do {
-            state = state * 214013u + 2531011u;
-            slot = static_cast<int>((state >> 16) & 32767) % DECK_SIZE;
-        } while (taken[slot]);
-        taken[slot] = true;
-        deck.push_back(static_cast<uint8_t>(slot % 52));
-    }
-    return deck;
-}
+// The deck order that the calendar second 7 shuffles, positions 0 to 103: each code twice.
+const std::vector<uint8_t> DECK_OF_SEED_7 = {
+     9,  2, 31, 20, 25, 16, 44, 42, 11, 12, 34, 17, 30, 27,  4, 16,
+    32, 33,  8, 14, 42,  5, 26, 48,  5,  1,  3, 37, 13,  6, 46, 41,
+    36, 15, 45,  3, 39, 11, 37,  9, 29, 22, 23, 47, 47, 19, 28, 10,
+    40,  4, 22, 45, 23, 31, 20, 43, 46, 41, 43, 30, 36, 21, 14, 12,
+    38, 39, 50, 35,  7, 49, 15, 13, 51, 40, 32,  6, 29,  7, 26,  1,
+    19, 44, 17, 33, 34, 49, 18,  8,  2, 24, 50,  0, 35,  0, 10, 25,
+    48, 28, 18, 27, 51, 24, 38, 21,
+};
 
 // The twelve card lists of a history record: columns 0 to 9, the stock, the waste. Every byte after
 // the waste's terminator up to the foundation tops must be filler.
@@ -167,7 +159,7 @@ TEST(SaveLoad, SaveWritesTheDeckAndEveryRecordAndTheFailuresSaySo) {
     EXPECT_EQ(file[0], sum);
     EXPECT_EQ(file[1], MAGIC);
     std::vector<uint8_t> deck(file.begin() + DECK_AT, file.begin() + DECK_AT + DECK_SIZE);
-    EXPECT_EQ(deck, Shuffle(SEED));
+    EXPECT_EQ(deck, DECK_OF_SEED_7);
     EXPECT_EQ(file[FLAGS_AT], 0);
     for (int i = FLAGS_AT + 1; i < RECORD_SIZE; ++i) EXPECT_EQ(file[i], 0) << "header byte " << i;
 
