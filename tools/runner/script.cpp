@@ -118,6 +118,135 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
+// ---- One parser per command: the command's name, the rest of its line, what it fills in ----------
+
+bool CountFits(const std::string& name, const Shape& shape, size_t count, std::string* error) {
+    if (static_cast<int>(count) >= shape.minNumbers && static_cast<int>(count) <= shape.maxNumbers) return true;
+    *error = name + ": expects " + std::to_string(shape.minNumbers) +
+             (shape.maxNumbers != shape.minNumbers ? " or " + std::to_string(shape.maxNumbers) : "") +
+             " number(s), got " + std::to_string(count);
+    return false;
+}
+
+bool ReadNumbers(const std::string& name, const std::vector<std::string>& args, Command* command,
+                 std::string* error) {
+    for (const std::string& a : args) {
+        int v = 0;
+        if (!ParseInt(a, &v)) {
+            *error = name + ": '" + a + "' is not a whole number";
+            return false;
+        }
+        command->numbers.push_back(v);
+    }
+    return true;
+}
+
+bool CoordinatesFit(const std::string& name, const Shape& shape, const Command& command, std::string* error) {
+    for (size_t i = 0; shape.coordinates && i < command.numbers.size() && i < 4; ++i)
+        if (command.numbers[i] < -POINTER_COORDINATE_LIMIT || command.numbers[i] > POINTER_COORDINATE_LIMIT) {
+            *error = name + ": coordinates run from -" + std::to_string(POINTER_COORDINATE_LIMIT) + " to " +
+                     std::to_string(POINTER_COORDINATE_LIMIT);
+            return false;
+        }
+    return true;
+}
+
+bool DragStepsFit(const Command& command, std::string* error) {
+    if (command.kind != CommandKind::Drag || command.numbers.size() != 5) return true;
+    if (command.numbers[4] >= 1 && command.numbers[4] <= MAX_DRAG_STEPS) return true;
+    *error = "drag: STEPS runs from 1 to " + std::to_string(MAX_DRAG_STEPS);
+    return false;
+}
+
+// A wait's milliseconds and a resize's sizes are never negative.
+bool SignFits(const std::string& name, const Command& command, std::string* error) {
+    if (command.kind != CommandKind::Wait && command.kind != CommandKind::Resize) return true;
+    for (int v : command.numbers)
+        if (v < 0) {
+            *error = name + ": negative value";
+            return false;
+        }
+    return true;
+}
+
+bool ParseNumeric(const std::string& name, const Shape& shape, const std::string& rest, Command* command,
+                  std::string* error) {
+    command->kind = shape.kind;
+    std::vector<std::string> args = Words(StripComment(rest));
+    return CountFits(name, shape, args.size(), error) && ReadNumbers(name, args, command, error) &&
+           CoordinatesFit(name, shape, *command, error) && DragStepsFit(*command, error) &&
+           SignFits(name, *command, error);
+}
+
+bool ParseType(const std::string&, const std::string& rest, Command* command, std::string* error) {
+    command->kind = CommandKind::Type;
+    return TypedText(rest, &command->text, error);
+}
+
+bool ParseMenu(const std::string&, const std::string& rest, Command* command, std::string* error) {
+    command->kind = CommandKind::Menu;
+    command->text = StripComment(rest);
+    while (!command->text.empty() && std::isspace(static_cast<unsigned char>(command->text.back())))
+        command->text.pop_back();
+    std::istringstream in(command->text);
+    std::string item;
+    while (std::getline(in, item, '/')) command->menuPath.push_back(item);
+    if (command->menuPath.size() == 2 && !command->menuPath[0].empty() && !command->menuPath[1].empty()) return true;
+    *error = "menu: expects a path of the form Title/Item";
+    return false;
+}
+
+bool ParseKeyCommand(const std::string&, const std::string& rest, Command* command, std::string* error) {
+    command->kind = CommandKind::Key;
+    std::vector<std::string> args = Words(StripComment(rest));
+    if (args.size() == 1) return ParseKey(args[0], command, error);
+    *error = "key: expects one key";
+    return false;
+}
+
+bool ParseScroll(const std::string&, const std::string& rest, Command* command, std::string* error) {
+    static const std::map<std::string, CommandKind> kinds = {
+        {"up", CommandKind::ScrollUp},
+        {"down", CommandKind::ScrollDown},
+        {"pageup", CommandKind::ScrollPageUp},
+        {"pagedown", CommandKind::ScrollPageDown},
+    };
+    std::vector<std::string> args = Words(StripComment(rest));
+    if (args.size() == 1 && kinds.count(args[0])) {
+        command->kind = kinds.at(args[0]);
+        return true;
+    }
+    int v = 0;
+    if (args.size() == 2 && args[0] == "thumb" && ParseInt(args[1], &v)) {
+        command->kind = CommandKind::ScrollThumb;
+        command->numbers.push_back(v);
+        return true;
+    }
+    *error = "scroll: expects up, down, pageup, pagedown or thumb N";
+    return false;
+}
+
+bool ParseFileCommand(const std::string& name, const std::string& rest, Command* command, std::string* error) {
+    command->kind = name == "shot" ? CommandKind::Shot : CommandKind::Dump;
+    std::vector<std::string> args = Words(StripComment(rest));
+    if (args.size() != 1) {
+        *error = name + ": expects one file name";
+        return false;
+    }
+    command->text = args[0];
+    return true;
+}
+
+// The commands that are not a list of numbers. `type` takes the rest of its line as it stands.
+using Parser = bool (*)(const std::string& name, const std::string& rest, Command* command, std::string* error);
+const std::map<std::string, Parser>& WordCommands() {
+    static const std::map<std::string, Parser> parsers = {
+        {"type", ParseType},   {"menu", ParseMenu},        {"key", ParseKeyCommand},
+        {"scroll", ParseScroll}, {"shot", ParseFileCommand}, {"dump", ParseFileCommand},
+    };
+    return parsers;
+}
+
 }  // namespace
 
 bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* isCommand,
@@ -134,100 +263,10 @@ bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* i
     std::string rest = nameEnd == std::string::npos ? "" : text.substr(nameEnd + 1);
     *isCommand = true;
 
-    if (name == "type") {
-        command->kind = CommandKind::Type;
-        return TypedText(rest, &command->text, error);
-    }
-    std::vector<std::string> args = Words(StripComment(rest));
-
     auto numeric = NumericCommands().find(name);
-    if (numeric != NumericCommands().end()) {
-        const Shape& shape = numeric->second;
-        command->kind = shape.kind;
-        if (static_cast<int>(args.size()) < shape.minNumbers || static_cast<int>(args.size()) > shape.maxNumbers) {
-            *error = name + ": expects " + std::to_string(shape.minNumbers) +
-                     (shape.maxNumbers != shape.minNumbers ? " or " + std::to_string(shape.maxNumbers) : "") +
-                     " number(s), got " + std::to_string(args.size());
-            return false;
-        }
-        for (const std::string& a : args) {
-            int v = 0;
-            if (!ParseInt(a, &v)) {
-                *error = name + ": '" + a + "' is not a whole number";
-                return false;
-            }
-            command->numbers.push_back(v);
-        }
-        bool needsPositive = shape.kind == CommandKind::Wait || shape.kind == CommandKind::Resize;
-        for (size_t i = 0; shape.coordinates && i < command->numbers.size() && i < 4; ++i)
-            if (command->numbers[i] < -POINTER_COORDINATE_LIMIT || command->numbers[i] > POINTER_COORDINATE_LIMIT) {
-                *error = name + ": coordinates run from -" + std::to_string(POINTER_COORDINATE_LIMIT) + " to " +
-                         std::to_string(POINTER_COORDINATE_LIMIT);
-                return false;
-            }
-        if (shape.kind == CommandKind::Drag && command->numbers.size() == 5 &&
-            (command->numbers[4] < 1 || command->numbers[4] > MAX_DRAG_STEPS)) {
-            *error = "drag: STEPS runs from 1 to " + std::to_string(MAX_DRAG_STEPS);
-            return false;
-        }
-        for (int v : command->numbers)
-            if (needsPositive && v < 0) {
-                *error = name + ": negative value";
-                return false;
-            }
-        return true;
-    }
-    if (name == "menu") {
-        command->kind = CommandKind::Menu;
-        command->text = StripComment(rest);
-        while (!command->text.empty() && std::isspace(static_cast<unsigned char>(command->text.back())))
-            command->text.pop_back();
-        std::istringstream in(command->text);
-        std::string item;
-        while (std::getline(in, item, '/')) command->menuPath.push_back(item);
-        if (command->menuPath.size() != 2 || command->menuPath[0].empty() || command->menuPath[1].empty()) {
-            *error = "menu: expects a path of the form Title/Item";
-            return false;
-        }
-        return true;
-    }
-    if (name == "key") {
-        command->kind = CommandKind::Key;
-        if (args.size() != 1) {
-            *error = "key: expects one key";
-            return false;
-        }
-        return ParseKey(args[0], command, error);
-    }
-    if (name == "scroll") {
-        static const std::map<std::string, CommandKind> kinds = {
-            {"up", CommandKind::ScrollUp},
-            {"down", CommandKind::ScrollDown},
-            {"pageup", CommandKind::ScrollPageUp},
-            {"pagedown", CommandKind::ScrollPageDown},
-        };
-        if (args.size() == 1 && kinds.count(args[0])) {
-            command->kind = kinds.at(args[0]);
-            return true;
-        }
-        int v = 0;
-        if (args.size() == 2 && args[0] == "thumb" && ParseInt(args[1], &v)) {
-            command->kind = CommandKind::ScrollThumb;
-            command->numbers.push_back(v);
-            return true;
-        }
-        *error = "scroll: expects up, down, pageup, pagedown or thumb N";
-        return false;
-    }
-    if (name == "shot" || name == "dump") {
-        command->kind = name == "shot" ? CommandKind::Shot : CommandKind::Dump;
-        if (args.size() != 1) {
-            *error = name + ": expects one file name";
-            return false;
-        }
-        command->text = args[0];
-        return true;
-    }
+    if (numeric != NumericCommands().end()) return ParseNumeric(name, numeric->second, rest, command, error);
+    auto word = WordCommands().find(name);
+    if (word != WordCommands().end()) return word->second(name, rest, command, error);
     *error = "unknown command '" + name + "'";
     return false;
 }
