@@ -41,11 +41,18 @@ function treeSeconds(marker) {
   return ticks / TICKS_PER_SECOND;
 }
 
-async function during(marker, seconds, work) {
-  const cpu0 = treeSeconds(marker), t0 = Date.now();
+// The seconds the program has run so far between its waits, as the page counts them.
+async function programSeconds(page) {
+  return await page.evaluate(() => MorvaineWeb.counts().busyMs) / 1000;
+}
+
+async function during(marker, page, work) {
+  const cpu0 = treeSeconds(marker), program0 = await programSeconds(page), t0 = Date.now();
   await work();
   const wall = (Date.now() - t0) / 1000, cpu = treeSeconds(marker) - cpu0;
-  return `${(cpu / wall * 100).toFixed(1)} % of one core (${cpu.toFixed(2)} s in ${wall.toFixed(1)} s)`;
+  const program = await programSeconds(page) - program0;
+  return `${(cpu / wall * 100).toFixed(1)} % of one core for the whole browser (${cpu.toFixed(2)} s in ` +
+    `${wall.toFixed(1)} s), of which the program ${(program / wall * 100).toFixed(1)} %`;
 }
 
 const server = await serve(site);
@@ -67,14 +74,14 @@ try {
   await page.waitForFunction(() => document.getElementById('screen').style.cursor !== 'wait' && MorvaineWeb.idle(),
     null, { timeout: 20000 });
   await page.waitForTimeout(1000);
-  console.log('idle, the table shown: ' + await during(marker, idleSeconds, () => page.waitForTimeout(idleSeconds * 1000)));
+  console.log('idle, the table shown: ' + await during(marker, page, () => page.waitForTimeout(idleSeconds * 1000)));
 
   // Column 0's top card of four, carried round the table at about 60 pointer steps a second.
   const w = await page.evaluate(() => MorvaineWeb.windows().find(v => v.owner === 0));
   const box = await page.locator('#screen').boundingBox();
   const clientTop = w.y + w.height - 410;
   const card = { x: box.x + w.x + 39, y: box.y + clientTop + 318 };
-  console.log('dragging a card: ' + await during(marker, dragSeconds, async () => {
+  console.log('dragging a card: ' + await during(marker, page, async () => {
     await page.mouse.move(card.x, card.y);
     await page.mouse.down();
     const end = Date.now() + dragSeconds * 1000;

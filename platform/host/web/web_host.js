@@ -42,7 +42,11 @@ var MorvaineWeb = (function () {
 
   // An ImageData over the program's desktop buffer, made again when memory grows or the buffer moves.
   let image = null;
-  const counts = { shownPixels: 0, waits: 0 };  // pixels copied to the canvas; waits begun
+  // Pixels copied to the canvas, waits begun, and the milliseconds the program ran between waits.
+  const counts = { shownPixels: 0, waits: 0, busyMs: 0 };
+  let runningSince = performance.now();
+  function pause() { counts.busyMs += performance.now() - runningSince; }
+  function resume() { runningSince = performance.now(); }
   function show(pixels, width, height, x, y, w, h) {
     counts.shownPixels += w * h;
     if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
@@ -113,15 +117,18 @@ var MorvaineWeb = (function () {
     ++counts.waits;
     if (queue.length) return Promise.resolve(1);
     idle = timeoutMs < 0;
+    pause();
     return new Promise(resolve => {
       let timer = 0;
-      wake = () => { clearTimeout(timer); resolve(1); };
-      if (timeoutMs >= 0) timer = setTimeout(() => { wake = null; resolve(0); }, timeoutMs);
+      wake = () => { clearTimeout(timer); resume(); resolve(1); };
+      if (timeoutMs >= 0) timer = setTimeout(() => { wake = null; resume(); resolve(0); }, timeoutMs);
     });
   }
   function sleepUntilTick(tick) {
     const remaining = (tick - tickMs()) | 0;
-    return remaining > 0 ? new Promise(resolve => setTimeout(resolve, remaining)) : Promise.resolve();
+    if (remaining <= 0) return Promise.resolve();
+    pause();
+    return new Promise(resolve => setTimeout(() => { resume(); resolve(); }, remaining));
   }
 
   function modifiersOf(e) {
