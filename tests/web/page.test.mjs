@@ -23,14 +23,19 @@ const runner = process.env.MORVAINE_HEADLESS || path.join(top, 'build/tools/runn
 function onPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     const file = path.join(dir, name);
-    try { fs.accessSync(file, fs.constants.X_OK); return file; } catch { /* next */ }
+    if (executable(file)) return file;
   }
   return null;
 }
 const browserPath = process.env.CHROMIUM || onPath('chromium');
 
+function executable(file) {
+  try { fs.accessSync(file, fs.constants.X_OK); return true; } catch { return false; }
+}
+
 function missing() {
   if (!browserPath) return 'Chromium is not installed (the Debian package chromium)';
+  if (!executable(browserPath)) return `there is no browser at ${browserPath} (CHROMIUM)`;
   if (!fs.existsSync(path.join(site, 'morvaine.wasm'))) return `the page is not built (${site}: scripts/build-web.sh)`;
   if (!fs.existsSync(runner)) return `morvaine-headless is not built (${runner})`;
   return null;
@@ -130,17 +135,22 @@ async function pagePoint(page, client, clientHeight) {
   };
 }
 
+// Loads the page and starts the game as a player does: Return on the notice dialog, then the
+// splash, then the table. Answers whether the splash showed and when the notice did (milliseconds
+// from the start of the page's load).
 async function startGame(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
     MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'), null, { timeout: 30000 });
+  const noticeAt = await page.evaluate(() =>
+    MorvaineWeb.started + MorvaineWeb.windows().find(w => w.title === 'FREEWARE NOTICE').shownAt);
   await settle(page);
   await page.keyboard.press('Enter');
   // The splash: the main window shows with the hourglass while the card set loads and stays.
   await page.waitForFunction(() => document.getElementById('screen').style.cursor === 'wait', null, { timeout: 10000 });
   const splashShown = !!(await mainWindow(page))?.visible;
   await settle(page);
-  return splashShown;
+  return { splashShown, noticeAt };
 }
 
 test('the page plays as morvaine-headless does', { timeout: 180000 }, async t => {
@@ -158,15 +168,12 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
   page.on('pageerror', e => errors.push(e.message));
 
   const url = `${server.url}/index.html?clock=1000000`;
-  const before = Date.now();
-  let splashShown;
   await t.test('the notice dialog appears, Return dismisses it, the splash then the table show', async () => {
-    splashShown = await startGame(page, url);
+    const { splashShown, noticeAt } = await startGame(page, url);
     assert.ok(splashShown, 'the main window showed with the hourglass, the splash, before the table');
     assert.equal((await windows(page)).filter(w => w.visible).length, 1, 'only the main window is left');
+    t.diagnostic(`load to notice: ${Math.round(noticeAt)} ms`);
   });
-  const notice = await page.evaluate(() => MorvaineWeb.started + MorvaineWeb.windows()[0].shownAt);
-  t.diagnostic(`load to notice: ${Math.round(notice)} ms (whole start ${Date.now() - before} ms)`);
 
   // morvaine-headless on the same screen, dealt the same game: the calendar it reads at the deal is
   // the one the page read.
