@@ -7,7 +7,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "platform/gdi/dib.h"
+#include "platform/inspect.h"
 
 namespace packaging {
 
@@ -17,7 +17,7 @@ bool ReadIcon(const RESOURCEENTRY* entries, int count, const char* name, gdi::Su
         const RESOURCEENTRY& entry = entries[i];
         if (entry.type != RT_ICON || IS_INTRESOURCE(entry.name)) continue;
         if (strcasecmp(entry.name, name) != 0) continue;
-        if (!gdi::ReadDib(static_cast<const uint8_t*>(entry.data), entry.size, *out)) {
+        if (!inspect::ReadPicture(entry.data, entry.size, out)) {
             *error = std::string("the icon ") + name + " is not a readable picture";
             return false;
         }

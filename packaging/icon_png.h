@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gdi/surface.h"
+#include "platform/inspect.h"
 #include "platform/win.h"
 
 namespace packaging {

@@ -1,12 +1,15 @@
 // inspect.h: everything code outside the stand-in may see of it or set in it: the runner, the
 // monkey, the end-to-end and view tests and the benchmarks. The game itself includes only win.h.
 //
-// Seeing: the window tree (with the open pop-up menu's items), where to point to reach a menu item,
-// a scroll bar's part or a control, a window's client pixels, and the live resource counts.
-// Setting: the faults and settings that tests and tools impose (a bitmap that fails to load, a
-// failing allocation, the free-memory answer, the settings folder).
+// Seeing: the window tree (with the open pop-up menu's items), the program's texts in UTF-8, where
+// to point to reach a menu item, a scroll bar's part or a control, a window's client pixels, its
+// messages, a picture as the stand-in reads it, and the live resource counts. Setting: the faults
+// and settings that tests and tools impose (a bitmap that fails to load, a failing allocation, the
+// free-memory answer, the settings folder). Each call is made by the module that owns what it
+// shows: USER, GDI, KERNEL or the common library.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,12 @@ std::vector<RECT> UpdateRects(HWND hwnd);
 WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc);
 // The procedure `hwnd` has now, nullptr for no window.
 WNDPROC WindowProcedure(HWND hwnd);
+
+// ---- Pictures ------------------------------------------------------------------------------------
+
+// The pixels of a device-independent bitmap as LoadBitmap reads it (its header, the colour table and
+// the rows: 4-bit, uncompressed); false when it is not one the stand-in can read.
+bool ReadPicture(const void* dib, size_t size, gdi::Surface* pixels);
 
 // ---- Resources -----------------------------------------------------------------------------------
 
