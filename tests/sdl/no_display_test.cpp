@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <SDL.h>
-
 #include "platform/host/sdl/sdl_host.h"
 
 namespace {
@@ -42,7 +40,7 @@ TEST(NoDisplay, ADisplayThatIsNotThereIsNamed) {
     ScopedEnvironment display("DISPLAY", ":97531"), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
     ASSERT_FALSE(host::sdl::Start());
-    const std::string reason = SDL_GetError();
+    const std::string reason = host::sdl::StartFailure();
     EXPECT_NE(reason.find("DISPLAY=:97531"), std::string::npos) << reason;
     EXPECT_EQ(reason.find("is not set"), std::string::npos) << reason;
 }

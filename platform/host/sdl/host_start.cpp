@@ -103,6 +103,8 @@ bool Start() {
     return true;
 }
 
+std::string StartFailure() { return SDL_GetError(); }
+
 void Stop() {
     ForgetAllEvents();
     DestroyAllSurfaces();

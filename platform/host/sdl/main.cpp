@@ -30,7 +30,7 @@ std::string CommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!host::sdl::Start()) {
-        std::fprintf(stderr, "morvaine: cannot open the display: %s\n", SDL_GetError());
+        std::fprintf(stderr, "morvaine: cannot open the display: %s\n", host::sdl::StartFailure().c_str());
         return 1;
     }
     std::string commandLine = CommandLine(argc, argv);

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace host::sdl {
 
 // Sets SDL's hints, opens the display and chooses the scale (MORVAINE_SCALE or the display's size
 // and density). MORVAINE_CLOCK=SECONDS (since 1970-01-01 00:00 UTC) sets the calendar clock at
 // start, which then runs on with the millisecond clock, so a run can be dealt the same game again;
-// unset, the calendar clock is the real time. False, with SDL_GetError() saying why, when there is
+// unset, the calendar clock is the real time. False, with StartFailure() saying why, when there is
 // no display.
 bool Start();
+// Why the last Start answered false, in words for the user (SDL's error text).
+std::string StartFailure();
 
 // Destroys every surface and cursor and closes the display; Start may be called again after it.
 void Stop();
