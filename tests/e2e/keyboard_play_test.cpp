@@ -120,4 +120,40 @@ TEST(KeyboardPlay, AGameOfPointerAndKeyboardMovesSavesTheFileThePointerAloneSave
     EXPECT_EQ(e2e::FindWindow(b, "MainClass")->at("menu"), e2e::FindWindow(a, "MainClass")->at("menu"));
 }
 
+// During keyboard play the menus keep their keys and the dialogs theirs: F10 lights the bar (and
+// puts a lifted card back), its letters choose Save, and in the name dialog Return and Escape do
+// nothing to the dialog or to the table behind it.
+TEST(KeyboardPlay, MenusAndDialogsKeepTheirKeysDuringKeyboardPlay) {
+    e2e::KeptFolder folder;
+    RunIn(folder, R"(button 100
+key space
+key Right
+key space
+shot lifted.png
+key F10
+key g
+key s
+dump dialog.json
+key Return
+key Escape
+dump still.json
+button 101
+button 1
+shot saved.png
+dump saved.json
+)");
+    json dialog = e2e::ReadJson(folder / "dialog.json"), still = e2e::ReadJson(folder / "still.json");
+    EXPECT_EQ(dialog.at("windows").back().at("class"), "dialog");
+    EXPECT_EQ(still.at("windows"), dialog.at("windows")) << "the name dialog's keys changed something";
+    // The stock turn is the only move saved; the card lifted from the waste went back at the menu.
+    EXPECT_EQ(e2e::ReadFile(folder / "morvsave.000").size(), 126u * (1 + 2));
+    e2e::Picture lifted, saved;
+    ASSERT_TRUE(e2e::ReadPng(folder / "lifted.png", &lifted));
+    ASSERT_TRUE(e2e::ReadPng(folder / "saved.png", &saved));
+    // The waste's top card, shown inverted while lifted and plainly after.
+    constexpr int WASTE_X = 79 + 35, WASTE_Y = 108 + 48;
+    EXPECT_EQ(lifted.at(WASTE_X, WASTE_Y), saved.at(WASTE_X, WASTE_Y) ^ 0xFFFFFF);
+    EXPECT_EQ(e2e::ReadJson(folder / "saved.json").at("windows").back().at("class"), "MainClass");
+}
+
 }  // namespace
