@@ -24,11 +24,7 @@ struct DuringTheSplash {
 };
 
 TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
-    std::string folder = e2e::MakeTempFolder();
-    host::headless::Reset();
-    host::headless::SetUsableScreen(1024, 768);
-    host::headless::SetCalendarSeconds(5);
-    inspect::SetProfileDirectory(folder.c_str());
+    std::string folder = e2e::StartHeadlessInTempSettings();
 
     DuringTheSplash seen;
     host::headless::SetWaitHook([&](uint32_t now, uint32_t until) {

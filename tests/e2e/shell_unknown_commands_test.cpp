@@ -76,11 +76,7 @@ void ExpectSame(const Seen& before, const Seen& after) {
 }
 
 TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
-    std::string folder = e2e::MakeTempFolder();
-    host::headless::Reset();
-    host::headless::SetUsableScreen(1024, 768);
-    host::headless::SetCalendarSeconds(5);
-    inspect::SetProfileDirectory(folder.c_str());
+    std::string folder = e2e::StartHeadlessInTempSettings();
 
     enum class Phase { Notice, Dealt, Played, Commanded, Done } phase = Phase::Notice;
     Seen before;
