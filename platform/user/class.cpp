@@ -30,7 +30,7 @@ void EnsureBuiltins() {
     done = true;
 }
 
-bool Add(const WNDCLASS& wc, bool builtin, const char* kind) {
+bool Add(const WNDCLASS& wc, bool builtin, const char* kind, bool keepsSurfaces) {
     if (wc.lpszClassName == nullptr || IS_INTRESOURCE(wc.lpszClassName) || wc.lpfnWndProc == nullptr)
         return false;
     if (Lookup(wc.lpszClassName)) return false;
@@ -50,6 +50,7 @@ bool Add(const WNDCLASS& wc, bool builtin, const char* kind) {
     c->windowExtra = wc.cbWndExtra;
     c->builtin = builtin;
     c->kind = kind ? kind : c->name;
+    c->keepsSurfaces = keepsSurfaces;
     Classes().push_back(std::move(c));
     return true;
 }
@@ -61,12 +62,14 @@ const WindowClass* FindClass(LPCSTR name) {
     return Lookup(name);
 }
 
-bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind) { return Add(wndClass, true, kind); }
+bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind, bool keepsSurfaces) {
+    return Add(wndClass, true, kind, keepsSurfaces);
+}
 
 }  // namespace user
 
 BOOL RegisterClass(const WNDCLASS* wndClass) {
     if (wndClass == nullptr) return FALSE;
     user::FindClass("");  // the built-in classes come first, so the program cannot take their names
-    return user::Add(*wndClass, false, nullptr) ? TRUE : FALSE;
+    return user::Add(*wndClass, false, nullptr, false) ? TRUE : FALSE;
 }

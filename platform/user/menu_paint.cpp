@@ -229,7 +229,8 @@ void RegisterPopupMenuClass() {
     wc.lpfnWndProc = PopupProc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = POPUP_CLASS;
-    RegisterBuiltinClass(wc);
+    // A pop-up menu opens often: its host window is kept for the next one, not made each time.
+    RegisterBuiltinClass(wc, nullptr, true);
 }
 
 }  // namespace user

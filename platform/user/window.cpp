@@ -5,6 +5,7 @@
 #include "platform/user/menu.h"
 #include "platform/user/paint.h"
 #include "platform/user/queue.h"
+#include "platform/user/spare_surfaces.h"
 #include "platform/user/window_pos.h"
 #include "platform/user/window_tree.h"
 
@@ -66,7 +67,11 @@ void SendNcDestroyAndFree(HWND hwnd) {
     if (IsTopLevel(*w)) {
         RemoveTopLevel(hwnd);
         CloseDCsOf(hwnd);
-        if (w->surface) host::DestroySurface(w->surface);
+        if (w->surface) {
+            DropSpareSurfaces(w->surface);
+            Window* owner = WindowFromHandle(w->owner);
+            KeepSurface(*w->windowClass, owner ? owner->surface : 0, w->surface, std::move(w->frame));
+        }
         if (w->menu) DestroyMenuTree(w->menu);
     }
     ForgetWindowInput(hwnd);
@@ -165,11 +170,20 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     if (!(w = WindowFromHandle(hwnd))) return 0;
     CalcClientArea(*w, w->rect);
     if (!child) {
-        SyncFramebuffer(*w);
         Window* owner = WindowFromHandle(w->owner);
-        w->surface = host::CreateSurface(w->rect.left + w->frameRect.left, w->rect.top + w->frameRect.top,
-                                         w->frame->width, w->frame->height, w->text.c_str(),
-                                         owner ? owner->surface : 0);
+        host::SurfaceId ownerSurface = owner ? owner->surface : 0;
+        // A kept surface comes with the framebuffer its host was given, which must stay the same.
+        SpareSurface spare = TakeSpareSurface(*cls, ownerSurface);
+        if (spare.surface) w->frame = std::move(spare.frame);
+        SyncFramebuffer(*w);
+        int fx = w->rect.left + w->frameRect.left, fy = w->rect.top + w->frameRect.top;
+        if (spare.surface) {
+            w->surface = spare.surface;
+            host::MoveSurface(w->surface, fx, fy, w->frame->width, w->frame->height);
+            host::SetSurfaceTitle(w->surface, w->text.c_str());
+        } else {
+            w->surface = host::CreateSurface(fx, fy, w->frame->width, w->frame->height, w->text.c_str(), ownerSurface);
+        }
     }
     if (SendMessage(hwnd, WM_CREATE, 0, PointerParam(&cs).value()) == -1) {
         DestroyWindow(hwnd);

@@ -34,6 +34,7 @@ struct WindowClass {
     int windowExtra = 0;
     bool builtin = false;
     std::string kind;  // what inspection reports as the class: "dialog", "messagebox", or `name`
+    bool keepsSurfaces = false;  // a closed window's host surface is kept for the class's next one
 };
 
 // The class of this name (case-insensitive), nullptr when none. Registers the built-in classes
@@ -41,8 +42,9 @@ struct WindowClass {
 const WindowClass* FindClass(LPCSTR name);
 
 // Registers a class of the stand-in itself. `kind` is what inspection reports for its windows
-// (nullptr: the class name). Answers false when the name is taken.
-bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind = nullptr);
+// (nullptr: the class name); with `keepsSurfaces` the host surface of a closed window of the class
+// is kept, hidden, for its next window with the same owner. Answers false when the name is taken.
+bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind = nullptr, bool keepsSurfaces = false);
 
 // How a built-in class registers itself: write `void RegisterXxxClass()` that fills a WNDCLASS and
 // calls RegisterBuiltinClass, declare it below (controls in their section), and add one call to

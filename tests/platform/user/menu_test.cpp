@@ -165,6 +165,7 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
     user::Window* w = user::WindowFromHandle(h);
     std::vector<int> highlights;
     auto note = [&] { highlights.push_back(Highlighted()); };
+    host::SurfaceId fileSurface = 0;
     PlayScript({
         [&] {
             QueueKey(VK_MENU, host::MOD_ALT);
@@ -175,7 +176,11 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
             EXPECT_EQ(OpenPopup(), 0);
             QueueKeyPress(VK_DOWN);
         },
-        [&] { note(); QueueKeyPress(VK_DOWN); },
+        [&] {
+            note();
+            fileSurface = SurfaceOf(OpenPopup());
+            QueueKeyPress(VK_DOWN);
+        },
         [&] { note(); QueueKeyPress(VK_RETURN); },  // on the greyed Open: nothing
         [&] { note(); QueueKeyPress(VK_DOWN); },    // over the separator to Exit
         [&] { note(); QueueKeyPress(VK_DOWN); },    // wraps to New
@@ -184,11 +189,18 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
         [&] {
             EXPECT_EQ(user::HighlightedBarItem(*w), 1);
             note();
+            // The File pop-up's host window, kept when it closed, shows the Help pop-up.
+            EXPECT_EQ(SurfaceOf(OpenPopup()), fileSurface);
+            EXPECT_EQ(OnScreen(OpenPopup()).pixels, Frame(OpenPopup()).pixels);
             QueueKeyPress(VK_ESCAPE);
         },
         [&] {
             EXPECT_EQ(OpenPopup(), 0);  // the pop-up closed, the bar still lit
             EXPECT_EQ(user::HighlightedBarItem(*w), 1);
+            int shown = 0;
+            for (const auto& surface : host::headless::Surfaces()) shown += surface.visible;
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(host::headless::Surfaces().size(), 2u) << "the pop-up's host window is kept";
             QueueKeyPress(VK_ESCAPE);
         },
         [&] { EXPECT_FALSE(user::MenuLoopActive()); },
