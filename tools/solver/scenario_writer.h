@@ -8,7 +8,7 @@
 
 #include "model/table.h"
 #include "resources/resource_ids.h"
-#include "tools/solver/search.h"
+#include "solver/move.h"
 
 namespace solver {
 

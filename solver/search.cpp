@@ -1,0 +1,507 @@
+// search.cpp: depth-first search by making and unmaking moves on one position, with the nodes on an
+// explicit stack. What keeps it small:
+// - cards that can serve nothing more on the tableau go home at once, as the only move;
+// - a stock turn commutes with every move that leaves the waste alone, so after a turn a column
+//   move is tried only when it touches a column or suit changed since the turn (any other could
+//   have been made before it); that history is part of each position's key;
+// - the key ignores the order of the columns and which of a suit's two foundations is which.
+#include "solver/search.h"
+
+#include <algorithm>
+#include <new>
+
+#include "solver/seen_table.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int SUITS = 4;
+constexpr int ALL_HOME = DECK_SIZE;
+constexpr int PILE_CAPACITY = DECK_SIZE;  // the stock and waste of any position that holds the pack
+constexpr int MAX_MOVES = 96;
+constexpr uint16_t SUIT_BIT0 = 1u << COLUMN_COUNT;
+constexpr uint16_t EVERYTHING_CHANGED = (1u << (COLUMN_COUNT + SUITS)) - 1;
+constexpr uint64_t CHANGED_SALT = 0x5851F42D4C957F2Dull;
+constexpr uint32_t CHECK_EVERY = 1024;  // positions between looks at the clock and the memory
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// Random numbers, fixed for the whole run, that stand for a card in a slot of a pile.
+struct Keys {
+    uint64_t column[COLUMN_SLOTS][CARD_KINDS];
+    uint64_t waste[PILE_CAPACITY][CARD_KINDS];
+    uint64_t stock[PILE_CAPACITY][CARD_KINDS];
+    uint64_t foundations[SUITS][RANKS_PER_SUIT + 1][RANKS_PER_SUIT + 1];  // lower and higher pile
+    uint64_t suitsChanged[1 << SUITS];
+    uint64_t redealUsed;
+
+    Keys() {
+        uint64_t state = 0x2545F4914F6CDD1Dull;
+        auto next = [&state] { return Mix(state++); };
+        for (auto& slot : column)
+            for (uint64_t& k : slot) k = next();
+        for (auto& slot : waste)
+            for (uint64_t& k : slot) k = next();
+        for (auto& slot : stock)
+            for (uint64_t& k : slot) k = next();
+        for (auto& suit : foundations)
+            for (auto& low : suit)
+                for (uint64_t& k : low) k = next();
+        for (uint64_t& k : suitsChanged) k = next();
+        redealUsed = next();
+    }
+};
+
+const Keys& TheKeys() {
+    static const Keys keys;
+    return keys;
+}
+
+struct Position {
+    CardCode column[COLUMN_COUNT][COLUMN_SLOTS];
+    uint8_t height[COLUMN_COUNT];
+    CardCode waste[PILE_CAPACITY];
+    uint8_t wasteCount;
+    CardCode stock[PILE_CAPACITY];
+    uint8_t stockCount;
+    CardCode foundation[FOUNDATION_COUNT];
+    uint8_t home;
+    uint8_t redealUsed;
+    // Bits 0..9 the columns, 10..13 the suits changed since the last stock click; all set before it.
+    uint16_t changed;
+    uint64_t columnKey[COLUMN_COUNT];
+    uint64_t wasteKey;
+    uint64_t stockKey;
+};
+
+uint8_t FoundationHeight(CardCode top) { return top == NO_CARD ? 0 : static_cast<uint8_t>(CardRank(top) + 1); }
+
+uint16_t ColumnBit(PileId column) { return static_cast<uint16_t>(1u << column); }
+uint16_t SuitBit(CardCode card) { return static_cast<uint16_t>(SUIT_BIT0 << CardSuit(card)); }
+
+uint64_t Key(const Position& p) {
+    const Keys& keys = TheKeys();
+    uint64_t key = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        key += Mix(p.columnKey[c] ^ ((p.changed >> c) & 1 ? CHANGED_SALT : 0));
+    uint8_t low[SUITS] = {}, high[SUITS] = {};
+    for (CardCode top : p.foundation) {
+        if (top == NO_CARD) continue;
+        int s = CardSuit(top);
+        uint8_t h = FoundationHeight(top);
+        if (h > high[s]) {
+            low[s] = high[s];
+            high[s] = h;
+        } else {
+            low[s] = std::max(low[s], h);
+        }
+    }
+    for (int s = 0; s < SUITS; ++s) key ^= keys.foundations[s][low[s]][high[s]];
+    key ^= p.wasteKey ^ Mix(p.stockKey + p.stockCount);
+    key ^= keys.suitsChanged[p.changed >> COLUMN_COUNT];
+    if (p.redealUsed) key ^= keys.redealUsed;
+    return key;
+}
+
+void RekeyStockAndWaste(Position& p) {
+    const Keys& keys = TheKeys();
+    p.wasteKey = 0;
+    for (int i = 0; i < p.wasteCount; ++i) p.wasteKey ^= keys.waste[i][p.waste[i]];
+    p.stockKey = 0;
+    for (int i = 0; i < p.stockCount; ++i) p.stockKey ^= keys.stock[i][p.stock[i]];
+}
+
+Position FromTable(const TableState& table) {
+    Position p{};
+    const Keys& keys = TheKeys();
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        uint8_t n = 0;
+        while (n < COLUMN_SLOTS && table.tableau[c][n] != NO_CARD) {
+            p.column[c][n] = table.tableau[c][n];
+            p.columnKey[c] ^= keys.column[n][p.column[c][n]];
+            ++n;
+        }
+        p.height[c] = n;
+    }
+    while (p.wasteCount < PILE_CAPACITY && table.waste[p.wasteCount] != NO_CARD) {
+        p.waste[p.wasteCount] = table.waste[p.wasteCount];
+        ++p.wasteCount;
+    }
+    while (p.stockCount < PILE_CAPACITY && table.stock[p.stockCount] != NO_CARD) {
+        p.stock[p.stockCount] = table.stock[p.stockCount];
+        ++p.stockCount;
+    }
+    for (int i = 0; i < FOUNDATION_COUNT; ++i) {
+        p.foundation[i] = table.foundationTop[i];
+        p.home = static_cast<uint8_t>(p.home + FoundationHeight(table.foundationTop[i]));
+    }
+    p.redealUsed = table.redealUsed ? 1 : 0;
+    p.changed = EVERYTHING_CHANGED;
+    RekeyStockAndWaste(p);
+    return p;
+}
+
+CardCode TopOf(const Position& p, PileId pile) {
+    if (IsColumn(pile)) return p.height[pile] ? p.column[pile][p.height[pile] - 1] : NO_CARD;
+    if (IsFoundation(pile)) return p.foundation[pile - FIRST_FOUNDATION];
+    return p.wasteCount ? p.waste[p.wasteCount - 1] : NO_CARD;
+}
+
+CardCode Pop(Position& p, PileId pile) {
+    const Keys& keys = TheKeys();
+    if (IsColumn(pile)) {
+        uint8_t n = --p.height[pile];
+        CardCode card = p.column[pile][n];
+        p.columnKey[pile] ^= keys.column[n][card];
+        return card;
+    }
+    if (IsFoundation(pile)) {
+        CardCode& top = p.foundation[pile - FIRST_FOUNDATION];
+        CardCode card = top;
+        top = CardRank(card) > RANK_ACE ? static_cast<CardCode>(card - 1) : NO_CARD;
+        --p.home;
+        return card;
+    }
+    uint8_t n = --p.wasteCount;
+    CardCode card = p.waste[n];
+    p.wasteKey ^= keys.waste[n][card];
+    return card;
+}
+
+void Push(Position& p, PileId pile, CardCode card) {
+    const Keys& keys = TheKeys();
+    if (IsColumn(pile)) {
+        uint8_t n = p.height[pile]++;
+        p.column[pile][n] = card;
+        p.columnKey[pile] ^= keys.column[n][card];
+    } else if (IsFoundation(pile)) {
+        p.foundation[pile - FIRST_FOUNDATION] = card;
+        ++p.home;
+    } else {
+        uint8_t n = p.wasteCount++;
+        p.waste[n] = card;
+        p.wasteKey ^= keys.waste[n][card];
+    }
+}
+
+// The stock click: a turn, or with the stock empty the redeal, which puts the waste back top first.
+void ClickStock(Position& p) {
+    if (p.stockCount > 0) {
+        CardCode card = p.stock[--p.stockCount];
+        p.stockKey ^= TheKeys().stock[p.stockCount][card];
+        Push(p, PILE_WASTE, card);
+    } else {
+        for (int i = 0; i < p.wasteCount; ++i) p.stock[i] = p.waste[p.wasteCount - 1 - i];
+        p.stockCount = p.wasteCount;
+        p.wasteCount = 0;
+        p.redealUsed = 1;
+        RekeyStockAndWaste(p);
+    }
+    p.changed = 0;
+}
+
+// Takes back a stock click. A turn always leaves a card on the waste; only the redeal empties it.
+void UnclickStock(Position& p) {
+    if (p.wasteCount > 0) {
+        CardCode card = Pop(p, PILE_WASTE);
+        p.stockKey ^= TheKeys().stock[p.stockCount][card];
+        p.stock[p.stockCount++] = card;
+    } else {
+        for (int i = 0; i < p.stockCount; ++i) p.waste[i] = p.stock[p.stockCount - 1 - i];
+        p.wasteCount = p.stockCount;
+        p.stockCount = 0;
+        p.redealUsed = 0;
+        RekeyStockAndWaste(p);
+    }
+}
+
+uint16_t PilesOf(const Position& p, Move m, CardCode card) {
+    uint16_t bits = 0;
+    for (PileId pile : {m.source, m.target}) {
+        if (IsColumn(pile)) bits |= ColumnBit(pile);
+        if (IsFoundation(pile)) bits |= SuitBit(card);
+    }
+    (void)p;
+    return bits;
+}
+
+void Make(Position& p, Move m) {
+    if (m.source == PILE_STOCK) {
+        ClickStock(p);
+        return;
+    }
+    CardCode card = Pop(p, m.source);
+    Push(p, m.target, card);
+    p.changed |= PilesOf(p, m, card);
+}
+
+// Takes the move back, all but the record of what changed, which the caller restores.
+void Unmake(Position& p, Move m) {
+    if (m.source == PILE_STOCK) {
+        UnclickStock(p);
+        return;
+    }
+    Push(p, m.source, Pop(p, m.target));
+}
+
+// The lowest foundation that takes the card, as a click chooses it; NO_PILE when none does.
+PileId FoundationFor(const Position& p, CardCode card) {
+    for (int i = 0; i < FOUNDATION_COUNT; ++i) {
+        CardCode top = p.foundation[i];
+        bool takes = top == NO_CARD ? CardRank(card) == RANK_ACE
+                                    : CardSuit(top) == CardSuit(card) && CardRank(top) + 1 == CardRank(card);
+        if (takes) return static_cast<PileId>(FIRST_FOUNDATION + i);
+    }
+    return NO_PILE;
+}
+
+// Safe to send home: an Ace, or a card both of whose possible helpers on the tableau (its suit,
+// one rank lower) are home already.
+bool SafeHome(const Position& p, CardCode card) {
+    if (CardRank(card) == RANK_ACE) return true;
+    int lowerHome = 0;
+    for (CardCode top : p.foundation)
+        if (top != NO_CARD && CardSuit(top) == CardSuit(card) && CardRank(top) >= CardRank(card) - 1) ++lowerHome;
+    return lowerHome == 2;
+}
+
+bool ColumnTakes(const Position& p, PileId column, CardCode card) {
+    uint8_t n = p.height[column];
+    if (n == 0) return true;
+    if (n == COLUMN_SLOTS) return false;
+    CardCode top = p.column[column][n - 1];
+    return CardSuit(top) == CardSuit(card) && CardRank(top) == CardRank(card) + 1;
+}
+
+// True when the card lies on the card it was built on: the same suit, one rank higher.
+bool OnOwnBase(const Position& p, PileId column) {
+    uint8_t n = p.height[column];
+    if (n < 2) return false;
+    CardCode card = p.column[column][n - 1], beneath = p.column[column][n - 2];
+    return CardSuit(beneath) == CardSuit(card) && CardRank(beneath) == CardRank(card) + 1;
+}
+
+struct Frame {
+    Move moves[MAX_MOVES];
+    uint8_t count;
+    uint8_t next;
+    uint16_t changed;  // the position's record of what changed, restored after each child
+};
+
+// Move merits: higher is tried first.
+constexpr int MERIT_HOME = 100;
+constexpr int MERIT_BUILD = 80;
+constexpr int MERIT_WASTE_BUILD = 70;
+constexpr int MERIT_TO_EMPTY = 40;
+constexpr int MERIT_WASTE_TO_EMPTY = 35;
+constexpr int MERIT_TURN = 30;
+constexpr int MERIT_SHIFT = 20;  // a card moved from one base of its own to another
+constexpr int MERIT_SHIFT_TO_EMPTY = 15;
+constexpr int MERIT_DOWN = 10;   // a card taken back from a foundation
+constexpr int MERIT_REDEAL = 5;
+constexpr int BONUS_EMPTIES = 10;
+constexpr int BONUS_UNCOVERS_HOME = 15;
+constexpr int JOSTLE = 32;
+
+class Pass {
+public:
+    explicit Pass(const PassSettings& s) : s_(s), seen_(s.memoryBytes / 8 * 7), rng_(s.shuffleSeed) {}
+
+    PassReport Run(const TableState& start) {
+        PassReport report;
+        try {
+            report.outcome = Search(start, &report.moves);
+        } catch (const std::bad_alloc&) {
+            report.outcome = PassOutcome::OutOfMemory;
+            report.moves.clear();
+        }
+        report.positions = positions_;
+        report.peakBytes = peakBytes_;
+        return report;
+    }
+
+private:
+    uint64_t Random() {
+        rng_ ^= rng_ << 13;
+        rng_ ^= rng_ >> 7;
+        rng_ ^= rng_ << 17;
+        return rng_;
+    }
+
+    void Add(Frame& f, int* merits, Move m, int merit) {
+        if (f.count >= MAX_MOVES) return;
+        if (s_.shuffleSeed) merit += static_cast<int>(Random() % JOSTLE);
+        int i = f.count++;
+        // Insertion by merit, best first; equal merits keep the order they were found in.
+        while (i > 0 && merits[i - 1] < merit) {
+            f.moves[i] = f.moves[i - 1];
+            merits[i] = merits[i - 1];
+            --i;
+        }
+        f.moves[i] = m;
+        merits[i] = merit;
+    }
+
+    // Moves of a column's or the waste's top card.
+    void AddCardMoves(const Position& p, Frame& f, int* merits, PileId source) {
+        CardCode card = TopOf(p, source);
+        if (card == NO_CARD) return;
+        bool fromWaste = source == PILE_WASTE;
+        bool restricted = !fromWaste && !(p.changed & ColumnBit(source));
+        int uncover = 0;
+        bool shift = false;
+        if (!fromWaste) {
+            if (p.height[source] == 1) {
+                uncover = BONUS_EMPTIES;
+            } else {
+                shift = OnOwnBase(p, source);
+                CardCode beneath = p.column[source][p.height[source] - 2];
+                if (FoundationFor(p, beneath) != NO_PILE) uncover = BONUS_UNCOVERS_HOME;
+            }
+        }
+        PileId home = FoundationFor(p, card);
+        if (home != NO_PILE && (!restricted || (p.changed & SuitBit(card))))
+            Add(f, merits, {source, home}, MERIT_HOME + uncover);
+        bool emptyTried = false;
+        for (PileId c = 0; c < COLUMN_COUNT; ++c) {
+            if (c == source || !ColumnTakes(p, c, card)) continue;
+            if (restricted && !(p.changed & ColumnBit(c))) continue;
+            if (p.height[c] > 0) {
+                int merit = fromWaste ? MERIT_WASTE_BUILD : shift ? MERIT_SHIFT : MERIT_BUILD;
+                Add(f, merits, {source, c}, merit + uncover);
+            } else if (!emptyTried) {
+                // Every empty column is as good as another, and a lone card gains nothing by moving.
+                emptyTried = true;
+                if (!fromWaste && p.height[source] == 1) continue;
+                int merit = fromWaste ? MERIT_WASTE_TO_EMPTY : shift ? MERIT_SHIFT_TO_EMPTY : MERIT_TO_EMPTY;
+                Add(f, merits, {source, c}, merit + uncover);
+            }
+        }
+    }
+
+    void AddFoundationMoves(const Position& p, Frame& f, int* merits) {
+        for (int i = 0; i < FOUNDATION_COUNT; ++i) {
+            CardCode card = p.foundation[i];
+            if (card == NO_CARD) continue;
+            PileId source = static_cast<PileId>(FIRST_FOUNDATION + i);
+            bool restricted = !(p.changed & SuitBit(card));
+            bool emptyTried = false;
+            for (PileId c = 0; c < COLUMN_COUNT; ++c) {
+                if (!ColumnTakes(p, c, card) || (restricted && !(p.changed & ColumnBit(c)))) continue;
+                if (p.height[c] == 0) {
+                    if (emptyTried) continue;
+                    emptyTried = true;
+                }
+                Add(f, merits, {source, c}, MERIT_DOWN);
+            }
+        }
+    }
+
+    // The moves worth trying from p, best first: a safe card home alone if there is one.
+    void Generate(const Position& p, Frame& f) {
+        f.count = 0;
+        f.next = 0;
+        f.changed = p.changed;
+        for (PileId source = 0; source <= COLUMN_COUNT; ++source) {
+            PileId pile = source == COLUMN_COUNT ? PILE_WASTE : source;
+            CardCode card = TopOf(p, pile);
+            if (card == NO_CARD || !SafeHome(p, card)) continue;
+            PileId home = FoundationFor(p, card);
+            if (home == NO_PILE) continue;
+            f.moves[0] = {pile, home};
+            f.count = 1;
+            return;
+        }
+        int merits[MAX_MOVES];
+        for (PileId c = 0; c < COLUMN_COUNT; ++c) AddCardMoves(p, f, merits, c);
+        AddCardMoves(p, f, merits, PILE_WASTE);
+        if (s_.variations & VAR_FROM_FOUNDATION) AddFoundationMoves(p, f, merits);
+        if (p.stockCount > 0 && (s_.wasteCap == 0 || p.wasteCount < s_.wasteCap)) {
+            Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_TURN);
+        } else if (p.stockCount == 0 && p.wasteCount > 0 && (s_.variations & VAR_REUSE_ONCE) && !p.redealUsed) {
+            Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_REDEAL);
+        }
+    }
+
+    size_t Bytes() const { return seen_.Bytes() + frames_.capacity() * sizeof(Frame); }
+
+    // Room for one more frame within the allowance.
+    bool ReserveFrame() {
+        if (frames_.size() < frames_.capacity()) return true;
+        size_t wanted = std::max<size_t>(1024, frames_.capacity() * 2);
+        if (seen_.Bytes() + (frames_.capacity() + wanted) * sizeof(Frame) > s_.memoryBytes) return false;
+        frames_.reserve(wanted);
+        peakBytes_ = std::max(peakBytes_, Bytes());
+        return true;
+    }
+
+    PassOutcome Search(const TableState& start, std::vector<Move>* solution) {
+        Position p = FromTable(start);
+        if (seen_.Insert(Key(p)) == Insertion::Full) return PassOutcome::OutOfMemory;
+        positions_ = 1;
+        if (p.home == ALL_HOME) return PassOutcome::Won;
+        if (!ReserveFrame()) return PassOutcome::OutOfMemory;
+        frames_.emplace_back();
+        Generate(p, frames_.back());
+        uint32_t untilCheck = CHECK_EVERY;
+        while (!frames_.empty()) {
+            Frame& f = frames_.back();
+            if (f.next == f.count) {
+                frames_.pop_back();
+                if (frames_.empty()) break;
+                Frame& parent = frames_.back();
+                Unmake(p, parent.moves[parent.next - 1]);
+                p.changed = parent.changed;
+                continue;
+            }
+            Move m = f.moves[f.next++];
+            Make(p, m);
+            Insertion seen = seen_.Insert(Key(p));
+            if (seen == Insertion::Present) {
+                Unmake(p, m);
+                p.changed = f.changed;
+                continue;
+            }
+            if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
+            ++positions_;
+            if (p.home == ALL_HOME) {
+                for (const Frame& on : frames_) solution->push_back(on.moves[on.next - 1]);
+                return PassOutcome::Won;
+            }
+            if (--untilCheck == 0) {
+                untilCheck = CHECK_EVERY;
+                peakBytes_ = std::max(peakBytes_, Bytes());
+                if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
+            }
+            if (!ReserveFrame()) return PassOutcome::OutOfMemory;
+            frames_.emplace_back();
+            Generate(p, frames_.back());
+        }
+        peakBytes_ = std::max(peakBytes_, Bytes());
+        return PassOutcome::Exhausted;
+    }
+
+    const PassSettings& s_;
+    SeenTable seen_;
+    std::vector<Frame> frames_;
+    uint64_t rng_;
+    uint64_t positions_ = 0;
+    size_t peakBytes_ = 0;
+};
+
+}  // namespace
+
+PassReport SearchPass(const TableState& start, const PassSettings& settings) {
+    PassSettings s = settings;
+    if (s.shuffleSeed) s.shuffleSeed = Mix(s.shuffleSeed) | 1;
+    Pass pass(s);
+    return pass.Run(start);
+}
+
+}  // namespace solver

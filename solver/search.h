@@ -1,0 +1,44 @@
+// search.h: one pass of the depth-first search for a won game from a position, on an explicit stack,
+// within a deadline and a memory allowance.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/rules.h"
+#include "model/table.h"
+#include "solver/move.h"
+
+namespace solver {
+
+using Clock = std::chrono::steady_clock;
+
+// How one pass searches.
+struct PassSettings {
+    VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them
+    int wasteCap = 0;               // no stock turn while the waste holds this many cards; 0: no cap
+    uint64_t shuffleSeed = 0;       // 0: moves in order of merit; otherwise that order, randomly jostled
+    Clock::time_point deadline;     // the pass gives up at this time
+    size_t memoryBytes = 0;         // the pass gives up before its tables and stack would pass this
+};
+
+enum class PassOutcome {
+    Won,        // `moves` puts every card home
+    Exhausted,  // every position the pass allows was tried; with no waste cap, a proof of loss
+    OutOfTime,
+    OutOfMemory,
+};
+
+struct PassReport {
+    PassOutcome outcome = PassOutcome::Exhausted;
+    uint64_t positions = 0;   // distinct positions met
+    size_t peakBytes = 0;     // the most the pass's table and stack held
+    std::vector<Move> moves;  // from the start, when won
+};
+
+// Searches from `start`, a position of the game that holds the whole double pack.
+PassReport SearchPass(const TableState& start, const PassSettings& settings);
+
+}  // namespace solver

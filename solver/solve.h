@@ -1,0 +1,46 @@
+// solve.h: the solver's verdict on a position within a budget of time and memory, reached by a
+// portfolio of search passes; a win is called only once its moves have been replayed by the model.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/rules.h"
+#include "model/table.h"
+#include "solver/move.h"
+
+namespace solver {
+
+constexpr double DEFAULT_BUDGET_SECONDS = 10;
+constexpr size_t DEFAULT_MEMORY_BYTES = size_t{1} << 30;
+
+enum class Verdict {
+    Won,      // `moves` wins, replayed through the model
+    Lost,     // the uncapped search tried every position: no move sequence wins
+    Unknown,  // the budget ran out first
+};
+
+struct SolveSettings {
+    VariationFlags variations = 0;
+    double budgetSeconds = DEFAULT_BUDGET_SECONDS;
+    size_t memoryBytes = DEFAULT_MEMORY_BYTES;
+};
+
+struct SolveReport {
+    Verdict verdict = Verdict::Unknown;
+    std::vector<Move> moves;
+    uint64_t positions = 0;  // distinct positions met, over every pass
+    double seconds = 0;
+    size_t peakBytes = 0;    // the most one pass's table and stack held
+    bool outOfMemory = false;
+};
+
+// Passes with the waste capped at 22, 30 and 36 cards in jostled move orders look for a quick win;
+// the uncapped search then takes the rest of the budget, and alone can prove a loss.
+SolveReport Solve(const TableState& start, const SolveSettings& settings);
+
+// "won", "lost", "unknown".
+const char* VerdictName(Verdict verdict);
+
+}  // namespace solver

@@ -1,0 +1,40 @@
+// saved_position.cpp: the reader takes over the file's deck order, flags and records only once the
+// whole file checked out; the last record is then the table the player left.
+#include "tools/solver/saved_position.h"
+
+#include <cstring>
+
+#include "history/history.h"
+#include "history/save_load.h"
+#include "history/saved_game.h"
+
+namespace solver {
+
+bool ReadSavedPosition(const std::string& path, TableState* table, VariationFlags* variations,
+                       std::string* error) {
+    if (path.empty() || path.size() >= SAVE_NAME_LENGTH) {
+        *error = "The file name must hold 1 to " + std::to_string(SAVE_NAME_LENGTH - 1) + " characters.";
+        return false;
+    }
+    std::memcpy(saveFileName, path.c_str(), path.size() + 1);
+    if (historyBuffer == 0) historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
+    int16_t last = ReadSavedGame();
+    if (last == SAVED_GAME_INVALID) {
+        *error = "Data read error.";
+        return false;
+    }
+    if (last == SAVED_GAME_NOT_OPENED) {
+        *error = "Fail to open file.";
+        return false;
+    }
+    if (last < 0) {
+        *error = "Not enough memory to load the game.";
+        return false;
+    }
+    RestoreSnapshot(last);
+    *table = tableState;
+    *variations = variationFlags;
+    return true;
+}
+
+}  // namespace solver
