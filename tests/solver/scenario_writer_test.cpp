@@ -7,7 +7,7 @@
 #include "model/rules.h"
 #include "tests/solver/script_replay.h"
 #include "tools/solver/scenario_writer.h"
-#include "tools/solver/search.h"
+#include "solver/solve.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ Replay WriteAndReplay(const TableState& start, const std::vector<solver::Move>& 
 
 TEST(ScenarioWriter, ScrollsToLongColumnsAndBackAndPressesTheWasteBesideAScrolledCard) {
     TableState start = LongColumnTable();
-    solver::SearchReport report = solver::FindWin(start, solver::DEFAULT_NODE_LIMIT);
-    ASSERT_EQ(report.outcome, solver::SearchOutcome::Won);
+    solver::SolveReport report = solver::Solve(start, {});
+    ASSERT_EQ(report.verdict, solver::Verdict::Won);
     // The Ace lies below the status bar until the tableau is scrolled; by the time the King of hearts
     // goes home its column's only card is scrolled up under the second row, over the waste's place.
     solver::Scenario scenario;

@@ -9,7 +9,8 @@
 #include "model/rules.h"
 #include "tests/solver/script_replay.h"
 #include "tools/solver/scenario_writer.h"
-#include "tools/solver/search.h"
+#include "solver/replay.h"
+#include "solver/solve.h"
 #include "tools/solver/seeded_deal.h"
 
 namespace {
@@ -70,23 +71,39 @@ TEST_F(WinScenario, RunsOnTheLargeCardsAndStartsByDismissingTheNoticeAndTheSplas
     EXPECT_NE(expect[0].find("\"dump\": \"win.json\""), std::string::npos) << expect[0];
 }
 
-TEST_F(WinScenario, EveryPointHitsThePileOfTheSolversMoveAndTheGameEndsWon) {
+TEST_F(WinScenario, EveryPointHitsThePileItMeansAndTheGameEndsWon) {
     TableState dealt = solver::DealSeed(seed);
-    solver::SearchReport report = solver::FindWin(dealt, solver::DEFAULT_NODE_LIMIT);
-    ASSERT_EQ(report.outcome, solver::SearchOutcome::Won);
-
     tableState = dealt;
     variationFlags = 0;
     Replay replay = ReplayScript(script);
+    ASSERT_EQ(replay.error, "");
+    std::vector<solver::Move> moves;
+    for (const ReplayedMove& m : replay.moves) moves.push_back({m.source, m.target});
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(dealt, 0, moves, &error)) << error;
+    for (CardCode top : tableState.foundationTop) EXPECT_EQ(CardRank(top), RANK_KING) << int(top);
+    EXPECT_EQ(PileCount(PILE_STOCK), 0);
+    // One pass through all 64 stock cards and all 104 cards home, from a score of 0.
+    EXPECT_EQ(replay.score, 144);
+}
+
+// The solver's own win of the same deal, written as a script, replays move for move.
+TEST_F(WinScenario, TheSolversWinOfTheDealWritesAScriptThatPlaysItMoveForMove) {
+    TableState dealt = solver::DealSeed(seed);
+    solver::SolveReport report = solver::Solve(dealt, {});
+    ASSERT_EQ(report.verdict, solver::Verdict::Won);
+    solver::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(solver::WriteScenario(dealt, seed, report.moves, "win.json", &scenario, &error)) << error;
+    tableState = dealt;
+    variationFlags = 0;
+    Replay replay = ReplayScript(scenario.lines);
     ASSERT_EQ(replay.error, "");
     ASSERT_EQ(replay.moves.size(), report.moves.size());
     for (size_t i = 0; i < replay.moves.size(); ++i) {
         EXPECT_EQ(replay.moves[i].source, report.moves[i].source) << "move " << i + 1;
         EXPECT_EQ(replay.moves[i].target, report.moves[i].target) << "move " << i + 1;
     }
-    for (CardCode top : tableState.foundationTop) EXPECT_EQ(CardRank(top), RANK_KING) << int(top);
-    EXPECT_EQ(PileCount(PILE_STOCK), 0);
-    // One pass through all 64 stock cards and all 104 cards home, from a score of 0.
     EXPECT_EQ(replay.score, 144);
 }
 

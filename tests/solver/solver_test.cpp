@@ -1,0 +1,145 @@
+// solver_test.cpp: the solver's verdicts: a won deal with a solution the model accepts, a proven
+// loss, a variation that turns a loss into a win, and the budget's limits met without a crash.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "solver/replay.h"
+#include "solver/solve.h"
+#include "tools/solver/seeded_deal.h"
+
+namespace {
+
+constexpr uint16_t WON_SEED = 7;
+
+constexpr int SPADES = 0, HEARTS = 1, DIAMONDS = 2, CLUBS = 3;
+constexpr int TEN = 10, JACK = 11, QUEEN = 12, KING = 13;
+
+CardCode Card(int suit, int rank) { return static_cast<CardCode>(suit * RANKS_PER_SUIT + rank - 1); }  // Ace 1
+
+void Fill(CardCode* slots, int capacity, std::initializer_list<CardCode> cards) {
+    std::fill(slots, slots + capacity, NO_CARD);
+    std::copy(cards.begin(), cards.end(), slots);
+}
+
+// Each Queen lies under a King of the next suit, no column is empty, and the spades' and hearts'
+// foundations stand at the Nine: the Jacks of spades on the columns and of hearts on the waste's
+// top go nowhere, and the Tens they wait for lie deeper in the waste, the stock empty. Lost, unless
+// the waste can be dealt again; then the Tens come up first, and a column empties.
+TableState LockedTable() {
+    TableState t{};
+    std::fill(std::begin(t.deckOrder), std::end(t.deckOrder), CardCode{0});
+    const int queens[] = {SPADES, HEARTS, DIAMONDS, CLUBS};
+    for (int c = 0; c < COLUMN_COUNT; ++c) Fill(t.tableau[c], COLUMN_SLOTS, {});
+    for (int c = 0; c < 8; ++c) {
+        int suit = queens[c / 2];
+        Fill(t.tableau[c], COLUMN_SLOTS, {Card(suit, QUEEN), Card((suit + 1) % 4, KING)});
+    }
+    Fill(t.tableau[8], COLUMN_SLOTS, {Card(SPADES, TEN), Card(SPADES, JACK)});
+    Fill(t.tableau[9], COLUMN_SLOTS, {Card(SPADES, JACK)});
+    Fill(t.stock, PILE_SLOTS, {});
+    Fill(t.waste, PILE_SLOTS,
+         {Card(SPADES, TEN), Card(HEARTS, TEN), Card(HEARTS, JACK), Card(HEARTS, TEN), Card(HEARTS, JACK)});
+    for (int f = 0; f < FOUNDATION_COUNT; ++f) {
+        int suit = f / 2;
+        t.foundationTop[f] = Card(suit, suit == SPADES || suit == HEARTS ? 9 : JACK);
+    }
+    t.redealUsed = 0;
+    return t;
+}
+
+TEST(Solver, AWonDealComesWithMovesTheModelPlaysToTheEndAndNoPrefixOfThemWins) {
+    TableState dealt = solver::DealSeed(WON_SEED);
+    solver::SolveReport report = solver::Solve(dealt, {});
+    ASSERT_EQ(report.verdict, solver::Verdict::Won);
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(dealt, 0, report.moves, &error)) << error;
+    std::vector<solver::Move> shortened(report.moves.begin(), report.moves.end() - 1);
+    EXPECT_FALSE(solver::ReplayWins(dealt, 0, shortened, &error));
+    EXPECT_EQ(error, "the moves end with cards still out");
+    // The replay leaves the game's own table as it found it.
+    EXPECT_EQ(std::memcmp(&tableState, &dealt, sizeof dealt), 0);
+}
+
+TEST(Solver, TheReplayRefusesAMoveTheRulesForbid) {
+    TableState dealt = solver::DealSeed(WON_SEED);
+    std::string error;
+    // Nothing lies on a foundation at the deal, and the waste is empty.
+    EXPECT_FALSE(solver::ReplayWins(dealt, VAR_FROM_FOUNDATION, {{FIRST_FOUNDATION, 0}}, &error));
+    EXPECT_EQ(error, "move 1 (foundation 1 \u2192 column 1) is refused by the rules");
+    EXPECT_FALSE(solver::ReplayWins(dealt, 0, {{PILE_WASTE, 3}}, &error));
+}
+
+TEST(Solver, ALockedTableIsProvenLostUnderThePlainRulesAndWonWithOneRedeal) {
+    TableState locked = LockedTable();
+    ASSERT_TRUE(HoldsEveryCardOnce(locked));
+    solver::SolveReport plain = solver::Solve(locked, {});
+    EXPECT_EQ(plain.verdict, solver::Verdict::Lost);
+
+    solver::SolveSettings redeal;
+    redeal.variations = VAR_REUSE_ONCE;
+    solver::SolveReport won = solver::Solve(locked, redeal);
+    ASSERT_EQ(won.verdict, solver::Verdict::Won);
+    EXPECT_NE(std::find(won.moves.begin(), won.moves.end(), solver::Move{PILE_STOCK, PILE_WASTE}), won.moves.end());
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(locked, VAR_REUSE_ONCE, won.moves, &error)) << error;
+    // The same moves break the plain rules at the redeal.
+    EXPECT_FALSE(solver::ReplayWins(locked, 0, won.moves, &error));
+
+    locked.redealUsed = 1;
+    EXPECT_EQ(solver::Solve(locked, redeal).verdict, solver::Verdict::Lost);
+}
+
+// A won deal stays won when cards may come back from the foundations, and the moves, taking-back
+// ones included, replay under that variation.
+TEST(Solver, AWonDealIsWonWithCardsBackFromTheFoundations) {
+    TableState dealt = solver::DealSeed(WON_SEED);
+    solver::SolveSettings settings;
+    settings.variations = VAR_FROM_FOUNDATION;
+    solver::SolveReport report = solver::Solve(dealt, settings);
+    ASSERT_EQ(report.verdict, solver::Verdict::Won);
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(dealt, VAR_FROM_FOUNDATION, report.moves, &error)) << error;
+}
+
+TEST(Solver, AMemoryAllowanceTooSmallForTheSearchEndsItUndecided) {
+    solver::SolveSettings tiny;
+    tiny.memoryBytes = 64 * 1024;
+    tiny.budgetSeconds = 30;
+    solver::SolveReport report = solver::Solve(solver::DealSeed(0), tiny);
+    EXPECT_EQ(report.verdict, solver::Verdict::Unknown);
+    EXPECT_TRUE(report.outOfMemory);
+    EXPECT_LE(report.peakBytes, tiny.memoryBytes);
+}
+
+// Deals whose searches run many thousands of moves deep: the stack is the search's own, not the
+// call stack, so these end with a verdict, whatever it is.
+TEST(Solver, DeepSearchesEndWithAVerdict) {
+    solver::SolveSettings settings;
+    settings.budgetSeconds = 2;
+    for (uint16_t seed : {166, 178}) {
+        solver::SolveReport report = solver::Solve(solver::DealSeed(seed), settings);
+        EXPECT_GT(report.positions, 0u) << "game " << seed;
+        if (report.verdict == solver::Verdict::Won) {
+            std::string error;
+            EXPECT_TRUE(solver::ReplayWins(solver::DealSeed(seed), 0, report.moves, &error)) << error;
+        }
+    }
+}
+
+TEST(Solver, MovesAreNamedAsThePlayerSeesThePiles) {
+    const struct {
+        solver::Move move;
+        const char* text;
+    } cases[] = {
+        {{PILE_STOCK, PILE_WASTE}, "stock"},
+        {{PILE_WASTE, 2}, "waste \u2192 column 3"},
+        {{6, FIRST_FOUNDATION + 3}, "column 7 \u2192 foundation"},
+        {{0, 9}, "column 1 \u2192 column 10"},
+        {{FIRST_FOUNDATION + 1, 4}, "foundation 2 \u2192 column 5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(solver::MoveText(c.move), c.text);
+}
+
+}  // namespace
