@@ -29,6 +29,7 @@ const char HELP[] =
     "usage: morvaine-solver --game N [options]\n"
     "       morvaine-solver --saved FILE [options]\n"
     "       morvaine-solver --atlas FROM-TO [--jobs N] [--budget SECONDS] [--parts DIR] [--out FILE]\n"
+    "       morvaine-solver --merge [--parts DIR] [--out FILE]\n"
     "\n"
     "Says whether a game of Morvaine can be won: \"won\" with the moves that win it, \"lost\" when\n"
     "every way of playing it was tried, or \"unknown\" when the budget ran out first. Every win is\n"
@@ -54,6 +55,7 @@ const char HELP[] =
     "                       is stopped resumes where it left off, and all parts are merged into\n"
     "                       --out FILE (default data/atlas.txt): lines \"SEED won|lost|unknown BUDGET\"\n"
     "  --jobs N             deals solved at once for --atlas (default 1)\n"
+    "  --merge              only merge the part files in --parts DIR into --out FILE\n"
     "\n"
     "Exit status: 0 won, 1 lost, 2 unknown, 3 a bad command line or a file that cannot be used.\n";
 
@@ -68,6 +70,7 @@ struct Options {
     bool hint = false;
     std::string script;
     bool atlas = false;
+    bool merge = false;
     uint32_t atlasFirst = 0, atlasLast = 0;
     int jobs = 1;
     std::string parts = "data/atlas.parts";
@@ -136,6 +139,8 @@ std::string Parse(int argc, char** argv, Options* o) {
             if (!value(&v) || !ParseRange(v, &o->atlasFirst, &o->atlasLast))
                 return "--atlas takes a range of game numbers FROM-TO, 0 to 65535";
             o->atlas = true;
+        } else if (arg == "--merge") {
+            o->merge = true;
         } else if (arg == "--jobs") {
             if (!value(&v) || !ParseWhole(v, 256, &n) || n < 1) return "--jobs takes 1 to 256";
             o->jobs = static_cast<int>(n);
@@ -147,6 +152,7 @@ std::string Parse(int argc, char** argv, Options* o) {
             return "unknown option " + arg;
         }
     }
+    if (o->merge) return o->game < 0 && o->saved.empty() && !o->atlas ? "" : "--merge takes only --parts and --out";
     int sources = (o->game >= 0) + !o->saved.empty() + o->atlas;
     if (sources != 1) return "give one of --game N, --saved FILE or --atlas FROM-TO";
     if (o->atlas && (o->redeal || o->fromFoundations || o->moves || o->hint || !o->script.empty()))
@@ -209,6 +215,12 @@ int main(int argc, char** argv) {
     std::string wrong = Parse(argc, argv, &o);
     if (!wrong.empty()) {
         std::fprintf(stderr, "morvaine-solver: %s\n(morvaine-solver --help tells more)\n", wrong.c_str());
+        return EXIT_ERROR;
+    }
+    if (o.merge) {
+        std::string error;
+        if (solver::MergeAtlas(o.parts, o.out, &error)) return 0;
+        std::fprintf(stderr, "morvaine-solver: %s\n", error.c_str());
         return EXIT_ERROR;
     }
     if (o.atlas) {
