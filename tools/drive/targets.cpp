@@ -72,6 +72,8 @@ bool ModalOnTop() {
     return top && (!main || (top->hwnd != main->hwnd && !main->enabled));
 }
 
+host::SurfaceId CloseBoxSurface() { return ModalOnTop() ? TopSurface() : MainSurface(); }
+
 bool ControlCentre(int id, POINT* screen, std::string* error) {
     std::optional<inspect::WindowInfo> top = TopWindow();
     if (!top) {

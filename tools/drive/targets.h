@@ -34,6 +34,9 @@ host::SurfaceId MainSurface();
 host::SurfaceId TopSurface();
 // True when a window other than the main window is on top and the main window takes no input.
 bool ModalOnTop();
+// Whose close box ends the program at the end of a run: the window on top when it is modal (a
+// disabled main window takes no input), else the main window; 0 when there is neither.
+host::SurfaceId CloseBoxSurface();
 
 // The screen point at the centre of the visible control with this id in the top-most window.
 bool ControlCentre(int id, POINT* screen, std::string* error);

@@ -63,7 +63,7 @@ bool CloseAtEnd() {
         return true;
     }
     event.kind = host::EventKind::Close;
-    event.surface = drive::ModalOnTop() ? drive::TopSurface() : drive::MainSurface();
+    event.surface = drive::CloseBoxSurface();
     if (event.surface == 0) return false;
     Give(event, "close box (at the end)", CLOSE_MS);
     return true;

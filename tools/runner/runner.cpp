@@ -204,7 +204,7 @@ bool CloseAtEnd() {
     ++state.closeAttempts;
     host::Event event;
     event.kind = host::EventKind::Close;
-    event.surface = drive::ModalOnTop() ? drive::TopSurface() : drive::MainSurface();
+    event.surface = drive::CloseBoxSurface();
     if (event.surface == 0) return false;
     host::headless::AdvanceMs(EVENT_MS);
     host::headless::QueueEvent(event);
