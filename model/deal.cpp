@@ -1,6 +1,7 @@
 // deal.cpp: the game's own random generator, the shuffle of the double pack and the deal.
 #include "model/deal.h"
 
+#include "model/game_number.h"
 #include "model/table.h"
 #include "platform/win.h"
 
@@ -15,10 +16,11 @@ uint32_t randomState;
 
 // A new deck order: each deck position draws a free slot of the two packs, slot s being card
 // s mod 52. The seed is the calendar time in seconds, low 16 bits, so two New commands within the
-// same second deal the same game; that is intended.
+// same second deal the same game; that is intended. A game chosen on the command line, or the
+// winnable game the clock's leads to, takes the clock's place.
 void Shuffle() {
     bool taken[DECK_SIZE] = {};
-    SeedRandom(static_cast<uint16_t>(GetCalendarTime() & 0xFFFF));
+    SeedRandom(TakeGameNumber(static_cast<uint16_t>(GetCalendarTime() & 0xFFFF)));
     for (int p = 0; p < DECK_SIZE; ++p) {
         int slot;
         do {

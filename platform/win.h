@@ -549,6 +549,12 @@ extern const RESOURCETABLE programResources;
 // Defined by the game; called once by the host's start-up code. Returns the exit code.
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
 
+// Defined by the game; called by the desktop host's start-up code before the display is opened,
+// with the command line WinMain will get: CONTINUE_STARTING to go on, else the exit code to end
+// with at once (the program has printed its help or its version, or what is wrong with the line).
+constexpr int CONTINUE_STARTING = -1;
+int CheckCommandLine(LPCSTR lpCmdLine);
+
 // ---- KERNEL --------------------------------------------------------------------------------------
 
 // Global memory: movable blocks with lock counts. Contents are not cleared without GMEM_ZEROINIT.

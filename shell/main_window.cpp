@@ -9,6 +9,7 @@
 #include "model/rules.h"
 #include "model/score.h"
 #include "resources/resource_ids.h"
+#include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/dialogs.h"
 #include "view/card_images.h"
@@ -136,7 +137,8 @@ int16_t PointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
 HINSTANCE ProgramInstance() { return programInstance; }
 HWND MainWindow() { return mainWindow; }
 
-int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int nCmdShow) {
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
+    if (!StartFromCommandLine(lpCmdLine)) return COMMAND_LINE_ERROR;
     if (hPrevInstance == 0 && !RegisterMainClass(hInstance)) return 0;
     if (!StartInstance(hInstance, nCmdShow)) return 0;
     MSG msg{};

@@ -15,9 +15,16 @@ namespace user {
 namespace {
 
 // Alt or F10 pressed alone opens the menu bar when it is released; any other key in between
-// disarms it.
+// disarms it. Only a release in the window where it was pressed counts: Alt held while a dialog
+// closes and the focus goes back to the main window is no Alt pressed alone there.
 bool menuKeyArmed = false;
 int menuKeyArmedBy = 0;
+HWND menuKeyArmedIn = 0;
+
+HWND TopLevelHandle(HWND hwnd) {
+    Window* top = TopLevelOf(WindowFromHandle(hwnd));
+    return top ? top->handle : 0;
+}
 
 constexpr LPARAM KEY_ALT_BIT = 1L << 29;
 constexpr int HIGHEST_SYSTEM_COLOR_BRUSH = COLOR_BTNHIGHLIGHT + 1;
@@ -91,6 +98,7 @@ LRESULT KeyDownDefault(HWND hwnd, UINT message, WPARAM vk, LPARAM lParam) {
     if (message == WM_SYSKEYDOWN && (vk == VK_MENU || vk == VK_F10)) {
         menuKeyArmed = true;
         menuKeyArmedBy = vk;
+        menuKeyArmedIn = TopLevelHandle(hwnd);
         return 0;
     }
     menuKeyArmed = false;
@@ -102,7 +110,8 @@ LRESULT KeyDownDefault(HWND hwnd, UINT message, WPARAM vk, LPARAM lParam) {
 }
 
 LRESULT KeyUpDefault(HWND hwnd, WPARAM vk) {
-    bool open = menuKeyArmed && static_cast<int>(vk) == menuKeyArmedBy;
+    bool open = menuKeyArmed && static_cast<int>(vk) == menuKeyArmedBy &&
+                menuKeyArmedIn == TopLevelHandle(hwnd);
     menuKeyArmed = false;
     if (open) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/win.h"
 #include "tools/runner/runner.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +14,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "morvaine-headless: %s\n"
                      "usage: morvaine-headless [--screen WxH] [--clock SECONDS] [--config-dir DIR]\n"
-                     "                         [--free-memory BYTES] [--missing-bitmap NAME]... SCRIPT\n",
+                     "                         [--free-memory BYTES] [--missing-bitmap NAME]...\n"
+                     "                         [--game N] [--winnable] SCRIPT\n",
                      error.c_str());
         return runner::SCRIPT_ERROR;
     }
+    // The program's own options are checked as the program checks them, before it starts.
+    int early = CheckCommandLine(options.programArguments.c_str());
+    if (early != CONTINUE_STARTING) return early;
     if (options.script == "-") return runner::Run(options, std::cin);
     std::ifstream script(options.script, std::ios::binary);
     std::error_code ec;

@@ -53,6 +53,16 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--missing-bitmap") {
             if (!value(&v)) return false;
             options->missingBitmaps.push_back(v);
+        } else if (arg == "--game") {
+            uint64_t game = 0;
+            if (!value(&v)) return false;
+            if (!ParseUnsigned(v, 65535, &game)) {
+                *error = "--game expects a game number, 0 to 65535";
+                return false;
+            }
+            options->programArguments += " --game " + std::to_string(game);
+        } else if (arg == "--winnable") {
+            options->programArguments += " --winnable";
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             *error = "unknown option " + arg;
             return false;

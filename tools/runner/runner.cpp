@@ -244,8 +244,8 @@ int Run(const Options& options, std::istream& script) {
     for (const std::string& name : options.missingBitmaps) inspect::FailBitmapLoad(name.c_str());
     host::headless::SetIdleHook(OnIdle);
 
-    char commandLine[] = "";
-    state.exitCode = WinMain(1, 0, commandLine, SW_SHOWNORMAL);
+    std::string commandLine = options.programArguments;
+    state.exitCode = WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL);
     state.programEnded = true;
     host::headless::SetIdleHook(nullptr);
     RunRestAfterEnd();

@@ -19,6 +19,7 @@ struct Options {
     bool freeMemoryGiven = false;
     uint32_t freeMemory = 0;
     std::vector<std::string> missingBitmaps;
+    std::string programArguments;  // the program's own options (--game N, --winnable), as one line
     std::string script;  // a file, or "-" for standard input
 };
 

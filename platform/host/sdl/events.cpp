@@ -80,6 +80,21 @@ bool ReleasedForFocusMove(const SDL_KeyboardEvent& key) {
     return false;
 }
 
+// When a window gains the keyboard, SDL presses there every key that is held at that moment, at
+// once and in the same millisecond. Such a key was pressed in another window (a dialog closed with
+// Alt held): the program is told neither of that press nor of the key's release, so that Alt held
+// across the move is not taken for Alt pressed alone in the window that now has the keyboard.
+Uint32 focusGainedBy = 0;       // the window that has just gained it, 0 once other input came
+Uint32 focusGainedAt = 0;       // when, in SDL's milliseconds
+std::set<SDL_Scancode> keysHeldFromBefore;
+// A press this long after the gain, or later, is the person's.
+constexpr Uint32 FOCUS_PRESS_MS = 1;
+
+bool PressedForFocusGain(const SDL_KeyboardEvent& key) {
+    return key.repeat == 0 && key.windowID == focusGainedBy &&
+           key.timestamp - focusGainedAt <= FOCUS_PRESS_MS;
+}
+
 void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
                   Uint32 timestamp) {
     PointerSpot spot = SpotOf(windowId, x, y);
@@ -104,6 +119,11 @@ SurfaceId SurfaceOf(Uint32 windowId) {
 void KeyPressed(const SDL_KeyboardEvent& key) {
     textTypedByKey = 0;
     if (pressesRepeatedByFocusMove.erase(key.keysym.scancode) != 0) return;
+    if (PressedForFocusGain(key)) {
+        keysHeldFromBefore.insert(key.keysym.scancode);
+        return;
+    }
+    focusGainedBy = 0;
     int vk = VirtualKeyOf(key.keysym);
     if (vk == 0) return;
     unsigned modifiers = ModifiersOf(key.keysym.mod);
@@ -129,6 +149,7 @@ void KeyPressed(const SDL_KeyboardEvent& key) {
 
 void KeyReleased(const SDL_KeyboardEvent& key) {
     if (keysGivenAsText.erase(key.keysym.scancode) != 0) return;
+    if (keysHeldFromBefore.erase(key.keysym.scancode) != 0) return;
     if (ReleasedForFocusMove(key)) {
         pressesRepeatedByFocusMove.insert(key.keysym.scancode);
         return;
@@ -205,6 +226,12 @@ void WindowChanged(const SDL_WindowEvent& change) {
 }  // namespace
 
 void TranslateEvent(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focusGainedBy = e.window.windowID;
+        focusGainedAt = e.window.timestamp;
+    } else if (e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) {
+        focusGainedBy = 0;
+    }
     switch (e.type) {
     case SDL_MOUSEMOTION:
         PointerEvent(EventKind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y,
@@ -255,6 +282,8 @@ void ForgetAllEvents() {
     pending.clear();
     keysGivenAsText.clear();
     pressesRepeatedByFocusMove.clear();
+    keysHeldFromBefore.clear();
+    focusGainedBy = 0;
     textTypedByKey = 0;
 }
 

@@ -29,11 +29,14 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string commandLine = CommandLine(argc, argv);
+    // --help, --version and a line the program cannot follow need no display.
+    int early = CheckCommandLine(commandLine.c_str());
+    if (early != CONTINUE_STARTING) return early;
     if (!host::sdl::Start()) {
         std::fprintf(stderr, "morvaine: cannot open the display: %s\n", host::sdl::StartFailure().c_str());
         return 1;
     }
-    std::string commandLine = CommandLine(argc, argv);
     int result = WinMain(INSTANCE, NO_PREVIOUS_INSTANCE, commandLine.data(), SW_SHOWNORMAL);
     host::sdl::Stop();
     return result;

@@ -1,0 +1,49 @@
+// game_number.cpp: the game number a shuffle deals, from the clock, a chosen game or the won table.
+#include "model/game_number.h"
+
+namespace {
+
+bool chosenPending = false;
+uint16_t chosenGame = 0;
+const uint8_t* winnableTable = nullptr;
+
+}  // namespace
+
+void DealGameNext(uint16_t game) {
+    chosenPending = true;
+    chosenGame = game;
+}
+
+void DealOnlyWinnable(const uint8_t* wonTable) { winnableTable = wonTable; }
+
+void DealFromClock() {
+    chosenPending = false;
+    winnableTable = nullptr;
+}
+
+uint16_t TakeGameNumber(uint16_t clockGame) {
+    if (chosenPending) {
+        chosenPending = false;
+        return chosenGame;
+    }
+    uint16_t game = clockGame;
+    // The same clock second gives the same game here too, so two News in one second deal the
+    // same table, as they do without the table. A table with no game set leaves the clock's.
+    if (winnableTable != nullptr) FirstWonGameFrom(winnableTable, clockGame, &game);
+    return game;
+}
+
+bool IsWonGame(const uint8_t* wonTable, uint16_t game) {
+    return (wonTable[game / 8] >> (game % 8)) & 1;
+}
+
+bool FirstWonGameFrom(const uint8_t* wonTable, uint16_t from, uint16_t* game) {
+    for (uint32_t step = 0; step < GAME_COUNT; ++step) {
+        auto candidate = static_cast<uint16_t>(from + step);
+        if (IsWonGame(wonTable, candidate)) {
+            *game = candidate;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,86 @@
+// atlas_reader.cpp: the atlas's lines checked one by one and folded into a bit per won game.
+#include "tools/won_table/atlas_reader.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "model/game_number.h"
+
+namespace won_table {
+
+namespace {
+
+// A run of decimal digits without sign or leading zero, at most `limit`.
+bool WholeNumber(const std::string& text, uint64_t limit, uint64_t* value) {
+    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0')) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v > limit) return false;
+    *value = v;
+    return true;
+}
+
+// The three fields of `line`, split at single spaces; false for any other shape.
+bool Fields(const std::string& line, std::string out[3]) {
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        size_t end = i < 2 ? line.find(' ', start) : line.size();
+        if (end == std::string::npos) return false;
+        out[i] = line.substr(start, end - start);
+        start = end + 1;
+    }
+    return out[2].find(' ') == std::string::npos;
+}
+
+}  // namespace
+
+bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
+    table->bits.assign(WON_TABLE_BYTES, 0);
+    table->won = table->entries = 0;
+    std::string line;
+    int64_t previous = -1;
+    for (int number = 1; std::getline(atlas, line); ++number) {
+        auto fail = [&](const std::string& what) {
+            *error = "line " + std::to_string(number) + ": " + what;
+            return false;
+        };
+        std::string fields[3];
+        uint64_t game = 0, budget = 0;
+        if (!Fields(line, fields)) return fail("not three fields separated by single spaces");
+        if (!WholeNumber(fields[0], GAME_COUNT - 1, &game)) return fail("the game is not 0 to 65535");
+        if (static_cast<int64_t>(game) <= previous) return fail("the games are not in rising order");
+        if (fields[1] != "won" && fields[1] != "lost" && fields[1] != "unknown")
+            return fail("the status is not won, lost or unknown");
+        if (!WholeNumber(fields[2], 0xFFFFFFFFull, &budget)) return fail("the budget is not whole seconds");
+        previous = static_cast<int64_t>(game);
+        ++table->entries;
+        if (fields[1] == "won") {
+            table->bits[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
+            ++table->won;
+        }
+    }
+    if (atlas.bad()) {
+        *error = "the atlas could not be read";
+        return false;
+    }
+    return true;
+}
+
+std::string TableSource(const WonTable& table) {
+    std::ostringstream out;
+    out << "// Written at build time from the atlas of deals: " << table.entries << " games listed, "
+        << table.won << " of them won.\n"
+        << "#include \"resources/won_games.h\"\n\n"
+        << "const uint32_t WON_GAME_COUNT = " << table.won << ";\n"
+        << "const uint8_t WON_GAMES[WON_TABLE_BYTES] = {";
+    for (size_t i = 0; i < table.bits.size(); ++i) {
+        out << (i % 24 == 0 ? "\n   " : "") << ' ' << static_cast<unsigned>(table.bits[i]) << ',';
+    }
+    out << "\n};\n";
+    return out.str();
+}
+
+}  // namespace won_table

@@ -1,0 +1,26 @@
+// atlas_reader.h: reading the atlas of deals (one "GAME STATUS BUDGET" line per game) into the
+// table of won games that the program embeds.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace won_table {
+
+struct WonTable {
+    std::vector<uint8_t> bits;  // WON_TABLE_BYTES bytes, a bit per game (model/game_number.h)
+    uint32_t won = 0;           // games marked won
+    uint32_t entries = 0;       // lines read; a game without a line counts as unknown
+};
+
+// Reads the atlas: lines "GAME STATUS BUDGET" with single spaces, GAME 0..65535 strictly rising,
+// STATUS won, lost or unknown, BUDGET whole seconds. False, with the line's number and what is
+// wrong in `error`, for any other line: a damaged atlas is not taken for a smaller one.
+bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error);
+
+// The C++ source that defines WON_GAMES and WON_GAME_COUNT (resources/won_games.h) from `table`.
+std::string TableSource(const WonTable& table);
+
+}  // namespace won_table
