@@ -38,6 +38,8 @@ int SetStretchMode(HDC hdc, StretchMode mode);
 // Icons: LoadIcon's work for the program's own icons, and drawing one at (x, y).
 HICON LoadIconResource(LPCSTR name);
 void DrawIconImage(HDC hdc, int x, int y, HICON icon);
+// The pixels of one of the program's icons, nullptr for any other handle (0, a system icon).
+const Surface* IconPixels(HICON icon);
 
 // Live objects, for the resource accounting of tests and the runner's dump.
 int LiveBitmaps();

@@ -31,6 +31,11 @@ HICON LoadIconResource(LPCSTR name) {
     return handle;
 }
 
+const Surface* IconPixels(HICON icon) {
+    const auto* image = Find<IconObject>(icon);
+    return image ? &image->pixels : nullptr;
+}
+
 void DrawIconImage(HDC hdc, int x, int y, HICON icon) {
     DcObject* dc = FindDC(hdc);
     const auto* image = Find<IconObject>(icon);

@@ -34,6 +34,7 @@ enum class EventKind {
     Resized,     // the user resized `surface` to width x height (framebuffer pixels)
     Minimized,   // `surface` was minimised
     Restored,    // `surface` was restored from minimised
+    Moved,       // the user moved `surface`: its framebuffer's top-left is now at screen x, y
 };
 
 enum Modifier : unsigned { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
@@ -54,11 +55,18 @@ struct ScreenSize {
     int width = 1024, height = 768;
 };
 
+// What a surface is to the host's window manager: the program's own window (sized by the user), a
+// dialog or message box (kept above its owner, never resized), or a menu's pop-up.
+enum class SurfaceKind { Window, Dialog, PopupMenu };
+
 // Surfaces. `owner` is the surface that a dialog or message box stays above (0 for none).
-SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner);
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner,
+                        SurfaceKind kind = SurfaceKind::Window);
 void MoveSurface(SurfaceId id, int x, int y, int width, int height);
 void ShowSurface(SurfaceId id, bool visible);
 void SetSurfaceTitle(SurfaceId id, const char* title);
+// The picture the window manager shows for the surface (title bar, task bar, window switcher).
+void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture);
 void DestroySurface(SurfaceId id);
 
 // Shows the pixels of `frame` inside `dirty` (framebuffer coordinates) on the surface. A surface's

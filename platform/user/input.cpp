@@ -199,6 +199,15 @@ void CarryOut(const host::Event& e) {
         SetWindowRectangle(hwnd, r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
         break;
     }
+    case host::EventKind::Moved: {
+        // Moved by the user: the window's rectangle follows, so that what is placed over it (a
+        // dialog) is placed where the window now is. Its pixels moved with it: nothing is redrawn.
+        if (w->minimized) break;
+        int left = e.x - w->frameRect.left, top = e.y - w->frameRect.top;
+        RECT r{left, top, left + (w->rect.right - w->rect.left), top + (w->rect.bottom - w->rect.top)};
+        SetWindowRectangle(hwnd, r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOREDRAW);
+        break;
+    }
     case host::EventKind::Minimized:
         MinimizeWindow(hwnd);
         break;

@@ -1,6 +1,7 @@
 // window.cpp: CreateWindow and DestroyWindow with the messages they send.
 #include <algorithm>
 
+#include "platform/gdi/gdi_internal.h"
 #include "platform/host/host.h"
 #include "platform/user/menu.h"
 #include "platform/user/paint.h"
@@ -96,6 +97,14 @@ HWND NextActive(HWND leaving) {
     return 0;
 }
 
+// A window with a sizing frame is the user's to size; one with a caption but no sizing frame is a
+// dialog or a message box; a pop-up without a caption is a menu's.
+host::SurfaceKind SurfaceKindOf(const Window& w) {
+    if ((w.style & WS_CAPTION) != WS_CAPTION) return host::SurfaceKind::PopupMenu;
+    if (w.style & WS_THICKFRAME) return host::SurfaceKind::Window;
+    return host::SurfaceKind::Dialog;
+}
+
 }  // namespace
 
 void HandOffActivation(HWND leaving) {
@@ -182,7 +191,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
             host::MoveSurface(w->surface, fx, fy, w->frame->width, w->frame->height);
             host::SetSurfaceTitle(w->surface, w->text.c_str());
         } else {
-            w->surface = host::CreateSurface(fx, fy, w->frame->width, w->frame->height, w->text.c_str(), ownerSurface);
+            w->surface = host::CreateSurface(fx, fy, w->frame->width, w->frame->height, w->text.c_str(), ownerSurface,
+                                             SurfaceKindOf(*w));
+            if (const gdi::Surface* icon = w->windowClass ? gdi::IconPixels(w->windowClass->icon) : nullptr)
+                host::SetSurfaceIcon(w->surface, *icon);
         }
     }
     if (SendMessage(hwnd, WM_CREATE, 0, PointerParam(&cs).value()) == -1) {

@@ -91,6 +91,11 @@ public:
     void dump(const std::string&) override {}
 
     bool failed() const { return !failure_.empty(); }
+    // The main window (0 before the deal) and the height of its menu bar.
+    unsigned long mainWindow() const { return main_; }
+    int menuBand() const { return menuBand_; }
+    // The program's window on top, the main window or the last one that opened over it.
+    unsigned long topWindow() const { return top(); }
     // Whether the program ended on the last step.
     bool ended() const { return ended_; }
     const std::string& failure() const { return failure_; }

@@ -67,12 +67,19 @@ std::string ShellOutput(const std::string& command) {
 }
 
 std::unique_ptr<GameSession> GameSession::Start(const GameStart& start, std::string* error) {
-    std::vector<std::string> env = EnvironmentWith({
+    std::vector<std::string> overrides = {
         "XDG_CONFIG_HOME=" + start.configHome,
         "MORVAINE_SCALE=1",
         "MORVAINE_CLOCK=" + std::to_string(start.clockSeconds),
-    });
+    };
+    for (const std::string& setting : start.environment) {
+        std::string name = setting.substr(0, setting.find('=') + 1);
+        std::erase_if(overrides, [&](const std::string& o) { return o.compare(0, name.size(), name) == 0; });
+        overrides.push_back(setting);
+    }
+    std::vector<std::string> env = EnvironmentWith(overrides);
     std::vector<std::string> argv = {start.program};
+    argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
     std::string log = start.folder + "/morvaine.log";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -20,6 +20,8 @@ struct GameStart {
     std::string folder;
     std::string configHome;
     unsigned long clockSeconds = 0;
+    std::vector<std::string> arguments;    // the program's command line after its name
+    std::vector<std::string> environment;  // "NAME=value" settings over the test's own
 };
 
 // One run of the program on the display in DISPLAY, ended (killed if it still runs) when this is

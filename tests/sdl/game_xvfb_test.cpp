@@ -198,7 +198,7 @@ TEST(GameOnXvfb, RealInputPlaysTheGameAsTheRunnerDoes) {
     Folder folder{e2e::MakeTempFolder()};
     std::filesystem::create_directories(folder.path + "/config");
     std::unique_ptr<GameSession> session = GameSession::Start(
-        GameStart{MORVAINE_PROGRAM, folder.path, folder.path + "/config", START_SECOND}, &error);
+        GameStart{MORVAINE_PROGRAM, folder.path, folder.path + "/config", START_SECOND, {}, {}}, &error);
     ASSERT_TRUE(session) << error;
 
     RealPlayer real(*session, referenceDeal, TABLEAU_TOP);

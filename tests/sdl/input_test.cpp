@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/sdl/windows.h"
 #include "platform/win.h"
 #include "tests/sdl/host_fixture.h"
 
@@ -137,6 +138,45 @@ TEST_F(HostOnXvfb, KeysArriveAsVirtualKeysWithTheirModifiers) {
         // These keys type nothing beyond what the stand-in makes of their key downs.
         EXPECT_EQ(TextOf(events), "") << keys;
     }
+}
+
+// When a window gains the keyboard SDL presses there, in the same millisecond, the keys already
+// held (Alt held while a dialog closed): the program hears neither that press nor the release.
+// A press of the person's own, after other input, arrives as ever.
+TEST_F(HostOnXvfb, KeysAlreadyHeldWhenAWindowGainsTheKeyboardAreNotPressedThere) {
+    host::SurfaceId surface = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine held keys");
+    windowOf("Morvaine held keys");
+    settle();
+    Uint32 id = SDL_GetWindowID(host::sdl::FindSurface(surface)->window());
+    auto push = [id](Uint32 type, bool down) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) {
+            e.window.windowID = id;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        } else {
+            e.key.windowID = id;
+            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.scancode = SDL_SCANCODE_LALT;
+            e.key.keysym.sym = SDLK_LALT;
+            e.key.keysym.mod = down ? KMOD_LALT : KMOD_NONE;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    auto altEvents = [](const std::vector<Event>& events) {
+        int n = 0;
+        for (const Event& e : events)
+            n += (e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp) && e.vk == VK_MENU;
+        return n;
+    };
+    push(SDL_WINDOWEVENT, false);
+    push(SDL_KEYDOWN, true);
+    EXPECT_EQ(altEvents(settle()), 0) << "the press repeated for the gain was told";
+    push(SDL_KEYUP, false);
+    EXPECT_EQ(altEvents(settle()), 0) << "the release of a key pressed elsewhere was told";
+    push(SDL_KEYDOWN, true);
+    push(SDL_KEYUP, false);
+    EXPECT_EQ(altEvents(settle()), 2) << "the person's own Alt went missing";
 }
 
 TEST_F(HostOnXvfb, TypedNamesArriveWholeAndOnce) {

@@ -1,4 +1,4 @@
-// scale_test.cpp: the window scale from MORVAINE_SCALE and from the display's size and density.
+// scale_test.cpp: the window scale from MORVAINE_SCALE and from the display's size.
 #include <gtest/gtest.h>
 
 #include "platform/host/sdl/scale.h"
@@ -19,27 +19,33 @@ TEST(ScaleSetting, AcceptsOneToFourAndNothingElse) {
         EXPECT_EQ(ScaleFromSetting(c.setting), c.scale) << (c.setting ? c.setting : "(unset)");
 }
 
-TEST(AutomaticScale, GrowsWithTheScreenAndItsDensity) {
+// The largest whole factor at which the large table (782 x 429 of the program's pixels) fits the
+// usable screen with 16 x 48 screen pixels left for the window manager's frame.
+TEST(AutomaticScale, TheLargestFactorAtWhichTheLargeTableFits) {
     struct Case {
         int width, height;
-        float dpi;
         int scale;
     };
     const Case cases[] = {
-        {1024, 768, 96, 1},
-        {1920, 1080, 0, 1},     // density unknown
-        {2560, 1440, 110, 1},   // wide but not twice 768 high
-        {2048, 1536, 96, 2},    // twice 1024 x 768
-        {3840, 2112, 160, 2},   // a 4K screen less its panel
-        {1920, 1200, 192, 2},   // dense
-        {5120, 2880, 0, 3},
-        {8192, 6144, 500, 4},   // no more than four
-        {1366, 768, 300, 1},    // a density too high for the screen would leave the game 455 x 256
-        {1920, 1080, 300, 2},   // three would leave 640 x 360
+        {800, 600, 1},      // smaller than the table: never below one
+        {1024, 768, 1},
+        {1366, 768, 1},
+        {1280, 1024, 1},
+        {1600, 900, 1},     // wide enough for two, not high enough
+        {1920, 1080, 2},
+        {1920, 1040, 2},    // 1080 less a panel
+        {1920, 905, 1},     // one pixel short of two tables and the frame's room
+        {1920, 906, 2},
+        {1579, 1200, 1},    // one pixel short of two tables' width and the frame's room
+        {1580, 1200, 2},
+        {2560, 1440, 3},
+        {3440, 1440, 3},
+        {3840, 2160, 4},
+        {3840, 2112, 4},    // 4K less a panel
+        {5120, 2880, 4},    // no more than four
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AutomaticScale(c.width, c.height, c.dpi), c.scale)
-            << c.width << "x" << c.height << " at " << c.dpi << " dpi";
+        EXPECT_EQ(AutomaticScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
 }  // namespace

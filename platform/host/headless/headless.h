@@ -70,6 +70,8 @@ struct SurfaceInfo {
     bool visible = false;
     SurfaceId owner = 0;
     int presents = 0;  // how many times Present was called for it
+    SurfaceKind kind = SurfaceKind::Window;
+    int iconWidth = 0, iconHeight = 0;  // the size of the picture given with SetSurfaceIcon
 };
 
 // The live surfaces, oldest first.

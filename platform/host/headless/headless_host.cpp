@@ -176,11 +176,13 @@ namespace host {
 
 using headless::State;
 
-SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner) {
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner,
+                        SurfaceKind kind) {
     auto& s = State();
     SurfaceId id = s.nextId++;
     headless::SurfaceRecord& record = s.surfaces[id];
     record.info = headless::SurfaceInfo{id, x, y, width, height, title ? title : "", false, owner, 0};
+    record.info.kind = kind;
     record.screen = gdi::Surface(width, height);
     return id;
 }
@@ -209,6 +211,13 @@ void ShowSurface(SurfaceId id, bool visible) {
 void SetSurfaceTitle(SurfaceId id, const char* title) {
     auto it = State().surfaces.find(id);
     if (it != State().surfaces.end()) it->second.info.title = title ? title : "";
+}
+
+void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture) {
+    auto it = State().surfaces.find(id);
+    if (it == State().surfaces.end()) return;
+    it->second.info.iconWidth = picture.width;
+    it->second.info.iconHeight = picture.height;
 }
 
 void DestroySurface(SurfaceId id) { State().surfaces.erase(id); }

@@ -20,13 +20,6 @@ SDL_Rect UsableArea() {
     ScreenSize fallback;
     return SDL_Rect{0, 0, fallback.width, fallback.height};
 }
-
-float DisplayDpi() {
-    float diagonal = 0;
-    if (SDL_GetDisplayDPI(FIRST_DISPLAY, &diagonal, nullptr, nullptr) != 0) return 0;
-    return diagonal;
-}
-
 }  // namespace host::sdl
 
 namespace host {

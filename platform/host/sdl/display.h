@@ -10,7 +10,4 @@ namespace host::sdl {
 // the area's top-left corner.
 SDL_Rect UsableArea();
 
-// The first display's diagonal density in dots per inch, 0 when the window system does not say.
-float DisplayDpi();
-
 }  // namespace host::sdl

@@ -217,6 +217,16 @@ void WindowChanged(const SDL_WindowEvent& change) {
     case SDL_WINDOWEVENT_CLOSE:
         event.kind = EventKind::Close;
         break;
+    case SDL_WINDOWEVENT_MOVED: {
+        // The window manager placed or the user moved the window: where the program asked for it
+        // is told apart by the position it remembers.
+        SDL_Point at = ProgramPoint(change.data1, change.data2);
+        if (!MovedElsewhere(w->id(), at)) return;
+        event.kind = EventKind::Moved;
+        event.x = at.x;
+        event.y = at.y;
+        break;
+    }
     default:
         return;
     }

@@ -42,7 +42,7 @@ int ChooseScale() {
                      "morvaine: MORVAINE_SCALE=%s is not 1 to %d; choosing from the display\n",
                      setting, MAX_SCALE);
     SDL_Rect area = UsableArea();
-    return AutomaticScale(area.w, area.h, DisplayDpi());
+    return AutomaticScale(area.w, area.h);
 }
 
 // MORVAINE_CLOCK, read once the millisecond clock runs, since the calendar runs on with it.

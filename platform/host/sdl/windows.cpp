@@ -12,6 +12,7 @@
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/window_manager.h"
 
 namespace host::sdl {
 
@@ -161,6 +162,21 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
     return PointerSpot{};
 }
 
+SDL_Point ProgramPoint(int desktopX, int desktopY) {
+    SDL_Rect area = UsableArea();
+    int scale = Scale();
+    auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+    return SDL_Point{down(desktopX - area.x), down(desktopY - area.y)};
+}
+
+bool MovedElsewhere(SurfaceId id, SDL_Point at) {
+    auto it = requestedPositions.find(id);
+    if (it == requestedPositions.end()) return false;
+    if (it->second.x == at.x && it->second.y == at.y) return false;
+    it->second = at;
+    return true;
+}
+
 void DestroyAllSurfaces() {
     surfaces.clear();
     requestedPositions.clear();
@@ -198,15 +214,19 @@ namespace host {
 using sdl::FindSurface;
 using sdl::HostWindow;
 
-SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner) {
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner,
+                        SurfaceKind kind) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0;
     width = std::max(width, 1);
     height = std::max(height, 1);
     int scale = sdl::Scale();
     SDL_Point at = sdl::DesktopPoint(x, y);
     // Only a window of its own may be resized by the user: dialogs and message boxes keep their
-    // size.
-    Uint32 flags = SDL_WINDOW_HIDDEN | (owner == 0 ? SDL_WINDOW_RESIZABLE : 0);
+    // size. A menu's pop-up is one to the window system too, which then leaves it where it is put,
+    // undecorated.
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (kind == SurfaceKind::Window) flags |= SDL_WINDOW_RESIZABLE;
+    if (kind == SurfaceKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS;
     std::string utf8Title = platform::Utf8FromWindows1252(title ? title : "");
     SDL_Window* window =
         SDL_CreateWindow(utf8Title.c_str(), at.x, at.y, width * scale, height * scale, flags);
@@ -214,6 +234,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
         sdl::ReportFailure("cannot create a window");
         return 0;
     }
+    if (kind == SurfaceKind::Dialog) sdl::MarkAsDialog(window);
     if (HostWindow* above = FindSurface(owner)) {
         // Where the window system knows no owned windows, keeping it above all others is the
         // nearest it can do.
@@ -261,6 +282,10 @@ void SetSurfaceTitle(SurfaceId id, const char* title) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
     SDL_SetWindowTitle(w->window(), platform::Utf8FromWindows1252(title ? title : "").c_str());
+}
+
+void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture) {
+    if (HostWindow* w = FindSurface(id)) sdl::SetWindowPicture(w->window(), picture);
 }
 
 void DestroySurface(SurfaceId id) {

@@ -63,6 +63,12 @@ struct PointerSpot {
 // inside it, else the visible surface that covers it on the screen, else surface 0.
 PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY);
 
+// The program's screen point of a desktop point (the usable area's corner is 0, 0; scaled down).
+SDL_Point ProgramPoint(int desktopX, int desktopY);
+// Whether surface `id` now lies at `at` (program screen point) rather than where the program last
+// put it; it is then remembered there, so that the program's own move to that point is no move.
+bool MovedElsewhere(SurfaceId id, SDL_Point at);
+
 // Destroys every surface (the host is stopping).
 void DestroyAllSurfaces();
 

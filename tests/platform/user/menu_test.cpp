@@ -209,6 +209,36 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
     for (const Logged& l : Log()) EXPECT_NE(l.message, static_cast<UINT>(WM_COMMAND));
 }
 
+// Alt pressed in another window (a dialog that then closes) and let go in the main window is no Alt
+// pressed alone there: the bar stays unlit and the next click reaches the window.
+TEST_F(Menus, AltPressedInAWindowThatClosesAndLetGoInAnotherOpensNoMenu) {
+    HWND h = MakeShownWindow(MENU_CLASS);
+    HWND dialog = MakeWindow(PLAIN_CLASS, WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 120, 80);
+    SetFocus(dialog);
+    user::Window* w = user::WindowFromHandle(h);
+    PlayScript({
+        [&] { QueueKey(VK_MENU, host::MOD_ALT); },
+        [&] {
+            DestroyWindow(dialog);
+            SetFocus(h);
+            ClearLog();
+            host::Event up;
+            up.kind = host::EventKind::KeyUp;
+            up.vk = VK_MENU;
+            host::headless::QueueEvent(up);
+        },
+        [&] {
+            EXPECT_FALSE(user::MenuLoopActive());
+            EXPECT_EQ(user::HighlightedBarItem(*w), -1);
+            QueueMouse(EventKind::ButtonDown, h, POINT{20, 20});
+            QueueMouse(EventKind::ButtonUp, h, POINT{20, 20});
+        },
+    });
+    bool clicked = false;
+    for (const Logged& l : Log()) clicked = clicked || (l.hwnd == h && l.message == WM_LBUTTONDOWN);
+    EXPECT_TRUE(clicked) << "the click after Alt went to the menu";
+}
+
 TEST_F(Menus, AltAndAMnemonicOpenAPopupAndALetterChooses) {
     HWND h = MakeShownWindow(MENU_CLASS);
     SetFocus(h);

@@ -1,0 +1,19 @@
+// window_manager.h: what the SDL host tells an X11 window manager about a window beyond what SDL
+// says itself: the dialog kind and the window's icon at the sizes window managers show.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/gdi/surface.h"
+
+namespace host::sdl {
+
+// Marks a window not yet shown as a dialog (_NET_WM_WINDOW_TYPE_DIALOG) that offers moving and
+// closing only: no minimise, maximise or resize. Does nothing off X11.
+void MarkAsDialog(SDL_Window* window);
+
+// Gives the window `picture` as its icon, enlarged 1, 2 and 4 times (_NET_WM_ICON on X11; SDL's
+// own single picture elsewhere).
+void SetWindowPicture(SDL_Window* window, const gdi::Surface& picture);
+
+}  // namespace host::sdl
