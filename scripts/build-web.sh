@@ -11,7 +11,7 @@ dir=${1:-build-web}
 scripts/install-deps.sh
 
 cmake -S "$top" -B "$top/build" >/dev/null
-cmake --build "$top/build" --target fontgen cardgen -j"$(nproc)"
+cmake --build "$top/build" --target fontgen cardgen morvaine_won_table -j"$(nproc)"
 
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's Node.js modules, also when
 # the Node.js on the PATH is another one.

@@ -56,7 +56,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--game") {
             uint64_t game = 0;
             if (!value(&v)) return false;
-            if (!ParseUnsigned(v, 65535, &game)) {
+            if (!drive::ParseUnsigned(v, 65535, &game)) {
                 *error = "--game expects a game number, 0 to 65535";
                 return false;
             }

@@ -39,6 +39,12 @@ int main() {
     char* line = PageCommandLine();
     std::string commandLine = line ? line : "";
     free(line);
+    // --help, --version and a line the program cannot follow end it at once, as on the desktop.
+    int early = CheckCommandLine(commandLine.c_str());
+    if (early != CONTINUE_STARTING) {
+        PageProgramEnded(early);
+        return early;
+    }
     int result = WinMain(INSTANCE, NO_PREVIOUS_INSTANCE, commandLine.data(), SW_SHOWNORMAL);
     host::web::StoreChangedFiles();
     PageProgramEnded(result);

@@ -190,7 +190,9 @@ namespace host {
 
 using web::Find;
 
-SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner) {
+// The page draws every window's frame itself from its style: the kind adds nothing here.
+SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner,
+                        SurfaceKind) {
     web::Screen();
     SurfaceId id = web::nextId++;
     web::Window& w = web::windows[id];
@@ -235,6 +237,9 @@ void ShowSurface(SurfaceId id, bool visible) {
     // The active caption moves with the topmost window: every framed window is redrawn.
     web::ComposeWhole();
 }
+
+// The page's windows carry no icon of their own: the tab shows the page's.
+void SetSurfaceIcon(SurfaceId, const gdi::Surface&) {}
 
 void SetSurfaceTitle(SurfaceId id, const char* title) {
     web::Window* w = Find(id);
