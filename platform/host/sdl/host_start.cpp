@@ -97,7 +97,7 @@ bool Start() {
         SDL_SetError("%s", NoDisplayReason().c_str());
         return false;
     }
-    TolerateVanishedWindows();
+    TolerateVanishedWindows(XServerStage::OverSdl);
     scale = ChooseScale();
     ChooseCalendar();
     return true;
@@ -109,6 +109,8 @@ void Stop() {
     ForgetAllEvents();
     DestroyAllSurfaces();
     ReleaseCursors();
+    // SDL closes its connections with its own handler in place until it puts back the one it found.
+    TolerateVanishedWindows(XServerStage::OverSdl);
     SDL_Quit();
     UseRealCalendar();
     scale = 1;

@@ -18,9 +18,11 @@ std::string StartFailure();
 // Destroys every surface and cursor and closes the display; Start may be called again after it.
 void Stop();
 
-// On X11, makes an error about a window that is already gone harmless instead of fatal; Start
-// calls it once the display is open.
-void TolerateVanishedWindows();
+// On X11, makes an error about a window that is already gone harmless instead of fatal. Start calls
+// it before SDL opens the display, so that SDL keeps it and puts it back when it closes the
+// display, and again once SDL has put its own handler in place.
+enum class XServerStage { BeforeSdl, OverSdl };
+void TolerateVanishedWindows(XServerStage stage);
 
 // How many screen pixels each way one pixel of the program takes: 1..MAX_SCALE.
 int Scale();

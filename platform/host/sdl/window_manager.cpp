@@ -47,16 +47,21 @@ void SetLongs(const X11Window& x, const char* property, Atom type, const long* v
 
 }  // namespace
 
-void MarkAsDialog(SDL_Window* window) {
+void MarkWindowKind(SDL_Window* window, SurfaceKind kind) {
     X11Window x;
-    if (!X11WindowOf(window, &x)) return;
-    long type = static_cast<long>(XInternAtom(x.display, "_NET_WM_WINDOW_TYPE_DIALOG", False));
+    if (kind == SurfaceKind::Window || !X11WindowOf(window, &x)) return;
+    const char* typeName =
+        kind == SurfaceKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+    long type = static_cast<long>(XInternAtom(x.display, typeName, False));
     SetLongs(x, "_NET_WM_WINDOW_TYPE", XA_ATOM, &type, 1);
-    const long motif[MWM_HINTS_ELEMENTS] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
-                                            MWM_FUNC_MOVE | MWM_FUNC_CLOSE,
-                                            MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU, 0, 0};
-    Atom motifType = XInternAtom(x.display, "_MOTIF_WM_HINTS", False);
-    SetLongs(x, "_MOTIF_WM_HINTS", motifType, motif, MWM_HINTS_ELEMENTS);
+    if (kind == SurfaceKind::Dialog) {
+        const long motif[MWM_HINTS_ELEMENTS] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
+                                                MWM_FUNC_MOVE | MWM_FUNC_CLOSE,
+                                                MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU,
+                                                0, 0};
+        Atom motifType = XInternAtom(x.display, "_MOTIF_WM_HINTS", False);
+        SetLongs(x, "_MOTIF_WM_HINTS", motifType, motif, MWM_HINTS_ELEMENTS);
+    }
     XFlush(x.display);
 }
 

@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include "platform/gdi/surface.h"
+#include "platform/host/host.h"
 
 namespace host::sdl {
 
-// Marks a window not yet shown as a dialog (_NET_WM_WINDOW_TYPE_DIALOG) that offers moving and
-// closing only: no minimise, maximise or resize. Does nothing off X11.
-void MarkAsDialog(SDL_Window* window);
+// Marks a window not yet shown as what it is: a dialog (_NET_WM_WINDOW_TYPE_DIALOG) that offers
+// moving and closing only, no minimise, maximise or resize; or a menu's pop-up
+// (_NET_WM_WINDOW_TYPE_POPUP_MENU). Does nothing off X11.
+void MarkWindowKind(SDL_Window* window, SurfaceKind kind);
 
 // Gives the window `picture` as its icon, enlarged 1, 2 and 4 times (_NET_WM_ICON on X11; SDL's
 // own single picture elsewhere).

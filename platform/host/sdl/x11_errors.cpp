@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
-#include <cstring>
-
 #include "platform/host/sdl/sdl_host.h"
 
 namespace host::sdl {
@@ -12,9 +10,12 @@ namespace {
 
 XErrorHandler previousHandler = nullptr;
 
-// Under load SDL can still name a pop-up window that the program has just destroyed; the X server
+// Under load SDL can still name a pop-up window that the program has just destroyed (a wake-up
+// sent on its second connection may reach the server after the window's end); the X server
 // answers BadWindow, which the default handler turns into the end of the program. Nothing is lost
-// by ignoring it: the window is gone anyway.
+// by ignoring it: the window is gone anyway. Such an answer may also be read only when SDL closes
+// its connections, after it has put back the handler it found: so this one is in place before SDL
+// starts, for SDL to put back, and again over SDL's own while the program runs.
 int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow) return 0;
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
@@ -22,10 +23,10 @@ int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void TolerateVanishedWindows() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
-    previousHandler = XSetErrorHandler(IgnoreVanishedWindows);
+void TolerateVanishedWindows(XServerStage stage) {
+    XErrorHandler found = XSetErrorHandler(IgnoreVanishedWindows);
+    // Any other error goes where it went before SDL started: SDL's handler would hand it back here.
+    if (stage == XServerStage::BeforeSdl) previousHandler = found;
 }
 
 }  // namespace host::sdl
