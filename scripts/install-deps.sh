@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libpng-dev libfreetype-dev nlohmann-json3-dev
   librsvg2-bin kdegames-card-data-kf5 fonts-wine fonts-dejavu-core
   imagemagick xvfb xdotool x11-utils
+  desktop-file-utils appstream man-db weston
   clang libclang-rt-14-dev
   emscripten chromium nodejs
 )
