@@ -3,7 +3,9 @@
 // - cards that can serve nothing more on the tableau go home at once, as the only move;
 // - a stock turn commutes with every move that leaves the waste alone, so after a turn a column
 //   move is tried only when it touches a column or suit changed since the turn (any other could
-//   have been made before it); that history is part of each position's key;
+//   have been made before it); that history is part of each position's key. A pass that cannot
+//   prove anything may leave this out: a depth-first search that must otherwise go back past the
+//   turn to make a forgotten column move finds wins later;
 // - the key ignores the order of the columns and which of a suit's two foundations is which.
 #include "solver/search.h"
 
@@ -191,7 +193,7 @@ void Push(Position& p, PileId pile, CardCode card) {
 }
 
 // The stock click: a turn, or with the stock empty the redeal, which puts the waste back top first.
-void ClickStock(Position& p) {
+void ClickStock(Position& p, bool commute) {
     if (p.stockCount > 0) {
         CardCode card = p.stock[--p.stockCount];
         p.stockKey ^= TheKeys().stock[p.stockCount][card];
@@ -203,7 +205,7 @@ void ClickStock(Position& p) {
         p.redealUsed = 1;
         RekeyStockAndWaste(p);
     }
-    p.changed = 0;
+    if (commute) p.changed = 0;
 }
 
 // Takes back a stock click. A turn always leaves a card on the waste; only the redeal empties it.
@@ -231,9 +233,9 @@ uint16_t PilesOf(const Position& p, Move m, CardCode card) {
     return bits;
 }
 
-void Make(Position& p, Move m) {
+void Make(Position& p, Move m, bool commute) {
     if (m.source == PILE_STOCK) {
-        ClickStock(p);
+        ClickStock(p, commute);
         return;
     }
     CardCode card = Pop(p, m.source);
@@ -461,7 +463,7 @@ private:
                 continue;
             }
             Move m = f.moves[f.next++];
-            Make(p, m);
+            Make(p, m, s_.commute);
             Insertion seen = seen_.Insert(Key(p));
             if (seen == Insertion::Present) {
                 Unmake(p, m);

@@ -21,7 +21,7 @@ struct Stage {
 
 constexpr int WASTE_CAPS[] = {22, 30, 36};
 constexpr int CAPPED_ROUNDS = 1;
-constexpr double CAPPED_SHARE = 0.6;  // of the budget, for all capped passes together
+constexpr double CAPPED_SHARE = 0.75;  // of the budget, for all capped passes together
 
 // The capped passes, round after round in new jostled orders, then the uncapped search.
 std::vector<Stage> Schedule(int rounds, double cappedShare) {
@@ -59,6 +59,8 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         pass.variations = settings.variations;
         pass.wasteCap = stage.wasteCap;
         pass.shuffleSeed = stage.shuffleSeed;
+        // Only the uncapped search needs the smaller tree; the capped ones find more wins without it.
+        pass.commute = stage.wasteCap == 0;
         pass.deadline = stage.wasteCap ? stageEnd : end;
         pass.memoryBytes = settings.memoryBytes;
         PassReport result = SearchPass(start, pass);
