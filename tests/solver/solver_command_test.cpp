@@ -90,6 +90,7 @@ TEST_F(SolverCommand, TheExitStatusTellsTheVerdictAndABadCommandLineIsRefused) {
     } cases[] = {
         {"--game 7 --hint", 0, "next move: "},
         {"--game 0 --budget 0.05", 2, "game 0 (plain rules): unknown, the time ran out"},
+        {"--game 0 --budget 0.05 --hint", 2, "next move: none known to win within the budget"},
         {"--game 65536", 3, "--game takes a game number, 0 to 65535"},
         {"--game 7 --budget 0", 3, "--budget takes seconds"},
         {"--game 7 --saved x", 3, "give one of --game N, --saved FILE or --atlas FROM-TO"},

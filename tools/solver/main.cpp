@@ -283,7 +283,8 @@ int main(int argc, char** argv) {
         }
         if (!o.script.empty() && !WriteScript(o.script, start, static_cast<uint16_t>(o.game), r)) return EXIT_ERROR;
     } else if (o.hint) {
-        std::printf("next move: none that is known to win\n");
+        std::printf(r.verdict == solver::Verdict::Lost ? "next move: none, the game cannot be won from here\n"
+                                                       : "next move: none known to win within the budget\n");
     }
     return r.verdict == solver::Verdict::Won ? EXIT_WON : r.verdict == solver::Verdict::Lost ? EXIT_LOST : EXIT_UNKNOWN;
 }
