@@ -1,5 +1,8 @@
-// view_benchmark.cpp: the cost of a whole paint of a full table at the large size, and of one drag
-// step (the carried picture drawn at the pointer and the strips it uncovers repainted).
+// view_benchmark.cpp: the cost of a whole paint of a full table at the large size, of one drag step
+// (the carried picture drawn at the pointer and the strips it uncovers repainted), and of what a
+// player does most besides: a stock turn, an Undo with its Redo, a click that moves a card. Each
+// includes painting and presenting to the headless host. A drag step is meant to cost at most a
+// tenth of a whole paint, and each action well under a millisecond.
 #include <benchmark/benchmark.h>
 
 #include "history/history.h"
@@ -39,6 +42,7 @@ HWND OpenTable() {
                           BENCH_INSTANCE, nullptr);
     ShowWindow(window, SW_SHOW);
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
+    SetHistoryWindow(window);
     SetCardImageInstance(BENCH_INSTANCE);
     ClearCardImages();
     currentSizeClass = SIZE_LARGE;
@@ -77,6 +81,64 @@ void BM_DragStep(benchmark::State& state) {
     UpdateWindow(window);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+// Presses and releases the button at (x, y) of the table, as a click, and shows the result.
+void Click(HWND window, int16_t x, int16_t y) {
+    HandlePress(window, x, y);
+    HandleRelease(window, x, y);
+    UpdateWindow(window);
+}
+
+POINT MiddleOf(POINT place) { return POINT{place.x + cardMetrics.cardWidth / 2, place.y + cardMetrics.cardHeight / 2}; }
+
+void BM_StockTurn(benchmark::State& state) {
+    HWND window = OpenTable();
+    POINT stock = MiddleOf(PilePosition(PILE_STOCK, 0));
+    for (auto _ : state) {
+        if (PileCount(PILE_STOCK) == 0) {
+            state.PauseTiming();
+            FullTable();
+            ResetHistory();
+            state.ResumeTiming();
+        }
+        Click(window, static_cast<int16_t>(stock.x), static_cast<int16_t>(stock.y));
+    }
+}
+BENCHMARK(BM_StockTurn)->Unit(benchmark::kMicrosecond);
+
+// Both repaint the whole table, as the menu's commands do.
+void BM_UndoAndRedo(benchmark::State& state) {
+    HWND window = OpenTable();
+    FullTable();
+    ResetHistory();
+    POINT stock = MiddleOf(PilePosition(PILE_STOCK, 0));
+    Click(window, static_cast<int16_t>(stock.x), static_cast<int16_t>(stock.y));
+    for (auto _ : state) {
+        UndoMove(0);
+        UpdateWindow(window);
+        RedoMove();
+        UpdateWindow(window);
+    }
+}
+BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
+
+// A click on column 3's top card, which moves it where it can go or leaves it where it was.
+void BM_ClickToMove(benchmark::State& state) {
+    HWND window = OpenTable();
+    FullTable();
+    ResetHistory();
+    for (auto _ : state) {
+        POINT top = MiddleOf(PilePosition(3, static_cast<int16_t>(PileCount(3) - 1)));
+        Click(window, static_cast<int16_t>(top.x), static_cast<int16_t>(top.y));
+        if (PileCount(3) <= 1) {
+            state.PauseTiming();
+            FullTable();
+            ResetHistory();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_ClickToMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,9 +4,10 @@
 # warm-up), and their medians printed side by side with the ratios to the first peer found.
 #
 #   tools/measure/side_by_side.sh [--runs N] [--steps N] [--idle SECONDS] [--program PATH]
-#                                 [--only PEER,...]
+#                                 [--only PEER,...] [--compare PATH]
 #
-# Peers: Morvaine at scale 1 and at scale 2, and, where installed, Aisleriot's Forty Thieves (`sol`)
+# Peers: Morvaine at scale 1 and at scale 2, with --compare another build of it at scale 1 (`earlier`),
+# and, where installed, Aisleriot's Forty Thieves (`sol`)
 # and KPatience's Forty & Eight (`kpat`); a peer that is not installed is skipped. Each window is
 # made 800 x 600. Figures:
 #   start      exec to the first window mapped (Morvaine: its notice), in ms
@@ -14,6 +15,8 @@
 #   drag prog  processor time of the program per 100 pointer steps carrying a card, in ms
 #   drag X     the X server's processor time in the same steps, in ms
 #   idle       processor time of the program over the idle period, in ms
+# and, once a round, the X server's time for the same pointer steps with no program at all: the part
+# of `drag X` that moving the pointer costs whatever the program.
 # MEASURE_SHOTS=DIR saves each peer's window as it starts. For Morvaine alone it then times, per action, the program and the X server together: a stock
 # turn, a click on a column's top card, Undo and Redo from the menu by keyboard, New, and a menu
 # opened and closed. Processor times are summed over all threads from /proc/PID/task/*/schedstat.
@@ -22,7 +25,7 @@ set -euo pipefail
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
 program=$top/build/shell/morvaine
-runs=3 steps=500 idle=10 only=""
+runs=3 steps=500 idle=10 only="" earlier=""
 while (($#)); do
   case $1 in
     --runs) runs=$2; shift 2 ;;
@@ -30,10 +33,11 @@ while (($#)); do
     --idle) idle=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
     --only) only=,$2,; shift 2 ;;
+    --compare) earlier=$(realpath "$2"); shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xdotool xev stdbuf; do
+for tool in Xvfb xdotool xev xwininfo stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
@@ -42,6 +46,7 @@ find_game() { PATH=$PATH:/usr/games command -v "$1" 2>/dev/null || true; }
 sol=$(find_game sol) kpat=$(find_game kpat)
 
 peers=(morvaine morvaine2)
+[ -n "$earlier" ] && peers+=(earlier)
 [ -n "$sol" ] && peers+=(aisleriot) || echo "Aisleriot (sol) is not installed: skipped"
 if [ -n "$kpat" ] && command -v dbus-run-session >/dev/null; then peers+=(kpatience)
 else echo "KPatience (kpat, with dbus-run-session) is not installed: skipped"; fi
@@ -72,7 +77,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # Processor time of every thread of a process so far, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 # Waits until process $1 has used under a millisecond of processor time in half a second.
 quiet() {
   local before after
@@ -113,6 +118,7 @@ game_process() {
 declare -A card_at far_at
 card_at[morvaine]="39 337" far_at[morvaine]="715 73"
 card_at[morvaine2]="78 674" far_at[morvaine2]="1430 146"
+card_at[earlier]=${card_at[morvaine]} far_at[earlier]=${far_at[morvaine]}
 card_at[aisleriot]="39 400" far_at[aisleriot]="715 230"
 card_at[kpatience]="128 300" far_at[kpatience]="400 450"
 
@@ -131,9 +137,9 @@ launch() {
   sleep 0.2
   t0=$EPOCHREALTIME
   case $peer in
-    morvaine | morvaine2)
+    morvaine | morvaine2 | earlier)
       (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/config" MORVAINE_SCALE=$([ "$peer" = morvaine2 ] && echo 2 || echo 1) \
-        exec "$program" >/dev/null 2>&1) & ;;
+        exec "$([ "$peer" = earlier ] && echo "$earlier" || echo "$program")" >/dev/null 2>&1) & ;;
     aisleriot)
       (HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
         exec "$sol" --variation=forty-thieves >/dev/null 2>&1) & ;;
@@ -152,7 +158,7 @@ launch() {
   xev_pid=""
   pid=$(game_process "$peer")
   case $peer in
-    morvaine | morvaine2)
+    morvaine | morvaine2 | earlier)
       xdotool windowfocus --sync "$(window_of "$pid" "FREEWARE NOTICE")" key Return
       window=$(window_of "$pid" "Morvaine (Forty Thieves)")
       sleep 3.5 ;;  # the splash stays 3 seconds, then the first deal is painted
@@ -194,10 +200,22 @@ drag() {
   xdotool "${moves[@]}"
   quiet "$pid"
   p1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb_pid")
+  [ -n "${MEASURE_DEBUG:-}" ] && echo "debug $pid $p0 $p1 xvfb $xvfb_pid $x0 $x1" >&2
   xdotool mouseup 1
   quiet "$pid"
   awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v n="$steps" \
     'BEGIN { printf "%.1f %.1f\n", p / 1e6 * 100 / n, x / 1e6 * 100 / n }'
+}
+
+# The X server's processor time per 100 of the same steps over the bare root window, in ms.
+pointer_alone() {
+  local root i x0 x1 moves=()
+  root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+  for ((i = 1; i <= steps; i++)); do moves+=(mousemove --window "$root" $((100 + i % 600)) $((100 + i % 250)) sleep 0.005); done
+  x0=$(cpu_ns "$xvfb_pid")
+  xdotool "${moves[@]}"
+  x1=$(cpu_ns "$xvfb_pid")
+  awk -v x=$((x1 - x0)) -v n="$steps" 'BEGIN { printf "%.1f\n", x / 1e6 * 100 / n }'
 }
 
 # The program's processor time while it waits for nothing, in ms.
@@ -231,6 +249,7 @@ action_time() {
   xdotool "${keys[@]}"
   quiet "$pid"
   p1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb_pid")
+  [ -n "${MEASURE_DEBUG:-}" ] && echo "debug $pid $p0 $p1 xvfb $xvfb_pid $x0 $x1" >&2
   awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v n="$reps" 'BEGIN { printf "%.2f %.2f\n", p / 1e6 / n, x / 1e6 / n }'
 }
 
@@ -238,6 +257,8 @@ declare -A results  # "peer figure" -> the values of the measured rounds, space-
 record() { results["$1 $2"]="${results["$1 $2"]:-} $3"; }
 
 for ((round = 0; round <= runs; round++)); do
+  alone=$(pointer_alone)
+  ((round > 0)) && record pointer dragx "$alone"
   for peer in "${peers[@]}"; do
     launch "$peer"
     read -r drag_prog drag_x <<<"$(drag "$peer")"
@@ -251,7 +272,7 @@ for ((round = 0; round <= runs; round++)); do
       record "$peer" dragx "$drag_x"
       record "$peer" idle "$idle_ms"
     fi
-    if [ "$peer" = morvaine ] && ((round > 0)); then
+    if [[ $peer == morvaine || $peer == earlier ]] && ((round > 0)); then
       for a in "${actions[@]}"; do
         read -r ap ax <<<"$(action_time "$a")"
         record "$peer" "act-$a-p" "$ap"
@@ -290,10 +311,13 @@ for figure in start peak dragp dragx idle; do
   for peer in "${peers[@]:2}"; do printf "%14s" "$(ratio "${m[morvaine]}" "${m[$peer]}")"; done
   echo
 done
-printf "%-22s%12s\n" "scale 2 / scale 1, drag prog" "$(ratio "$(median "${results["morvaine2 dragp"]}")" "$(median "${results["morvaine dragp"]}")")"
-printf "%-22s%12s\n" "scale 2 / scale 1, drag X" "$(ratio "$(median "${results["morvaine2 dragx"]}")" "$(median "${results["morvaine dragx"]}")")"
+printf "%-22s%12s\n" "drag /100, X ms, pointer alone" "$(median "${results["pointer dragx"]:-}")"
+printf "%-22s%12s\n" "scale 2 / scale 1, drag prog" "$(ratio "$(median "${results["morvaine2 dragp"]:-}")" "$(median "${results["morvaine dragp"]:-}")")"
+printf "%-22s%12s\n" "scale 2 / scale 1, drag X" "$(ratio "$(median "${results["morvaine2 dragx"]:-}")" "$(median "${results["morvaine dragx"]:-}")")"
 echo
-echo "Morvaine, processor time per action, ms (program, X server):"
+echo "Morvaine, processor time per action, ms (program, X server; then the earlier build's):"
 for a in "${actions[@]}"; do
-  printf "  %-8s %8s %8s\n" "$a" "$(median "${results["morvaine act-$a-p"]}")" "$(median "${results["morvaine act-$a-x"]}")"
+  printf "  %-8s %8s %8s" "$a" "$(median "${results["morvaine act-$a-p"]:-}")" "$(median "${results["morvaine act-$a-x"]:-}")"
+  [ -n "$earlier" ] && printf "   %8s %8s" "$(median "${results["earlier act-$a-p"]}")" "$(median "${results["earlier act-$a-x"]}")"
+  echo
 done
