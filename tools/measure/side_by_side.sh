@@ -59,8 +59,13 @@ fi
 work=$(mktemp -d)
 xvfb_pid="" game_pid="" xev_pid=""
 stop_game() {
+  # KPatience's session bus ends with KPatience: the game goes first, then what started it.
+  if [ -n "${pid:-}" ] && [ "$pid" != "$game_pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  game_pid=""
+  game_pid="" pid=""
 }
 cleanup() {
   stop_game
