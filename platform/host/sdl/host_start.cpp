@@ -98,6 +98,11 @@ bool Start() {
         return false;
     }
     TolerateVanishedWindows(XServerStage::OverSdl);
+    // Wayland has no plain-memory window surface in SDL: there the window's pixels go through
+    // SDL's renderer, which copies them exactly as well.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "wayland") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     scale = ChooseScale();
     ChooseCalendar();
     return true;

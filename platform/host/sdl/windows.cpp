@@ -268,6 +268,9 @@ void ShowSurface(SurfaceId id, bool visible) {
     if (w == nullptr) return;
     if (visible) {
         SDL_ShowWindow(w->window());
+        // What was presented before shows at once: on Wayland a window appears only with its first
+        // picture, and no expose asks for it.
+        w->represent();
         sdl::GiveKeyboardTo(w);
     } else {
         bool hadKeyboard = SDL_GetKeyboardFocus() == w->window();
