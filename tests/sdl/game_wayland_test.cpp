@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,8 +42,15 @@ class Weston {
 public:
     // Starts weston with its socket in `runtimeDir`; false when it does not come up.
     bool start(const std::string& runtimeDir, const std::string& socket) {
+        // No panel: nothing of weston's own on the desktop for a click to start.
+        std::string config = runtimeDir + "/weston.ini";
+        std::FILE* ini = std::fopen(config.c_str(), "w");
+        if (ini == nullptr) return false;
+        std::fputs("[shell]\npanel-position=none\n", ini);
+        std::fclose(ini);
         std::vector<std::string> args = {"weston", "--backend=x11-backend.so", "--socket=" + socket,
-                                         "--width=1024", "--height=768", "--use-pixman", "--idle-time=0"};
+                                         "--config=" + config, "--width=1024", "--height=768",
+                                         "--use-pixman", "--idle-time=0"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -147,7 +155,11 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     // the windows, waits in a corner of the desktop.
     const std::string away = "mousemove --window " + compositor + " 2 " + std::to_string(SCREEN_HEIGHT - 3);
     ASSERT_TRUE(session->xdotool("windowfocus --sync " + compositor + " mousemove --window " + compositor + " " +
-                                 std::to_string(noticeX) + " " + std::to_string(noticeY) + " click 1 " + away));
+                                 std::to_string(noticeX) + " " + std::to_string(noticeY)));
+    SleepMs(300);
+    ASSERT_TRUE(session->xdotool("click 1"));
+    SleepMs(300);
+    ASSERT_TRUE(session->xdotool(away));
     SleepMs(300);
     ASSERT_TRUE(session->xdotool("key Return"));
     int x = 0, y = 0;
