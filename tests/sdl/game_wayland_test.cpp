@@ -1,8 +1,8 @@
 // game_wayland_test.cpp: the real program on Wayland, under weston. Debian's weston offers its
 // headless backend without any input device, so the compositor runs on its X11 backend inside a
 // private Xvfb: the program is a Wayland client only (no DISPLAY), and real X input to weston's
-// window reaches it as Wayland input. The notice appears and takes Return, the main window
-// appears with the table the runner deals for the same game, and takes a click on the stock.
+// window reaches it as Wayland input. The notice appears and takes a click and Return, and the main
+// window appears with the table the runner deals for the same game and takes Space on the stock.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -31,11 +31,12 @@ namespace {
 
 constexpr int SCREEN_WIDTH = 1024;
 constexpr int SCREEN_HEIGHT = 768;
-constexpr int STOCK_X = 39, STOCK_Y = 156;
 constexpr int WAIT_MS = 20000;
 constexpr int POLL_MS = 100;
 // The notice's face is white from edge to edge: a run this long of white pixels shows it.
 constexpr int NOTICE_WHITE_RUN = 400;
+// How far below its top edge the notice is clicked: on its face, between the text and the button.
+constexpr int NOTICE_DOWN = 120;
 
 // weston on the X11 backend, on the display in DISPLAY, ended when this is destroyed.
 class Weston {
@@ -96,15 +97,15 @@ bool Find(const gdi::Surface& screen, const e2e::Picture& picture, int* atX, int
     return false;
 }
 
-// Whether the notice shows, and a point on its face, away from its text and its button.
+// Whether the notice shows, and a point in the middle of its face.
 bool ShowsNotice(const gdi::Surface& screen, int* atX, int* atY) {
     for (int y = 0; y < screen.height; ++y) {
         int run = 0;
         for (int x = 0; x < screen.width; ++x) {
             run = (screen.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? run + 1 : 0;
             if (run >= NOTICE_WHITE_RUN) {
-                *atX = x - run + 2;
-                *atY = y;
+                *atX = x - run / 2;
+                *atY = y + NOTICE_DOWN;
                 return true;
             }
         }
@@ -115,7 +116,7 @@ bool ShowsNotice(const gdi::Surface& screen, int* atX, int* atY) {
 TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     for (const char* tool : {"weston", "Xvfb", "xdotool"})
         if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
-    e2e::Run reference = e2e::RunScript("key Return\nshot deal.png\nclick 39 156\nshot turned.png\n",
+    e2e::Run reference = e2e::RunScript("key Return\nshot deal.png\nkey space\nshot turned.png\n",
                                         {"--screen", "1024x768", "--game", "4242"});
     ASSERT_EQ(reference.exitCode, 0) << reference.stderrText;
     e2e::Picture deal, turned;
@@ -168,11 +169,13 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     ASSERT_TRUE(dealt) << "the main window did not show the deal (" << (folder / "screen.png") << ")\n"
                        << e2e::ReadFile(folder / "morvaine.log");
 
-    ASSERT_TRUE(session->xdotool("mousemove --window " + compositor + " " + std::to_string(x + STOCK_X) + " " +
-                                 std::to_string(y + STOCK_Y) + " click 1 " + away));
+    // The main window has the keyboard now: Space, the first key of keyboard play, shows the focus
+    // on the stock and turns it, as in the runner.
+    ASSERT_TRUE(session->xdotool("key space"));
     int tx = -1, ty = -1;
-    EXPECT_TRUE(waitFor([&](const gdi::Surface& s) { return Find(s, turned, &tx, &ty) && tx == x && ty == y; }))
-        << "the click on the stock turned no card";
+    bool turnedSeen = waitFor([&](const gdi::Surface& s) { return Find(s, turned, &tx, &ty) && tx == x && ty == y; });
+    if (!turnedSeen) RunShell("import -window " + compositor + " " + (folder / "screen.png"));
+    EXPECT_TRUE(turnedSeen) << "Space turned no card (" << (folder / "screen.png") << ")";
     e2e::RemoveFolder(reference.folder);
 }
 
