@@ -222,11 +222,11 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     int scale = sdl::Scale();
     SDL_Point at = sdl::DesktopPoint(x, y);
     // Only a window of its own may be resized by the user: dialogs and message boxes keep their
-    // size. A menu's pop-up stays a window the window manager manages, told that it is a menu's:
-    // one that bypasses it (SDL's own pop-up menu windows do) takes the keyboard in ways that,
-    // under load, ended the program with an X error about a window already gone.
+    // size. A menu's pop-up is one to the window system too (a window the window manager leaves
+    // alone): a managed one may be stacked below the window it drops from.
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (kind == SurfaceKind::Window) flags |= SDL_WINDOW_RESIZABLE;
+    if (kind == SurfaceKind::PopupMenu) flags |= SDL_WINDOW_POPUP_MENU;
     std::string utf8Title = platform::Utf8FromWindows1252(title ? title : "");
     SDL_Window* window =
         SDL_CreateWindow(utf8Title.c_str(), at.x, at.y, width * scale, height * scale, flags);
@@ -234,7 +234,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
         sdl::ReportFailure("cannot create a window");
         return 0;
     }
-    sdl::MarkWindowKind(window, kind);
+    if (kind == SurfaceKind::Dialog) sdl::MarkWindowKind(window, kind);
     if (HostWindow* above = FindSurface(owner)) {
         // Where the window system knows no owned windows, keeping it above all others is the
         // nearest it can do.
