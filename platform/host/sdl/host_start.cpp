@@ -87,6 +87,7 @@ std::string NoDisplayReason() {
 
 bool Start() {
     SetHints();
+    TolerateVanishedWindows(XServerStage::BeforeSdl);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
         SDL_SetError("%s (%s)", NoDisplayReason().c_str(), why.c_str());

@@ -26,7 +26,8 @@ int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
 void TolerateVanishedWindows(XServerStage stage) {
     XErrorHandler found = XSetErrorHandler(IgnoreVanishedWindows);
     // Any other error goes where it went before SDL started: SDL's handler would hand it back here.
-    if (stage == XServerStage::BeforeSdl) previousHandler = found;
+    // A second start finds this one already there, put back by SDL as it stopped.
+    if (stage == XServerStage::BeforeSdl && found != IgnoreVanishedWindows) previousHandler = found;
 }
 
 }  // namespace host::sdl
