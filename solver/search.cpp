@@ -423,7 +423,8 @@ private:
         int merits[MAX_MOVES];
         for (PileId c = 0; c < COLUMN_COUNT; ++c) AddCardMoves(p, f, merits, c);
         AddCardMoves(p, f, merits, PILE_WASTE);
-        if (s_.variations & VAR_FROM_FOUNDATION) AddFoundationMoves(p, f, merits);
+        // A capped pass looks for a quick win, and a win of the plain rules is one under the variation.
+        if ((s_.variations & VAR_FROM_FOUNDATION) && s_.wasteCap == 0) AddFoundationMoves(p, f, merits);
         if (p.stockCount > 0 && (s_.wasteCap == 0 || p.wasteCount < s_.wasteCap)) {
             Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_TURN);
         } else if (p.stockCount == 0 && p.wasteCount > 0 && (s_.variations & VAR_REUSE_ONCE) && !p.redealUsed) {
