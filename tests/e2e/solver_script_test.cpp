@@ -22,9 +22,9 @@ TEST(SolverScript, TheSolversWinPlaysThroughTheRunnerToTheWinAnnounced) {
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << e2e::ReadFile(folder / "verdict.txt");
     std::string text = e2e::ReadFile(script);
-    // The script says how it is run: "# Run: morvaine-headless --screen WxH --clock N SCRIPT ...".
+    // The script says how it is run: "# Run: morvaine-headless --screen WxH --game N SCRIPT ...".
     std::smatch run;
-    ASSERT_TRUE(std::regex_search(text, run, std::regex("# Run: morvaine-headless (--screen \\S+) (--clock \\S+) ")))
+    ASSERT_TRUE(std::regex_search(text, run, std::regex("# Run: morvaine-headless (--screen \\S+) (--game 1) ")))
         << text.substr(0, 400);
     std::vector<std::string> args;
     for (std::string part : {run[1].str(), run[2].str()}) {

@@ -49,7 +49,7 @@ const char HELP[] =
     "                       \"column 7 \u2192 foundation\" (columns numbered 1 to 10 from the left)\n"
     "  --hint               print only the next move of a win\n"
     "  --script FILE        write a morvaine-headless script that plays the win with the mouse\n"
-    "                       (plain rules, from the deal)\n"
+    "                       (plain rules, from the deal: morvaine-headless --game N FILE)\n"
     "  --atlas FROM-TO      solve every game number in the range under the plain rules; finished\n"
     "                       parts are kept in --parts DIR (default data/atlas.parts), so a run that\n"
     "                       is stopped resumes where it left off, and all parts are merged into\n"

@@ -179,8 +179,9 @@ bool WriteScenario(const TableState& dealt, uint16_t seed, const std::vector<Mov
     s.lines = {
         "# A won game with both variations off (one pass through the stock, no card back from a",
         "# foundation), dealt from seed " + std::to_string(seed) + ", played with the mouse on the large cards.",
-        "# Run: morvaine-headless --screen " + std::string(SCENARIO_SCREEN) + " --clock " +
-            std::to_string(ClockForSeed(seed)) + " SCRIPT, with a settings folder that sets no variation.",
+        "# Run: morvaine-headless --screen " + std::string(SCENARIO_SCREEN) + " --game " + std::to_string(seed) +
+            " SCRIPT, with a settings folder that sets no variation (or --clock " + std::to_string(ClockForSeed(seed)) +
+            " in place of --game).",
         "# " + std::to_string(moves.size()) + " moves: " + std::to_string(turns) + " stock turns, " +
             std::to_string(moves.size() - turns) + " cards moved.",
         "button " + std::to_string(IDC_DIALOG_OK),
