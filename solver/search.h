@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,20 @@
 
 namespace solver {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the searching thread: a budget buys the same search whatever else the
+// machine is doing, so a verdict found on a busy machine is found again on a quiet one.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(duration(static_cast<rep>(spent.tv_sec) * 1000000000 + spent.tv_nsec));
+    }
+};
 
 // How one pass searches.
 struct PassSettings {

@@ -68,8 +68,10 @@ TEST_F(Atlas, ASampleOfItsWonDealsIsWonAgainAndReplayed) {
     for (const Entry& e : won) {
         TableState dealt = solver::DealSeed(static_cast<uint16_t>(e.seed));
         solver::SolveSettings settings;
-        // Ten times the budget that won it leaves room for a busy or instrumented machine.
-        settings.budgetSeconds = 10.0 * e.budget;
+        // The budget is processor time, so a busy machine does not shorten the search; every stage
+        // of it gets ten times the time it had when the deal was recorded won (thirty under the
+        // sanitizers), room for a slower processor.
+        settings.budgetSeconds = ATLAS_BUDGET_FACTOR * e.budget;
         solver::SolveReport report = solver::Solve(dealt, settings);
         ASSERT_EQ(report.verdict, solver::Verdict::Won) << "game " << e.seed;
         std::string error;

@@ -43,7 +43,7 @@ const char HELP[] =
     "                       saved game can still be won: morvaine-solver --saved FILE --hint\n"
     "  --redeal             with one redeal of the waste (Variations: reuse the stock once)\n"
     "  --from-foundations   with cards allowed back from the foundations\n"
-    "  --budget SECONDS     the time allowed (default 10; 1 for --atlas)\n"
+    "  --budget SECONDS     the processor time allowed (default 10; 1 for --atlas)\n"
     "  --memory MIB         the memory allowed to one search (default 1024)\n"
     "  --moves              print the winning moves, one a line: \"stock\", \"waste \u2192 column 3\",\n"
     "                       \"column 7 \u2192 foundation\" (columns numbered 1 to 10 from the left)\n"
