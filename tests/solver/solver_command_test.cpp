@@ -2,10 +2,8 @@
 // the moves in words, the hint for a saved game, the refusal of a bad file, and a small atlas.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "history/saved_game.h"
 #include "model/rules.h"
 #include "solver/move.h"
+#include "tests/command_output.h"
 #include "tools/solver/seeded_deal.h"
 
 namespace {
@@ -32,17 +31,10 @@ struct Result {
     std::vector<std::string> lines;
 };
 
-// Runs the command with its standard error joined to its output.
+// Runs morvaine-solver, its output also cut into lines.
 Result RunSolver(const std::string& args) {
-    Result r;
-    std::string command = std::string(MORVAINE_SOLVER) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-    int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    CommandOutput run = RunCommand(std::string(MORVAINE_SOLVER) + " " + args);
+    Result r{run.status, run.output, {}};
     std::istringstream in(r.out);
     for (std::string line; std::getline(in, line);) r.lines.push_back(line);
     return r;
