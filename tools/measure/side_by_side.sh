@@ -17,9 +17,10 @@
 #   idle       processor time of the program over the idle period, in ms
 # and, once a round, the X server's time for the same pointer steps with no program at all: the part
 # of `drag X` that moving the pointer costs whatever the program.
-# MEASURE_SHOTS=DIR saves each peer's window as it starts. For Morvaine alone it then times, per action, the program and the X server together: a stock
-# turn, a click on a column's top card, Undo and Redo from the menu by keyboard, New, and a menu
-# opened and closed. Processor times are summed over all threads from /proc/PID/task/*/schedstat.
+# For Morvaine at scale 1 (and the earlier build) it then times, per action, the program and the X server together: a
+# stock turn, a click on a column's top card, Undo and Redo from the menu by keyboard, New, and a
+# menu opened and closed. `--only morvaine` measures the program alone. MEASURE_SHOTS=DIR saves
+# each peer's window as it starts. Processor times are summed over all threads from /proc/PID/task/*/schedstat.
 # The machine may be shared: compare the ratios of one run, not times between runs. Asserts nothing.
 set -euo pipefail
 
