@@ -3,7 +3,7 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
-#include <sstream>
+#include <cstring>
 #include <vector>
 
 #include "model/game_number.h"
@@ -18,8 +18,12 @@ namespace {
 
 std::vector<std::string> Words(const char* line) {
     std::vector<std::string> words;
-    std::istringstream in(line != nullptr ? line : "");
-    for (std::string word; in >> word;) words.push_back(word);
+    const char* spaces = " \t\n\v\f\r";
+    for (const char* at = line != nullptr ? line : ""; *(at += std::strspn(at, spaces)) != '\0';) {
+        size_t length = std::strcspn(at, spaces);
+        words.emplace_back(at, length);
+        at += length;
+    }
     return words;
 }
 
@@ -88,8 +92,7 @@ bool ApplyProgramOptions(const ProgramOptions& options, const uint8_t* wonTable,
 }
 
 std::string HelpText(uint32_t wonCount) {
-    std::ostringstream out;
-    out << "usage: morvaine [--game N] [--winnable]\n"
+    return std::string("usage: morvaine [--game N] [--winnable]\n"
            "       morvaine --help | --version\n"
            "\n"
            "Forty Thieves, a patience with two packs of cards.\n"
@@ -103,8 +106,9 @@ std::string HelpText(uint32_t wonCount) {
            "A game number is the seed of the shuffle, 0 to 65535. A New takes it from the clock:\n"
            "the seconds since 1970-01-01 00:00 UTC, their low 16 bits (their remainder by 65536),\n"
            "so two News in the same second deal the same game, and a game can be shared by its\n"
-           "number. This build knows "
-        << wonCount << " of the 65536 games to be winnable.\n"
+           "number. This build knows ") +
+           std::to_string(wonCount) +
+           " of the 65536 games to be winnable.\n"
            "\n"
            "Whether a saved game can still be won, and its next move:\n"
            "  morvaine-solver --saved FILE --hint\n"
@@ -113,7 +117,6 @@ std::string HelpText(uint32_t wonCount) {
            "saved games are written in the current folder. MORVAINE_SCALE=1..4 sets the size of\n"
            "each of the program's pixels on the screen; MORVAINE_CLOCK=SECONDS deals from a given\n"
            "calendar time.\n";
-    return out.str();
 }
 
 std::string VersionText() { return std::string("morvaine ") + MORVAINE_VERSION + "\n"; }

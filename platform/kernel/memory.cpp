@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <new>
@@ -86,18 +85,16 @@ DWORD ClampToDword(unsigned long long bytes) {
 #if !defined(__EMSCRIPTEN__)
 // MemAvailable of /proc/meminfo in bytes; false when the line is not there.
 bool ReadMemAvailable(unsigned long long* bytes) {
-    std::ifstream meminfo("/proc/meminfo");
-    std::string name;
+    std::FILE* meminfo = std::fopen("/proc/meminfo", "r");
+    if (meminfo == nullptr) return false;
+    char line[256];
     unsigned long long kilobytes = 0;
-    std::string unit;
-    while (meminfo >> name >> kilobytes) {
-        std::getline(meminfo, unit);
-        if (name == "MemAvailable:") {
-            *bytes = kilobytes * 1024ULL;
-            return true;
-        }
-    }
-    return false;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, meminfo) != nullptr)
+        found = std::sscanf(line, "MemAvailable: %llu", &kilobytes) == 1;
+    std::fclose(meminfo);
+    if (found) *bytes = kilobytes * 1024ULL;
+    return found;
 }
 #endif
 

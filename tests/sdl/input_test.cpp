@@ -229,6 +229,24 @@ TEST_F(KeyboardBeyondAscii, CharactersOfTheCodePageArriveAsItsTextAndOthersNot) 
     EXPECT_TRUE(OfKind(events, EventKind::KeyDown).empty());
 }
 
+// A keyboard with a dead key: the accent typed before a letter makes one accented character, as the
+// locale's Compose table says, whether libX11 parsed the table or read it compiled from a cache.
+class KeyboardWithDeadKeys : public HostOnXvfb {
+protected:
+    void beforeStart() override { ASSERT_TRUE(probe_->addKeysym(XK_DEAD_ACUTE)); }
+    static constexpr unsigned long XK_DEAD_ACUTE = 0xFE51;
+};
+
+TEST_F(KeyboardWithDeadKeys, ADeadKeyAndALetterTypeOneAccentedCharacter) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine dead keys");
+    unsigned long window = windowOf("Morvaine dead keys");
+    xdotool("mousemove " + windowPoint(window, 5, 5));
+    xdotool("windowfocus --sync " + std::to_string(window));
+    settle();
+    xdotool("key dead_acute e dead_acute E");
+    EXPECT_EQ(TextOf(settle()), "\xE9\xC9");
+}
+
 // The keyboard goes with a window that is shown, and back to its owner when that window goes, as a
 // window manager would do; here there is none, so the host does it.
 TEST_F(HostOnXvfb, TheKeyboardGoesBackToTheOwnerWhenAWindowGoes) {

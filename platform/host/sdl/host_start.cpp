@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/host/sdl/compose_cache.h"
 #include "platform/host/sdl/cursor.h"
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
@@ -87,6 +88,9 @@ std::string NoDisplayReason() {
 
 bool Start() {
     SetHints();
+    // SDL opens the X input method as it starts, and libX11 then reads the Compose table of the
+    // locale: compiled once into a cache, it is read in a fraction of the time and memory.
+    UseComposeCache();
     TolerateVanishedWindows(XServerStage::BeforeSdl);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
