@@ -21,6 +21,10 @@
 # stock turn, a click on a column's top card, Undo and Redo from the menu by keyboard, New, and a
 # menu opened and closed. `--only morvaine` measures the program alone. MEASURE_SHOTS=DIR saves
 # each peer's window as it starts. Processor times are summed over all threads from /proc/PID/task/*/schedstat.
+# Run as root, it runs every peer as the unprivileged user nobody, as a desktop runs its programs
+# (some libraries keep no cache for root: libX11 its compiled Compose table). Each peer's cache
+# folder (XDG_CACHE_HOME) is kept from the warm-up on, as a desktop keeps it; its home and settings
+# start afresh at every launch.
 # The machine may be shared: compare the ratios of one run, not times between runs. Asserts nothing.
 set -euo pipefail
 
@@ -58,6 +62,12 @@ if [ -n "$only" ]; then
 fi
 
 work=$(mktemp -d)
+as_user=() owner=""
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  owner=nobody
+  as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  chmod 755 "$work"
+fi
 xvfb_pid="" game_pid="" xev_pid=""
 stop_game() {
   # KPatience's session bus ends with KPatience: the game goes first, then what started it.
@@ -131,10 +141,11 @@ card_at[kpatience]="128 300" far_at[kpatience]="400 450"
 # Starts peer $1 and leaves start (exec to the first window mapped, ms), game_pid, pid and window
 # set, with the table showing.
 launch() {
-  local peer=$1 home="$work/home-$1" line t0 t1
+  local peer=$1 home="$work/home-$1" cache="$work/cache-$1" line t0 t1
   rm -rf "$home"
-  mkdir -p "$home/config" "$home/runtime"
-  chmod 700 "$home/runtime"
+  mkdir -p "$home/config" "$home/runtime" "$cache"
+  chmod 700 "$home/runtime" "$cache"
+  [ -n "$owner" ] && chown -R "$owner" "$home" "$cache"
   rm -f "$work/maps"
   mkfifo "$work/maps"
   stdbuf -oL xev -root -event substructure >"$work/maps" 2>/dev/null &
@@ -144,14 +155,15 @@ launch() {
   t0=$EPOCHREALTIME
   case $peer in
     morvaine | morvaine2 | earlier)
-      (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/config" MORVAINE_SCALE=$([ "$peer" = morvaine2 ] && echo 2 || echo 1) \
-        exec "$([ "$peer" = earlier ] && echo "$earlier" || echo "$program")" >/dev/null 2>&1) & ;;
+      (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$cache" \
+        MORVAINE_SCALE=$([ "$peer" = morvaine2 ] && echo 2 || echo 1) \
+        exec "${as_user[@]}" "$([ "$peer" = earlier ] && echo "$earlier" || echo "$program")" >/dev/null 2>&1) & ;;
     aisleriot)
-      (HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-        exec "$sol" --variation=forty-thieves >/dev/null 2>&1) & ;;
+      (HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$home/runtime" \
+        exec "${as_user[@]}" "$sol" --variation=forty-thieves >/dev/null 2>&1) & ;;
     kpatience)
-      (HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-        exec dbus-run-session -- "$kpat" --gametype fortyeight --start 1 >/dev/null 2>&1) & ;;
+      (HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$home/runtime" \
+        exec "${as_user[@]}" dbus-run-session -- "$kpat" --gametype fortyeight --start 1 >/dev/null 2>&1) & ;;
   esac
   game_pid=$!
   t1=""
