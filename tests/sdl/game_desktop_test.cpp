@@ -215,10 +215,28 @@ TEST(DesktopOnXvfb, EachWindowTellsTheWindowManagerWhatItIs) {
     EXPECT_NE(Xprop(message, "WM_TRANSIENT_FOR").find(owner), std::string::npos);
     real.key("Return");
 
-    // The Game pop-up, opened by a click on the bar and left open while it is looked at.
+    // The Game pop-up, opened by a click on the bar: inside the main window it is drawn into it,
+    // and no window is mapped for it.
     std::vector<unsigned long> before = session.windows();
-    ASSERT_TRUE(session.xdotool("mousemove --window " + std::to_string(main) + " 12 " +
-                                std::to_string(real.menuBand() / 2) + " click 1"));
+    gdi::Surface closed = session.pixels(main);
+    std::string openGame = "mousemove --window " + std::to_string(main) + " 12 " +
+                           std::to_string(real.menuBand() / 2) + " click 1";
+    ASSERT_TRUE(session.xdotool(openGame));
+    ASSERT_TRUE(session.settle(main));
+    EXPECT_EQ(session.windows(), before);
+    gdi::Surface open = session.pixels(main);
+    EXPECT_NE(open.pixels, closed.pixels) << "the pop-up is shown in the main window";
+    ASSERT_TRUE(session.xdotool("key Escape Escape"));
+    ASSERT_TRUE(session.settle(main));
+
+    // A main window too short for it: the pop-up sticks out, and is a window of its own, left open
+    // while it is looked at.
+    XProbe::Geometry size;
+    ASSERT_TRUE(session.geometry(main, &size));
+    ASSERT_TRUE(session.xdotool("windowsize --sync " + std::to_string(main) + " " +
+                                std::to_string(size.width) + " 100"));
+    ASSERT_TRUE(session.settle(main));
+    ASSERT_TRUE(session.xdotool(openGame));
     unsigned long popup = session.newWindow(before, WINDOW_TIMEOUT_MS);
     ASSERT_NE(popup, 0u);
     EXPECT_NE(Xprop(popup, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_POPUP_MENU"), std::string::npos);

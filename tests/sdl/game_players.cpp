@@ -20,6 +20,31 @@ constexpr int POPUP_OUTLINE = 1;
 constexpr int POPUP_SHADOW = 1;
 constexpr int SEPARATOR_ROWS = 7;
 
+// Where a pop-up drawn into the main window lies in it, from the window's pixels before and after
+// it opened: its columns and its bottom are where pixels below the bar changed; its top is where its
+// right outline, a black column, begins below the bar's white. False when nothing changed.
+bool PopupDrawnIn(const gdi::Surface& before, const gdi::Surface& after, int band,
+                  XProbe::Geometry* where) {
+    if (before.width != after.width || before.height != after.height) return false;
+    int left = after.width, right = -1, bottom = -1;
+    for (int y = band; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            if (before.at(x, y) != after.at(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = y;
+            }
+    if (right < 0) return false;
+    int outline = right - POPUP_SHADOW, top = bottom - POPUP_SHADOW;
+    while (top > 0 && (after.at(outline, top - 1) & 0xFFFFFF) == 0) --top;
+    *where = XProbe::Geometry{};
+    where->x = left;
+    where->y = top;
+    where->width = right + 1 - left;
+    where->height = bottom + 1 - top;
+    return true;
+}
+
 bool SameRows(const e2e::Picture& a, const e2e::Picture& b, int rows) {
     if (a.width != b.width || a.height < rows || b.height < rows) return false;
     return std::equal(a.pixels.begin(), a.pixels.begin() + static_cast<long>(rows) * a.width,
@@ -134,15 +159,20 @@ void RealPlayer::move(int x, int y) {
 void RealPlayer::release(int x, int y) { act("mousemove " + clientPoint(x, y) + " mouseup 1"); }
 
 void RealPlayer::menu(const MenuChoice& choice) {
+    gdi::Surface before = session_.pixels(main_);
     if (!act("mousemove --window " + std::to_string(main_) + " " + std::to_string(choice.barX) +
              " " + std::to_string(menuBand_ / 2) + " click 1"))
         return;
+    // A pop-up that fits inside the main window is drawn into it; one that does not is a window.
     unsigned long popup = top();
     XProbe::Geometry where;
-    if (popup == main_ || !session_.geometry(popup, &where)) {
+    bool opened = popup == main_ ? PopupDrawnIn(before, session_.pixels(main_), menuBand_, &where)
+                                 : session_.geometry(popup, &where);
+    if (!opened) {
         fail("no pop-up menu opened for " + choice.path);
         return;
     }
+    int left = popup == main_ ? where.x : 0, upper = popup == main_ ? where.y : 0;
     int separators =
         static_cast<int>(std::count(choice.popupItems.begin(), choice.popupItems.end(), "-"));
     int rows = static_cast<int>(choice.popupItems.size()) - separators;
@@ -154,8 +184,8 @@ void RealPlayer::menu(const MenuChoice& choice) {
     int rowHeight = itemRows / rows, y = POPUP_OUTLINE;
     for (int i = 0; i < choice.item; ++i)
         y += choice.popupItems[i] == "-" ? SEPARATOR_ROWS : rowHeight;
-    act("mousemove --window " + std::to_string(popup) + " " + std::to_string(where.width / 2) +
-        " " + std::to_string(y + rowHeight / 2) + " click 1");
+    act("mousemove --window " + std::to_string(popup) + " " + std::to_string(left + where.width / 2) +
+        " " + std::to_string(upper + y + rowHeight / 2) + " click 1");
 }
 
 void RealPlayer::key(const std::string& keys) {

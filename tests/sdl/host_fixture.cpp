@@ -61,8 +61,8 @@ unsigned long HostOnXvfb::windowOf(const std::string& title) {
 }
 
 host::SurfaceId HostOnXvfb::showSurface(int x, int y, const gdi::Surface& frame, const char* title,
-                                        host::SurfaceId owner) {
-    host::SurfaceId id = host::CreateSurface(x, y, frame.width, frame.height, title, owner);
+                                        host::SurfaceId owner, host::SurfaceKind kind) {
+    host::SurfaceId id = host::CreateSurface(x, y, frame.width, frame.height, title, owner, kind);
     EXPECT_NE(id, 0);
     host::ShowSurface(id, true);
     present(id, frame, RECT{0, 0, frame.width, frame.height});

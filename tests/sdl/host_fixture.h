@@ -34,7 +34,8 @@ protected:
     // Creates, shows and presents a surface whose framebuffer (kept by the fixture, as the stand-in
     // keeps each window's) holds `frame`; answers its id.
     host::SurfaceId showSurface(int x, int y, const gdi::Surface& frame, const char* title,
-                                host::SurfaceId owner = 0);
+                                host::SurfaceId owner = 0,
+                                host::SurfaceKind kind = host::SurfaceKind::Window);
     // Replaces the pixels of the surface's framebuffer with `pixels` and presents `dirty` of it.
     void present(host::SurfaceId id, const gdi::Surface& pixels, const RECT& dirty);
     // Runs xdotool with `arguments`; fails the test when it fails.

@@ -111,9 +111,10 @@ void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
     Queue(event);
 }
 
+// The surface that the keys and text typed in an SDL window go to.
 SurfaceId SurfaceOf(Uint32 windowId) {
     HostWindow* w = FindSurfaceOfWindow(windowId);
-    return w ? w->id() : 0;
+    return w ? w->keyboardSurface() : 0;
 }
 
 void KeyPressed(const SDL_KeyboardEvent& key) {

@@ -56,8 +56,9 @@ bool Covers(const HostWindow& w, int x, int y) {
 
 }  // namespace
 
-HostWindow::HostWindow(SurfaceId id, SurfaceId owner, SDL_Window* window, int width, int height)
-    : id_(id), owner_(owner), window_(window), width_(width), height_(height) {}
+HostWindow::HostWindow(SurfaceId id, SurfaceId owner, SurfaceKind kind, SDL_Window* window,
+                       int width, int height)
+    : id_(id), owner_(owner), kind_(kind), window_(window), width_(width), height_(height) {}
 
 HostWindow::~HostWindow() { SDL_DestroyWindow(window_); }
 
@@ -70,8 +71,19 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
     frame_ = &frame;
     RECT area = Intersection(dirty, RECT{0, 0, frame.width, frame.height});
     if (IsEmpty(area)) return;
+    if (drawnInto_ != nullptr) {
+        drawnInto_->show(RECT{area.left + at_.x, area.top + at_.y, area.right + at_.x,
+                              area.bottom + at_.y});
+        return;
+    }
+    // A pop-up that is hidden is drawn when it is shown: its window may never be needed.
+    if (kind_ == SurfaceKind::PopupMenu && !visible_) return;
+    show(area);
+}
+
+void HostWindow::show(const RECT& area) {
     SDL_Rect changed;
-    if (blit(area, &changed)) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    if (compose(area, &changed)) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void HostWindow::represent() {
@@ -81,19 +93,34 @@ void HostWindow::represent() {
     if (target->w > frame_->width * scale || target->h > frame_->height * scale)
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_Rect changed;
-    blit(RECT{0, 0, frame_->width, frame_->height}, &changed);
+    compose(RECT{0, 0, frame_->width, frame_->height}, &changed);
     SDL_UpdateWindowSurface(window_);
 }
 
-bool HostWindow::blit(const RECT& area, SDL_Rect* changed) {
+bool HostWindow::compose(const RECT& area, SDL_Rect* changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target == nullptr) return false;
+    if (target == nullptr || frame_ == nullptr) return false;
+    if (!blit(target, SDL_Point{0, 0}, area, changed)) return false;
+    for (const HostWindow* popup : drawnHere_) {
+        if (popup->frame_ == nullptr) continue;
+        RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
+                   area.bottom - popup->at_.y};
+        SDL_Rect unused;
+        popup->blit(target, popup->at_, local, &unused);
+    }
+    return true;
+}
+
+bool HostWindow::blit(SDL_Surface* target, SDL_Point at, const RECT& wanted,
+                      SDL_Rect* changed) const {
     const gdi::Surface& frame = *frame_;
+    RECT area = Intersection(wanted, RECT{0, 0, frame.width, frame.height});
+    if (IsEmpty(area)) return false;
     int scale = Scale();
-    int left = area.left * scale, top = area.top * scale;
-    int right = std::min(area.right * scale, target->w);
-    int bottom = std::min(area.bottom * scale, target->h);
-    if (left >= right || top >= bottom) return false;
+    int left = (at.x + area.left) * scale, top = (at.y + area.top) * scale;
+    int right = std::min((at.x + area.right) * scale, target->w);
+    int bottom = std::min((at.y + area.bottom) * scale, target->h);
+    if (left < 0 || top < 0 || left >= right || top >= bottom) return false;
     int width = right - left;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     auto* base = static_cast<Uint8*>(target->pixels);
@@ -103,17 +130,16 @@ bool HostWindow::blit(const RECT& area, SDL_Rect* changed) {
     row.resize(static_cast<size_t>(width));
     int rowOf = -1;
     for (int y = top; y < bottom; ++y) {
-        int sourceY = y / scale;
+        int sourceY = y / scale - at.y;
         const uint32_t* source = &frame.at(area.left, sourceY);
         if (scale > 1) {
             if (sourceY != rowOf) {
                 // Each framebuffer pixel of the row becomes `scale` screen pixels.
-                const uint32_t* in = &frame.at(left / scale, sourceY);
-                for (int x = 0, phase = left % scale; x < width; ++x) {
-                    row[x] = *in;
+                for (int x = 0, phase = 0; x < width; ++x) {
+                    row[x] = *source;
                     if (++phase == scale) {
                         phase = 0;
-                        ++in;
+                        ++source;
                     }
                 }
                 rowOf = sourceY;
@@ -147,7 +173,12 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
     HostWindow* w = FindSurfaceOfWindow(windowId);
     if (w == nullptr) return PointerSpot{};
     int scale = Scale();
-    if (Covers(*w, windowX, windowY)) return PointerSpot{w->id(), windowX / scale, windowY / scale};
+    auto spotIn = [scale](const HostWindow& over, int x, int y) {
+        PointerSpot spot;
+        spot.surface = over.surfaceAt(x / scale, y / scale, &spot.x, &spot.y);
+        return spot;
+    };
+    if (Covers(*w, windowX, windowY)) return spotIn(*w, windowX, windowY);
     int wx, wy;
     SDL_GetWindowPosition(w->window(), &wx, &wy);
     int desktopX = wx + windowX, desktopY = wy + windowY;
@@ -156,8 +187,9 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
         HostWindow& other = *it->second;
         int ox, oy;
         SDL_GetWindowPosition(other.window(), &ox, &oy);
-        if (&other != w && Covers(other, desktopX - ox, desktopY - oy))
-            return PointerSpot{other.id(), (desktopX - ox) / scale, (desktopY - oy) / scale};
+        // A pop-up drawn into its owner is found through the owner.
+        if (&other != w && other.drawnInto() == nullptr && Covers(other, desktopX - ox, desktopY - oy))
+            return spotIn(other, desktopX - ox, desktopY - oy);
     }
     return PointerSpot{};
 }
@@ -176,6 +208,33 @@ bool MovedElsewhere(SurfaceId id, SDL_Point at) {
     it->second = at;
     return true;
 }
+
+namespace {
+
+// Where pop-up `w`, placed at `place` (program screen point) `width` x `height`, would lie in the
+// framebuffer of the owner it could be drawn into; false when it has no owner showing or would
+// stick out of it.
+bool PlaceInOwner(const HostWindow& w, SDL_Point place, int width, int height, SDL_Point* at) {
+    if (w.kind() != SurfaceKind::PopupMenu) return false;
+    HostWindow* owner = FindSurface(w.owner());
+    if (owner == nullptr || !owner->visible() || owner->minimized() || owner->drawnInto() != nullptr)
+        return false;
+    SDL_Point theirs = requestedPositions[owner->id()];
+    *at = SDL_Point{place.x - theirs.x, place.y - theirs.y};
+    return at->x >= 0 && at->y >= 0 && at->x + width <= owner->width() &&
+           at->y + height <= owner->height();
+}
+
+// Gives the SDL window the place and size the program last asked for the surface.
+void PlaceWindow(HostWindow& w) {
+    SDL_Point at = DesktopPoint(requestedPositions[w.id()].x, requestedPositions[w.id()].y);
+    int scale = Scale();
+    SDL_SetWindowPosition(w.window(), at.x, at.y);
+    SDL_SetWindowSize(w.window(), w.width() * scale, w.height() * scale);
+    w.setWindowStale(false);
+}
+
+}  // namespace
 
 void DestroyAllSurfaces() {
     surfaces.clear();
@@ -201,7 +260,7 @@ void GiveKeyboardBack(SurfaceId owner, SurfaceId gone) {
     if (next == nullptr || !next->visible()) {
         next = nullptr;
         for (auto& [id, w] : surfaces)
-            if (id != gone && w->visible()) next = w.get();
+            if (id != gone && w->visible() && w->drawnInto() == nullptr) next = w.get();
     }
     if (next != nullptr) GiveKeyboardTo(next);
 }
@@ -242,7 +301,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
             SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
     }
     SurfaceId id = sdl::nextId++;
-    sdl::surfaces.emplace(id, std::make_unique<HostWindow>(id, owner, window, width, height));
+    sdl::surfaces.emplace(id, std::make_unique<HostWindow>(id, owner, kind, window, width, height));
     sdl::requestedPositions[id] = SDL_Point{x, y};
     return id;
 }
@@ -253,6 +312,20 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     SDL_Point& requested = sdl::requestedPositions[id];
+    SDL_Point inOwner;
+    bool ownWindow = w->visible() && w->drawnInto() == nullptr;
+    if (w->kind() == SurfaceKind::PopupMenu &&
+        (!ownWindow || sdl::PlaceInOwner(*w, SDL_Point{x, y}, width, height, &inOwner))) {
+        // A pop-up's own window is placed only when the pop-up is shown there; a pop-up that is
+        // shown is shown again where it now lies, drawn into its owner or not.
+        bool shown = w->visible();
+        if (shown) ShowSurface(id, false);
+        requested = SDL_Point{x, y};
+        w->setSize(width, height);
+        w->setWindowStale(true);
+        if (shown) ShowSurface(id, true);
+        return;
+    }
     if (requested.x != x || requested.y != y) {
         SDL_Point at = sdl::DesktopPoint(x, y);
         SDL_SetWindowPosition(w->window(), at.x, at.y);
@@ -266,7 +339,21 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
 void ShowSurface(SurfaceId id, bool visible) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
+    if (visible && w->drawnInto() != nullptr) return;
+    SDL_Point at;
+    if (visible && sdl::PlaceInOwner(*w, sdl::requestedPositions[id], w->width(), w->height(), &at)) {
+        // Drawn into the owner's window, whose keyboard it takes without the window system.
+        w->setVisible(true);
+        w->drawInto(*FindSurface(w->owner()), at);
+        return;
+    }
+    if (!visible && w->drawnInto() != nullptr) {
+        w->setVisible(false);
+        w->stopDrawingIntoOwner();
+        return;
+    }
     if (visible) {
+        if (w->windowStale()) sdl::PlaceWindow(*w);
         SDL_ShowWindow(w->window());
         // What was presented before shows at once: on Wayland a window appears only with its first
         // picture, and no expose asks for it.
@@ -284,7 +371,9 @@ void ShowSurface(SurfaceId id, bool visible) {
 void SetSurfaceTitle(SurfaceId id, const char* title) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
-    SDL_SetWindowTitle(w->window(), platform::Utf8FromWindows1252(title ? title : "").c_str());
+    std::string utf8 = platform::Utf8FromWindows1252(title ? title : "");
+    // A kept pop-up is given its title again each time it opens: the same title costs no request.
+    if (utf8 != SDL_GetWindowTitle(w->window())) SDL_SetWindowTitle(w->window(), utf8.c_str());
 }
 
 void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture) {
@@ -295,6 +384,14 @@ void DestroySurface(SurfaceId id) {
     HostWindow* w = FindSurface(id);
     bool hadKeyboard = w != nullptr && SDL_GetKeyboardFocus() == w->window();
     SurfaceId owner = w != nullptr ? w->owner() : 0;
+    if (w != nullptr) {
+        w->stopDrawingIntoOwner();
+        for (auto& [other, popup] : sdl::surfaces)
+            if (popup->drawnInto() == w) {
+                popup->stopDrawingIntoOwner();
+                popup->setVisible(false);
+            }
+    }
     sdl::ForgetEventsOf(id);
     sdl::requestedPositions.erase(id);
     sdl::surfaces.erase(id);

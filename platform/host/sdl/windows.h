@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
@@ -12,15 +13,22 @@ namespace host::sdl {
 
 // One surface: its SDL window, the size the program gave it, and the framebuffer last presented,
 // shown again whenever the window system asks for the window's pixels.
+//
+// A menu's pop-up that lies wholly inside its owner is drawn into the owner's window instead of
+// being a window of its own: showing and hiding it then costs the window system no map, no focus
+// move and no expose, only the pixels it covers. Its own SDL window stays hidden, and is placed and
+// shown only for a pop-up that must stick out of its owner.
 class HostWindow {
 public:
-    HostWindow(SurfaceId id, SurfaceId owner, SDL_Window* window, int width, int height);
+    HostWindow(SurfaceId id, SurfaceId owner, SurfaceKind kind, SDL_Window* window, int width,
+               int height);
     ~HostWindow();
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
     SurfaceId id() const { return id_; }
     SurfaceId owner() const { return owner_; }
+    SurfaceKind kind() const { return kind_; }
     SDL_Window* window() const { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,23 +38,54 @@ public:
     bool minimized() const { return minimized_; }
     void setMinimized(bool minimized) { minimized_ = minimized; }
 
+    // Whether the SDL window's place and size lag behind the surface's (a pop-up drawn into its
+    // owner is moved without telling the window system).
+    bool windowStale() const { return windowStale_; }
+    void setWindowStale(bool stale) { windowStale_ = stale; }
+
     // Puts the pixels of `frame` inside `dirty` onto the window, and keeps `frame` to show again.
     void present(const gdi::Surface& frame, const RECT& dirty);
     // Shows the whole framebuffer again, the rest of a window larger than it in black.
     void represent();
 
+    // Pop-ups drawn into this window (overlays.cpp). `drawnInto` is the owner whose window shows
+    // this one, nullptr when it is shown in its own window or hidden.
+    HostWindow* drawnInto() const { return drawnInto_; }
+    // Starts drawing this pop-up into `owner`'s window with its top-left at `at` (owner framebuffer
+    // pixels) and shows it there.
+    void drawInto(HostWindow& owner, SDL_Point at);
+    // Stops drawing this pop-up into its owner's window and shows what lies under it again.
+    void stopDrawingIntoOwner();
+    // The surface and framebuffer point at (x, y) of this window's framebuffer: a pop-up drawn into
+    // it over that point, else this window.
+    SurfaceId surfaceAt(int x, int y, int* localX, int* localY) const;
+    // The surface the keys typed in this window go to: the newest pop-up drawn into it (it has the
+    // keyboard, as a pop-up window would have it), else this window.
+    SurfaceId keyboardSurface() const;
+
 private:
-    // Draws `area` of the framebuffer into the window surface, enlarged; false when nothing was
-    // drawn. `changed` is what changed, in window pixels.
-    bool blit(const RECT& area, SDL_Rect* changed);
+    // Shows `area` (framebuffer pixels) of this window and of the pop-ups drawn into it.
+    void show(const RECT& area);
+    // Draws `area` of this window's framebuffer, then of the pop-ups drawn into it, into the window
+    // surface, enlarged; false when nothing was drawn. `changed` is what changed, in window pixels.
+    bool compose(const RECT& area, SDL_Rect* changed);
+    // Draws `area` of the framebuffer into `target`, enlarged, with the framebuffer's top-left at
+    // `at` (target pixels before enlarging); false when nothing was drawn. `changed` is what
+    // changed, in target pixels.
+    bool blit(SDL_Surface* target, SDL_Point at, const RECT& area, SDL_Rect* changed) const;
 
     SurfaceId id_;
     SurfaceId owner_;
+    SurfaceKind kind_;
     SDL_Window* window_;
     int width_, height_;
     bool visible_ = false;
     bool minimized_ = false;
+    bool windowStale_ = false;
     const gdi::Surface* frame_ = nullptr;  // the stand-in's, alive until the surface is destroyed
+    HostWindow* drawnInto_ = nullptr;
+    SDL_Point at_{0, 0};                  // where in `drawnInto_`'s framebuffer
+    std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
 };
 
 // The surface with this id, or nullptr.
