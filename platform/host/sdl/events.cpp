@@ -274,6 +274,7 @@ void TranslateEvent(const SDL_Event& e) {
 }
 
 bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
+    SendDrawnPixels();
     while (until == ServeUntil::Deadline || pending.empty()) {
         int32_t remaining = static_cast<int32_t>(deadline - SDL_GetTicks());
         if (remaining <= 0) break;
@@ -303,6 +304,7 @@ void ForgetAllEvents() {
 namespace host {
 
 bool NextEvent(Event* event, bool wait) {
+    sdl::SendDrawnPixels();
     while (sdl::pending.empty()) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
         SDL_Event e;

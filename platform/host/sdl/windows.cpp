@@ -83,7 +83,24 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
 
 void HostWindow::show(const RECT& area) {
     SDL_Rect changed;
-    if (compose(area, &changed)) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    if (!compose(area, &changed)) return;
+    // Overlapping parts are sent once, as one rectangle round both.
+    for (auto it = drawn_.begin(); it != drawn_.end();) {
+        if (!SDL_HasIntersection(&*it, &changed)) {
+            ++it;
+            continue;
+        }
+        SDL_UnionRect(&*it, &changed, &changed);
+        drawn_.erase(it);
+        it = drawn_.begin();
+    }
+    drawn_.push_back(changed);
+}
+
+void HostWindow::sendDrawn() {
+    if (drawn_.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
+    drawn_.clear();
 }
 
 void HostWindow::represent() {
@@ -95,6 +112,7 @@ void HostWindow::represent() {
     SDL_Rect changed;
     compose(RECT{0, 0, frame_->width, frame_->height}, &changed);
     SDL_UpdateWindowSurface(window_);
+    drawn_.clear();
 }
 
 bool HostWindow::compose(const RECT& area, SDL_Rect* changed) {
@@ -235,6 +253,10 @@ void PlaceWindow(HostWindow& w) {
 }
 
 }  // namespace
+
+void SendDrawnPixels() {
+    for (auto& [id, w] : surfaces) w->sendDrawn();
+}
 
 void DestroyAllSurfaces() {
     surfaces.clear();

@@ -43,8 +43,11 @@ public:
     bool windowStale() const { return windowStale_; }
     void setWindowStale(bool stale) { windowStale_ = stale; }
 
-    // Puts the pixels of `frame` inside `dirty` onto the window, and keeps `frame` to show again.
+    // Puts the pixels of `frame` inside `dirty` into the window surface, to be sent to the window
+    // system by the next sendDrawn, and keeps `frame` to show again.
     void present(const gdi::Surface& frame, const RECT& dirty);
+    // Sends what was drawn into the window surface since the last time to the window system.
+    void sendDrawn();
     // Shows the whole framebuffer again, the rest of a window larger than it in black.
     void represent();
 
@@ -86,6 +89,7 @@ private:
     HostWindow* drawnInto_ = nullptr;
     SDL_Point at_{0, 0};                  // where in `drawnInto_`'s framebuffer
     std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
+    std::vector<SDL_Rect> drawn_;         // drawn into the window surface, not yet sent
 };
 
 // The surface with this id, or nullptr.
@@ -107,6 +111,11 @@ SDL_Point ProgramPoint(int desktopX, int desktopY);
 // Whether surface `id` now lies at `at` (program screen point) rather than where the program last
 // put it; it is then remembered there, so that the program's own move to that point is no move.
 bool MovedElsewhere(SurfaceId id, SDL_Point at);
+
+// Sends what every window drew to the window system. The host calls it before it reads or waits for
+// events, so that the presents of one burst (a menu's bar, its pop-up) cost one exchange with the
+// window system, and what was presented is on the screen before the program waits.
+void SendDrawnPixels();
 
 // Destroys every surface (the host is stopping).
 void DestroyAllSurfaces();
