@@ -60,11 +60,10 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
     if (name == nullptr || LoadIsMadeToFail(name)) return 0;
     const RESOURCEENTRY* entry = platform::FindProgramResource(RT_BITMAP, name);
     if (entry == nullptr || entry->data == nullptr) return 0;
-    Surface pixels;
-    if (!ReadDib(static_cast<const uint8_t*>(entry->data), entry->size, pixels)) return 0;
-    // Our display has 32-bit pixels, so every colour of the table is kept exactly.
+    // The picture stays in the resource, which lives as long as the program, at a quarter of a
+    // pixel's bytes; a copy converts its 16 colours, each kept exactly on our 32-bit display.
     auto bitmap = std::make_unique<BitmapObject>(0, 0, false);
-    bitmap->pixels = std::move(pixels);
+    if (!ReadIndexedDib(static_cast<const uint8_t*>(entry->data), entry->size, bitmap->indexed)) return 0;
     return AddObject(std::move(bitmap));
 }
 
@@ -73,12 +72,11 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     if (bitmap == nullptr || buffer == nullptr || size <= 0) return 0;
     BITMAP info{};
     info.bmType = 0;
-    info.bmWidth = bitmap->pixels.width;
-    info.bmHeight = bitmap->pixels.height;
+    info.bmWidth = bitmap->width();
+    info.bmHeight = bitmap->height();
     constexpr int COLOR_BITS = 32;
     // Rows are counted in whole 16-bit words, as the old bitmaps stored them.
-    info.bmWidthBytes = bitmap->mono ? (bitmap->pixels.width + 15) / 16 * 2
-                                     : bitmap->pixels.width * COLOR_BITS / 8;
+    info.bmWidthBytes = bitmap->mono ? (bitmap->width() + 15) / 16 * 2 : bitmap->width() * COLOR_BITS / 8;
     info.bmPlanes = 1;
     info.bmBitsPixel = bitmap->mono ? 1 : COLOR_BITS;
     info.bmBits = nullptr;

@@ -103,7 +103,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
     Region clip = EffectiveClip(*d);
     clip.intersect(box);
     // Only pixels whose source lies inside the source surface are copied.
-    clip.intersect(RECT{-sx, -sy, s->target->width - sx, s->target->height - sy});
+    const RECT source = TargetBounds(*s);
+    clip.intersect(RECT{-sx, -sy, source.right - sx, source.bottom - sy});
     if (clip.empty()) return TRUE;
 
     // Copying within one surface reads from a snapshot of the source area, so overlaps are safe.
@@ -122,15 +123,25 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
     }
     NoteDrawn(*d, clip.bounds());
     Converter convert(*s, *d);
-    for (const RECT& c : clip.rects())
+    for (const RECT& c : clip.rects()) {
+        if (s->indexed != nullptr) {
+            // A picture kept at its own depth: its colours are looked up as they are copied.
+            s->indexed->copyRect(c.left + fx, c.top + fy, c.right - c.left, c.bottom - c.top,
+                                 &d->target->at(c.left, c.top), static_cast<size_t>(d->target->width));
+            if (convert.plainCopy()) continue;
+            for (int row = c.top; row < c.bottom; ++row)
+                for (int px = c.left; px < c.right; ++px) d->target->at(px, row) = convert(d->target->at(px, row));
+            continue;
+        }
         for (int row = c.top; row < c.bottom; ++row) {
-            const uint32_t* in = &from->at(c.left + fx, row + fy);
             uint32_t* out = &d->target->at(c.left, row);
+            const uint32_t* in = &from->at(c.left + fx, row + fy);
             if (convert.plainCopy())
                 std::memcpy(out, in, sizeof(uint32_t) * (c.right - c.left));
             else
                 for (int i = 0; i < c.right - c.left; ++i) out[i] = convert(in[i]);
         }
+    }
     return TRUE;
 }
 
@@ -164,6 +175,9 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
     Surface snapshot;
     if (s->target == d->target) {
         snapshot = *s->target;
+        from = &snapshot;
+    } else if (s->indexed != nullptr) {
+        snapshot = s->indexed->expanded();
         from = &snapshot;
     }
     NoteDrawn(*d, clip.bounds());

@@ -29,8 +29,9 @@ void TargetBitmap(DcObject& dc, HBITMAP handle, BitmapObject& bitmap) {
         if (auto* old = Find<BitmapObject>(dc.bitmap); old != nullptr && !old->stock) old->selectedInto = 0;
     dc.bitmap = handle;
     dc.target = &bitmap.pixels;
+    dc.indexed = bitmap.indexed.empty() ? nullptr : &bitmap.indexed;
     dc.mono = bitmap.mono;
-    dc.clip = Region(SurfaceBounds(bitmap.pixels));
+    dc.clip = Region(RECT{0, 0, bitmap.width(), bitmap.height()});
 }
 
 }  // namespace
@@ -48,9 +49,21 @@ RECT ToDevice(const DcObject& dc, const RECT& r) {
     return RECT{r.left + dc.originX, r.top + dc.originY, r.right + dc.originX, r.bottom + dc.originY};
 }
 
-Region EffectiveClip(const DcObject& dc) {
-    Region clip = dc.clip;
+RECT TargetBounds(const DcObject& dc) {
+    if (dc.indexed != nullptr) return RECT{0, 0, dc.indexed->width, dc.indexed->height};
+    return dc.target != nullptr ? SurfaceBounds(*dc.target) : RECT{};
+}
+
+Region EffectiveClip(DcObject& dc) {
     if (dc.target == nullptr) return Region();
+    if (dc.indexed != nullptr) {
+        // Only a memory DC holds a picture kept so, and its bitmap is the DC's own.
+        auto* bitmap = Find<BitmapObject>(dc.bitmap);
+        bitmap->pixels = bitmap->indexed.expanded();
+        bitmap->indexed = IndexedPicture();
+        dc.indexed = nullptr;
+    }
+    Region clip = dc.clip;
     clip.intersect(SurfaceBounds(*dc.target));
     return clip;
 }
@@ -197,7 +210,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 BOOL RectVisible(HDC hdc, const RECT* rect) {
     DcObject* dc = FindDC(hdc);
     if (dc == nullptr || rect == nullptr || dc->target == nullptr) return FALSE;
-    RECT box = IntersectRects(ToDevice(*dc, *rect), SurfaceBounds(*dc->target));
+    RECT box = IntersectRects(ToDevice(*dc, *rect), TargetBounds(*dc));
     return Touches(dc->clip, box) ? TRUE : FALSE;
 }
 

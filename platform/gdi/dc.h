@@ -18,7 +18,12 @@ uint32_t DevicePixel(const DcObject& dc, COLORREF color);
 RECT ToDevice(const DcObject& dc, const RECT& logical);
 
 // The DC's clip region cut to its target's bounds (the surface may have been replaced since).
-Region EffectiveClip(const DcObject& dc);
+// Called before drawing through the DC: a selected bitmap still kept at its own depth is first
+// given its 32-bit pixels, so that what is drawn lands in it.
+Region EffectiveClip(DcObject& dc);
+
+// The bounds of what the DC draws into or is copied from, in surface coordinates.
+RECT TargetBounds(const DcObject& dc);
 
 // Records that the pixels of `r` (surface coordinates) may have been drawn through the DC.
 void NoteDrawn(DcObject& dc, const RECT& r);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/gdi/dib.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
@@ -41,12 +42,17 @@ struct FontObject : GdiObject {
     const FontFace* face;
 };
 
-// A monochrome bitmap holds only black (0) and white (1) pixels in its 32-bit surface.
+// A monochrome bitmap holds only black (0) and white (1) pixels in its 32-bit surface. A bitmap
+// loaded from a resource keeps the resource's 4-bit picture (`indexed`, `pixels` then empty) until
+// something draws into it.
 struct BitmapObject : GdiObject {
     static constexpr ObjectKind KIND = ObjectKind::Bitmap;
     BitmapObject(int w, int h, bool isMono) : GdiObject(KIND), pixels(w, h), mono(isMono) {}
     Surface pixels;
+    IndexedPicture indexed;
     bool mono;
+    int width() const { return indexed.empty() ? pixels.width : indexed.width; }
+    int height() const { return indexed.empty() ? pixels.height : indexed.height; }
     HDC selectedInto = 0;  // the memory DC it is selected into, 0 when none
 };
 
@@ -65,6 +71,8 @@ struct DcObject : GdiObject {
     explicit DcObject(DcKind k) : GdiObject(KIND), dcKind(k) {}
     DcKind dcKind;
     Surface* target = nullptr;  // a window's framebuffer, or the selected bitmap's pixels
+    // The selected bitmap's picture while it is kept at its own depth (target then empty).
+    const IndexedPicture* indexed = nullptr;
     bool mono = false;          // the target is a monochrome bitmap
     int originX = 0, originY = 0;
     Region clip;

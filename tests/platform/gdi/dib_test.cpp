@@ -156,6 +156,95 @@ TEST(LoadBitmap, FindsTheResourceInAnyCaseAndKeepsItsColours) {
     DeleteObject(b);
 }
 
+// A loaded bitmap keeps its resource's 4-bit picture: every part of it copies as the picture's own
+// pixels, from odd and even columns, clipped, and into monochrome; what is drawn into it stays.
+class LoadedPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gdi::ReadDib(gditest::PATTERN_DIB.data(), gditest::PATTERN_DIB.size(), picture));
+        bitmap = LoadBitmap(0, "pattern");
+        ASSERT_NE(bitmap, 0);
+        mem = CreateCompatibleDC(0);
+        original = SelectObject(mem, bitmap);
+    }
+    void TearDown() override {
+        SelectObject(mem, original);
+        DeleteDC(mem);
+        DeleteObject(bitmap);
+    }
+    gdi::Surface picture;
+    HBITMAP bitmap = 0;
+    HDC mem = 0;
+    HGDIOBJ original = 0;
+};
+
+TEST_F(LoadedPicture, EveryPartCopiesAsThePicturesPixels) {
+    struct Case {
+        int sx, sy, w, h;
+    } cases[] = {{0, 0, 7, 5}, {1, 0, 6, 5}, {1, 1, 1, 1}, {2, 3, 2, 2}, {3, 0, 3, 4}, {5, 2, 9, 9}, {-2, -1, 4, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " " << c.w << "x" << c.h);
+        constexpr uint32_t FILL = 0x123456;
+        SurfaceDC screen(12, 9, FILL);
+        BitBlt(screen.dc, 2, 1, c.w, c.h, mem, c.sx, c.sy, SRCCOPY);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 12; ++x) {
+                int px = x - 2 + c.sx, py = y - 1 + c.sy;
+                bool copied = x >= 2 && x < 2 + c.w && y >= 1 && y < 1 + c.h && picture.contains(px, py);
+                ASSERT_EQ(screen.at(x, y), copied ? picture.at(px, py) : FILL) << x << "," << y;
+            }
+    }
+    // Through a clip region of two pieces.
+    gdi::Region clip(RECT{0, 0, 7, 5});
+    clip.subtract(RECT{2, 0, 5, 5});
+    SurfaceDC clipped(7, 5, clip, 0x123456);
+    BitBlt(clipped.dc, 0, 0, 7, 5, mem, 0, 0, SRCCOPY);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(clipped.at(x, y), x >= 2 && x < 5 ? 0x123456u : picture.at(x, y)) << x << "," << y;
+    // Into a monochrome bitmap: the source's background colour (white) becomes white, all else black.
+    HDC monoDC = CreateCompatibleDC(0);
+    HBITMAP mono = CreateCompatibleBitmap(monoDC, 7, 5);
+    HGDIOBJ monoOriginal = SelectObject(monoDC, mono);
+    SetBkColor(mem, RGB(255, 255, 255));
+    BitBlt(monoDC, 0, 0, 7, 5, mem, 0, 0, SRCCOPY);
+    SurfaceDC shown(7, 5);
+    BitBlt(shown.dc, 0, 0, 7, 5, monoDC, 0, 0, SRCCOPY);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(shown.at(x, y), picture.at(x, y) == 0xFFFFFF ? 0xFFFFFFu : 0u) << x << "," << y;
+    SelectObject(monoDC, monoOriginal);
+    DeleteObject(mono);
+    DeleteDC(monoDC);
+}
+
+TEST_F(LoadedPicture, WhatIsDrawnIntoItStaysAndItStretches) {
+    RECT corner{0, 0, 2, 2};
+    FillRect(mem, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    // A copy within the bitmap itself: columns 0..2 onto 4..6.
+    BitBlt(mem, 4, 0, 3, 5, mem, 0, 0, SRCCOPY);
+    gdi::Surface want = picture;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) want.at(x, y) = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 4; x < 7; ++x) want.at(x, y) = want.at(x - 4, y);
+    SurfaceDC screen(14, 10);
+    BitBlt(screen.dc, 0, 0, 7, 5, mem, 0, 0, SRCCOPY);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(screen.at(x, y), want.at(x, y)) << x << "," << y;
+
+    // A picture not drawn into enlarges as its pixels do.
+    HBITMAP fresh = LoadBitmap(0, "pattern");
+    HDC freshDC = CreateCompatibleDC(0);
+    HGDIOBJ freshOriginal = SelectObject(freshDC, fresh);
+    StretchBlt(screen.dc, 0, 0, 14, 10, freshDC, 0, 0, 7, 5, SRCCOPY);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 14; ++x) ASSERT_EQ(screen.at(x, y), picture.at(x / 2, y / 2)) << x << "," << y;
+    SelectObject(freshDC, freshOriginal);
+    DeleteDC(freshDC);
+    DeleteObject(fresh);
+}
+
 TEST(LoadBitmap, MissingMalformedOrMadeToFailGivesNull) {
     const int before = gdi::LiveBitmaps();
     EXPECT_EQ(LoadBitmap(0, "nosuch"), 0);

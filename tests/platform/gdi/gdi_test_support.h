@@ -32,6 +32,9 @@ RECT InkBounds(const gdi::Surface& s, uint32_t background);
 std::vector<uint8_t> MakeDib(int width, int height, const std::vector<uint8_t>& indices,
                              const std::vector<uint32_t>& palette);
 
+// The bytes of the bitmap resource PATTERN: 7 x 5 pixels, neighbours in different colours.
+extern const std::vector<uint8_t>& PATTERN_DIB;
+
 // The standard 16-colour palette as 0x00RRGGBB pixels, in DIB order.
 extern const std::vector<uint32_t> STANDARD_PALETTE;
 

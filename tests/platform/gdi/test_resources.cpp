@@ -73,6 +73,14 @@ std::vector<uint8_t> IconIndices() {
     return v;
 }
 const std::vector<uint8_t> ICON_DIB = MakeDib(32, 32, IconIndices(), STANDARD_PALETTE);
+// A 7 x 5 picture in every colour, neighbours differing: odd width, so rows end in half a byte.
+std::vector<uint8_t> PatternIndices() {
+    std::vector<uint8_t> v;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) v.push_back(static_cast<uint8_t>((x * 3 + y * 5) % 16));
+    return v;
+}
+const std::vector<uint8_t> PATTERN_DIB_BYTES = MakeDib(7, 5, PatternIndices(), STANDARD_PALETTE);
 // Cut short inside its rows.
 const std::vector<uint8_t> TRUNCATED_DIB(SMALL_DIB.begin(), SMALL_DIB.end() - 3);
 
@@ -80,11 +88,14 @@ const RESOURCEENTRY ENTRIES[] = {
     {RT_BITMAP, "SMALL", SMALL_DIB.data(), static_cast<DWORD>(SMALL_DIB.size())},
     {RT_BITMAP, "BROKEN", TRUNCATED_DIB.data(), static_cast<DWORD>(TRUNCATED_DIB.size())},
     {RT_BITMAP, "HIDDEN", SMALL_DIB.data(), static_cast<DWORD>(SMALL_DIB.size())},
+    {RT_BITMAP, "PATTERN", PATTERN_DIB_BYTES.data(), static_cast<DWORD>(PATTERN_DIB_BYTES.size())},
     {RT_ICON, "TESTICON", ICON_DIB.data(), static_cast<DWORD>(ICON_DIB.size())},
     {RT_ICON, "NOTSQUARE", SMALL_DIB.data(), static_cast<DWORD>(SMALL_DIB.size())},
 };
 
 }  // namespace
+
+const std::vector<uint8_t>& PATTERN_DIB = PATTERN_DIB_BYTES;
 
 }  // namespace gditest
 
