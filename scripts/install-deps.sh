@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libpng-dev libfreetype-dev nlohmann-json3-dev
+  libsdl2-dev libx11-dev libxext-dev libpng-dev libfreetype-dev nlohmann-json3-dev
   librsvg2-bin kdegames-card-data-kf5 fonts-wine fonts-dejavu-core
   imagemagick xvfb xdotool x11-utils
   desktop-file-utils appstream man-db weston

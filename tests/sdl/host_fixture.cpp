@@ -23,7 +23,7 @@ void HostOnXvfb::SetUp() {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh)";
     if (!OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh)";
     std::string error;
-    server_ = XServer::Start(SCREEN_WIDTH, SCREEN_HEIGHT, &error);
+    server_ = XServer::Start(SCREEN_WIDTH, SCREEN_HEIGHT, &error, sharedMemory());
     ASSERT_TRUE(server_) << error;
     setenv("DISPLAY", server_->display().c_str(), 1);
     setenv("MORVAINE_SCALE", std::to_string(scale()).c_str(), 1);

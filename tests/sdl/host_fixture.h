@@ -24,6 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual int scale() const { return 1; }
+    // Whether the X server offers shared memory (MIT-SHM) to the host.
+    virtual bool sharedMemory() const { return true; }
     // Called once the X server runs, before the host opens it (to change the keyboard map).
     virtual void beforeStart() {}
 

@@ -92,6 +92,43 @@ TEST_P(ScaledHost, AReleaseOutsideEveryWindowIsToldWithoutASurface) {
     EXPECT_EQ(ups[0].surface, 0);
 }
 
+TEST_F(HostOnXvfb, MovesQueuedTogetherAreToldAsTheLatestOnly) {
+    host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine moves A");
+    host::SurfaceId b = showSurface(300, 200, Pattern(120, 80, 2), "Morvaine moves B");
+    unsigned long windowA = windowOf("Morvaine moves A"), windowB = windowOf("Morvaine moves B");
+    xdotool("mousemove " + windowPoint(windowA, 5, 5));
+    settle();
+    // Sent while the host reads nothing, all of these wait in its queue together.
+    xdotool("mousedown 1 mousemove " + windowPoint(windowA, 20, 10) + " mousemove " +
+            windowPoint(windowA, 40, 30) + " mousemove " + windowPoint(windowA, 60, 50) +
+            " mouseup 1 mousemove " + windowPoint(windowB, 10, 20) + " mousemove " +
+            windowPoint(windowB, 30, 40));
+    std::vector<Event> told;
+    for (const Event& e : settle())
+        if (e.kind == EventKind::MouseMove || e.kind == EventKind::ButtonDown || e.kind == EventKind::ButtonUp)
+            told.push_back(e);
+    // A move is never merged across a press or a release, nor with a move over another window
+    // (leaving A, SDL tells a move to A's edge).
+    ASSERT_GE(told.size(), 4u);
+    EXPECT_EQ(told[0].kind, EventKind::ButtonDown);
+    EXPECT_EQ(told[1].kind, EventKind::MouseMove);
+    EXPECT_EQ(told[1].surface, a);
+    EXPECT_EQ(told[1].x, 60);
+    EXPECT_EQ(told[1].y, 50);
+    EXPECT_EQ(told[1].buttons, unsigned{MK_LBUTTON});
+    EXPECT_EQ(told[2].kind, EventKind::ButtonUp);
+    std::vector<Event> overB;
+    for (size_t i = 3; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].kind, EventKind::MouseMove);
+        if (told[i].surface == b) overB.push_back(told[i]);
+        else EXPECT_EQ(told[i].surface, a);
+    }
+    ASSERT_EQ(overB.size(), 1u);
+    EXPECT_EQ(overB[0].x, 30);
+    EXPECT_EQ(overB[0].y, 40);
+    EXPECT_EQ(told.back().surface, b);
+}
+
 TEST_F(HostOnXvfb, OtherButtonsAreNotTheProgramsAndDoubleClicksArePlainPresses) {
     showSurface(40, 30, Pattern(160, 100, 1), "Morvaine buttons");
     unsigned long window = windowOf("Morvaine buttons");

@@ -52,6 +52,34 @@ TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain)
     EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
 }
 
+// A server on another machine shares no memory: every area then goes through the connection.
+class HostWithoutSharedMemory : public ScaledHost {
+protected:
+    bool sharedMemory() const override { return false; }
+};
+
+TEST_P(HostWithoutSharedMemory, PresentedAreasAndExposesStillReadBackExactly) {
+    gdi::Surface before = Pattern(400, 300, 9);
+    host::SurfaceId a = showSurface(40, 30, before, "Morvaine unshared");
+    unsigned long window = windowOf("Morvaine unshared");
+    EXPECT_EQ(Difference(Enlarged(before, scale()), probe_->pixels(window)), "");
+
+    gdi::Surface after = Pattern(400, 300, 10);
+    RECT dirty{30, 20, 110, 130};
+    present(a, after, dirty);
+    settle();
+    gdi::Surface expected = before;
+    for (int y = dirty.top; y < dirty.bottom; ++y)
+        for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
+    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
+
+    host::ShowSurface(a, false);
+    settle();
+    host::ShowSurface(a, true);
+    settle();
+    EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
+}
+
 TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
     host::SurfaceId a = showSurface(40, 30, Pattern(160, 100, 5), "Morvaine move");
     unsigned long window = windowOf("Morvaine move");
@@ -109,10 +137,11 @@ TEST_P(ScaledHost, UsableScreenIsTheDisplayInProgramPixels) {
     EXPECT_EQ(screen.height, SCREEN_HEIGHT / scale());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledHost, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "scale" + std::to_string(info.param);
-                         });
+std::string ScaleName(const ::testing::TestParamInfo<int>& info) {
+    return "scale" + std::to_string(info.param);
+}
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledHost, ::testing::Values(1, 2), ScaleName);
+INSTANTIATE_TEST_SUITE_P(Scales, HostWithoutSharedMemory, ::testing::Values(1, 2), ScaleName);
 
 }  // namespace
 }  // namespace sdltest

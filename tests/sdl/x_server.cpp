@@ -45,7 +45,8 @@ bool OnPath(const char* program) {
     return false;
 }
 
-std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* error) {
+std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* error,
+                                        bool sharedMemory) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         *error = "no pipe";
@@ -60,8 +61,11 @@ std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* erro
         dup2(quiet, 0);
         dup2(quiet, 1);
         dup2(quiet, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        std::vector<const char*> arguments{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
+                                           screen.c_str(), "-nolisten", "tcp", "-noreset"};
+        if (!sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+        arguments.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(pipeFds[1]);

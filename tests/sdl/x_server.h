@@ -20,8 +20,10 @@ bool OnPath(const char* program);
 class XServer {
 public:
     // Starts Xvfb with one screen of width x height at 24 bits and waits until it takes
-    // connections; nullptr, with the reason in `error`, when it cannot.
-    static std::unique_ptr<XServer> Start(int width, int height, std::string* error);
+    // connections; nullptr, with the reason in `error`, when it cannot. Without `sharedMemory` it
+    // offers no MIT-SHM, as a server on another machine.
+    static std::unique_ptr<XServer> Start(int width, int height, std::string* error,
+                                          bool sharedMemory = true);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

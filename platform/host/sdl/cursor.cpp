@@ -34,8 +34,9 @@ void SetCursorShape(CursorShape shape) {
     SDL_Cursor*& cursor = wait ? sdl::hourglass : sdl::arrow;
     if (cursor == nullptr)
         cursor = SDL_CreateSystemCursor(wait ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
-    // Without that shape on this desktop the pointer keeps the one it has.
-    if (cursor != nullptr) SDL_SetCursor(cursor);
+    // Without that shape on this desktop the pointer keeps the one it has. The shape is asked for
+    // at every move of the pointer: set again, SDL would tell the X server so each time.
+    if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
 }
 
 }  // namespace host

@@ -111,6 +111,16 @@ void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
     Queue(event);
 }
 
+// Whether SDL's queue holds, right behind `move`, another move over the same window with the same
+// buttons held. Only the later is told, as a message queue keeps only the pointer's latest
+// position: a drag then paints where the pointer is, not every place it has been.
+bool LaterMoveQueued(const SDL_MouseMotionEvent& move) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+    return next.type == SDL_MOUSEMOTION && next.motion.windowID == move.windowID &&
+           next.motion.state == move.state;
+}
+
 // The surface that the keys and text typed in an SDL window go to.
 SurfaceId SurfaceOf(Uint32 windowId) {
     HostWindow* w = FindSurfaceOfWindow(windowId);
@@ -245,6 +255,7 @@ void TranslateEvent(const SDL_Event& e) {
     }
     switch (e.type) {
     case SDL_MOUSEMOTION:
+        if (LaterMoveQueued(e.motion)) break;
         PointerEvent(EventKind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y,
                      (e.motion.state & SDL_BUTTON_LMASK) != 0, e.motion.timestamp);
         break;

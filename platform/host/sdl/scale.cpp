@@ -22,4 +22,15 @@ int AutomaticScale(int width, int height) {
     return std::clamp(std::min(byWidth, byHeight), 1, MAX_SCALE);
 }
 
+void EnlargeRow(const uint32_t* row, int left, int width, int scale, uint32_t* out) {
+    const uint32_t* in = row + left / scale;
+    for (int x = 0, phase = left % scale; x < width; ++x) {
+        out[x] = *in;
+        if (++phase == scale) {
+            phase = 0;
+            ++in;
+        }
+    }
+}
+
 }  // namespace host::sdl

@@ -1,6 +1,8 @@
 // scale.h: the whole-number factor by which the SDL host enlarges every window on dense screens.
 #pragma once
 
+#include <cstdint>
+
 namespace host::sdl {
 
 // The largest factor; MORVAINE_SCALE accepts 1 up to this.
@@ -20,5 +22,9 @@ int ScaleFromSetting(const char* setting);
 // The factor for a display whose usable area is width x height screen pixels: the largest, up to
 // MAX_SCALE, at which the large table still fits with room for the frame; at least 1.
 int AutomaticScale(int width, int height);
+
+// Writes `width` screen pixels, from screen column `left` on, of a framebuffer row (`row` from
+// its column 0) enlarged `scale` times: each of its pixels covers `scale` screen pixels.
+void EnlargeRow(const uint32_t* row, int left, int width, int scale, uint32_t* out);
 
 }  // namespace host::sdl

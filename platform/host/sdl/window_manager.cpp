@@ -2,11 +2,11 @@
 // and the window's icon in several sizes.
 #include "platform/host/sdl/window_manager.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <vector>
+
+#include "platform/host/sdl/x11_window.h"
 
 namespace host::sdl {
 
@@ -24,20 +24,6 @@ constexpr long MWM_DECOR_BORDER = 1L << 1;
 constexpr long MWM_DECOR_TITLE = 1L << 3;
 constexpr long MWM_DECOR_MENU = 1L << 4;
 constexpr int MWM_HINTS_ELEMENTS = 5;
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-bool X11WindowOf(SDL_Window* window, X11Window* out) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    out->display = info.info.x11.display;
-    out->window = info.info.x11.window;
-    return true;
-}
 
 void SetLongs(const X11Window& x, const char* property, Atom type, const long* values, int count) {
     Atom name = XInternAtom(x.display, property, False);

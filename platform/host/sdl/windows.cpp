@@ -11,6 +11,7 @@
 #include "platform/common/codepage.h"
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
+#include "platform/host/sdl/scale.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/window_manager.h"
 
@@ -60,7 +61,33 @@ HostWindow::HostWindow(SurfaceId id, SurfaceId owner, SurfaceKind kind, SDL_Wind
                        int width, int height)
     : id_(id), owner_(owner), kind_(kind), window_(window), width_(width), height_(height) {}
 
-HostWindow::~HostWindow() { SDL_DestroyWindow(window_); }
+HostWindow::~HostWindow() {
+    direct_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+X11Presenter* HostWindow::direct() {
+    if (!directChecked_) {
+        direct_ = X11Presenter::For(window_);
+        directChecked_ = true;
+    }
+    return direct_.get();
+}
+
+void HostWindow::putDirect(X11Presenter& out, const RECT& area) {
+    if (frame_ == nullptr) return;
+    int scale = Scale();
+    out.put(*frame_, Intersection(area, RECT{0, 0, frame_->width, frame_->height}), scale,
+            SDL_Point{0, 0});
+    for (const HostWindow* popup : drawnHere_) {
+        if (popup->frame_ == nullptr) continue;
+        const gdi::Surface& frame = *popup->frame_;
+        RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
+                   area.bottom - popup->at_.y};
+        out.put(frame, Intersection(local, RECT{0, 0, frame.width, frame.height}), scale, popup->at_);
+    }
+    directUnsent_ = true;
+}
 
 void HostWindow::setSize(int width, int height) {
     width_ = width;
@@ -82,6 +109,10 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
 }
 
 void HostWindow::show(const RECT& area) {
+    if (X11Presenter* out = direct()) {
+        putDirect(*out, area);
+        return;
+    }
     SDL_Rect changed;
     if (!compose(area, &changed)) return;
     // Overlapping parts are sent once, as one rectangle round both.
@@ -98,12 +129,26 @@ void HostWindow::show(const RECT& area) {
 }
 
 void HostWindow::sendDrawn() {
+    if (directUnsent_) {
+        direct_->flush();
+        directUnsent_ = false;
+    }
     if (drawn_.empty()) return;
     SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
     drawn_.clear();
 }
 
 void HostWindow::represent() {
+    if (X11Presenter* out = direct()) {
+        if (frame_ == nullptr) return;
+        int scale = Scale(), width, height;
+        SDL_GetWindowSize(window_, &width, &height);
+        out->clearBeyond(width, height, frame_->width * scale, frame_->height * scale);
+        putDirect(*out, RECT{0, 0, frame_->width, frame_->height});
+        out->flush();
+        directUnsent_ = false;
+        return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr || frame_ == nullptr) return;
     int scale = Scale();
@@ -152,14 +197,7 @@ bool HostWindow::blit(SDL_Surface* target, SDL_Point at, const RECT& wanted,
         const uint32_t* source = &frame.at(area.left, sourceY);
         if (scale > 1) {
             if (sourceY != rowOf) {
-                // Each framebuffer pixel of the row becomes `scale` screen pixels.
-                for (int x = 0, phase = 0; x < width; ++x) {
-                    row[x] = *source;
-                    if (++phase == scale) {
-                        phase = 0;
-                        ++source;
-                    }
-                }
+                EnlargeRow(source, 0, width, scale, row.data());
                 rowOf = sourceY;
             }
             source = row.data();

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/x11_present.h"
 
 namespace host::sdl {
 
@@ -43,10 +44,10 @@ public:
     bool windowStale() const { return windowStale_; }
     void setWindowStale(bool stale) { windowStale_ = stale; }
 
-    // Puts the pixels of `frame` inside `dirty` into the window surface, to be sent to the window
-    // system by the next sendDrawn, and keeps `frame` to show again.
+    // Puts the pixels of `frame` inside `dirty` into the window, to reach the window system by the
+    // next sendDrawn, and keeps `frame` to show again.
     void present(const gdi::Surface& frame, const RECT& dirty);
-    // Sends what was drawn into the window surface since the last time to the window system.
+    // Sends what was drawn into the window since the last time to the window system.
     void sendDrawn();
     // Shows the whole framebuffer again, the rest of a window larger than it in black.
     void represent();
@@ -76,6 +77,12 @@ private:
     // `at` (target pixels before enlarging); false when nothing was drawn. `changed` is what
     // changed, in target pixels.
     bool blit(SDL_Surface* target, SDL_Point at, const RECT& area, SDL_Rect* changed) const;
+    // On X11, how the framebuffer reaches the window past SDL's window surface, made when first
+    // needed; nullptr elsewhere.
+    X11Presenter* direct();
+    // Puts `area` of this window's framebuffer, then of the pop-ups drawn into it, straight into
+    // the window.
+    void putDirect(X11Presenter& out, const RECT& area);
 
     SurfaceId id_;
     SurfaceId owner_;
@@ -90,6 +97,9 @@ private:
     SDL_Point at_{0, 0};                  // where in `drawnInto_`'s framebuffer
     std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
     std::vector<SDL_Rect> drawn_;         // drawn into the window surface, not yet sent
+    std::unique_ptr<X11Presenter> direct_;
+    bool directChecked_ = false;          // whether `direct_` has been looked for
+    bool directUnsent_ = false;           // whether something was put straight and not yet sent
 };
 
 // The surface with this id, or nullptr.

@@ -1,0 +1,52 @@
+// x11_present.h: a framebuffer's pixels sent straight to an X11 window, without SDL's window
+// surface: no second copy of the window's pixels in the program, no wait for the X server.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/gdi/surface.h"
+#include "platform/win.h"
+
+struct _XDisplay;
+struct _XGC;
+
+namespace host::sdl {
+
+class X11SharedMemory;
+
+class X11Presenter {
+public:
+    // The presenter of `window` when it is an X11 window that takes the framebuffer's pixels
+    // (0x00RRGGBB in 32 bits) exactly as they are; nullptr elsewhere, where SDL's window surface
+    // is the way.
+    static std::unique_ptr<X11Presenter> For(SDL_Window* window);
+    ~X11Presenter();
+    X11Presenter(const X11Presenter&) = delete;
+    X11Presenter& operator=(const X11Presenter&) = delete;
+
+    // Sends `area` of `frame` (framebuffer pixels, inside it), enlarged `scale` times, to the window
+    // with the framebuffer's top-left at `at` (window pixels before enlarging); the pixels may
+    // change as soon as it returns.
+    void put(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at);
+    // Paints black what a window of `width` x `height` shows beyond `covered` x `coveredHeight`.
+    void clearBeyond(int width, int height, int coveredWidth, int coveredHeight);
+    // Hands what was sent to the X server without waiting for it.
+    void flush();
+
+private:
+    X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth);
+    // Sends the `width` x `height` pixels at `left`, `top` of `frame` enlarged `scale` times to
+    // `x`, `y` of the window through the connection, in bands.
+    void putThroughConnection(const gdi::Surface& frame, int left, int top, int width, int height,
+                              int scale, int x, int y);
+
+    _XDisplay* display_;
+    unsigned long window_;
+    _XGC* gc_;
+    int depth_;
+    std::shared_ptr<X11SharedMemory> shared_;  // nullptr where the server shares no memory
+};
+
+}  // namespace host::sdl
