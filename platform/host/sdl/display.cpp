@@ -1,6 +1,8 @@
 // display.cpp: the usable screen as the program sees it, and the display's density.
 #include "platform/host/sdl/display.h"
 
+#include <optional>
+
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_host.h"
 
@@ -10,9 +12,9 @@ namespace {
 
 constexpr int FIRST_DISPLAY = 0;
 
-}  // namespace
+std::optional<SDL_Rect> known;
 
-SDL_Rect UsableArea() {
+SDL_Rect ReadUsableArea() {
     SDL_Rect area{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(FIRST_DISPLAY, &area) == 0 && area.w > 0 && area.h > 0)
         return area;
@@ -20,6 +22,15 @@ SDL_Rect UsableArea() {
     ScreenSize fallback;
     return SDL_Rect{0, 0, fallback.width, fallback.height};
 }
+
+}  // namespace
+
+SDL_Rect UsableArea() {
+    if (!known) known = ReadUsableArea();
+    return *known;
+}
+
+void ForgetUsableArea() { known.reset(); }
 }  // namespace host::sdl
 
 namespace host {

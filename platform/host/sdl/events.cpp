@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/common/codepage.h"
+#include "platform/host/sdl/display.h"
 #include "platform/host/sdl/keys.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/windows.h"
@@ -285,7 +286,7 @@ void TranslateEvent(const SDL_Event& e) {
 }
 
 bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
-    SendDrawnPixels();
+    BeforeTakingEvents();
     while (until == ServeUntil::Deadline || pending.empty()) {
         int32_t remaining = static_cast<int32_t>(deadline - SDL_GetTicks());
         if (remaining <= 0) break;
@@ -293,6 +294,11 @@ bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
         if (SDL_WaitEventTimeout(&e, remaining) == 1) TranslateEvent(e);
     }
     return !pending.empty();
+}
+
+void BeforeTakingEvents() {
+    SendDrawnPixels();
+    ForgetUsableArea();
 }
 
 void ForgetEventsOf(SurfaceId id) {
@@ -315,7 +321,7 @@ void ForgetAllEvents() {
 namespace host {
 
 bool NextEvent(Event* event, bool wait) {
-    sdl::SendDrawnPixels();
+    sdl::BeforeTakingEvents();
     while (sdl::pending.empty()) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
         SDL_Event e;

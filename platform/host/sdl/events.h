@@ -11,6 +11,10 @@ namespace host::sdl {
 // (showing a window's pixels again) are carried out at once.
 void TranslateEvent(const SDL_Event& event);
 
+// What the host does each time it is about to read or wait for events, when the program has done
+// what the last ones asked: sends what the windows drew and forgets what it read of the display.
+void BeforeTakingEvents();
+
 // What ends ServeEventsUntil before its deadline.
 enum class ServeUntil { Deadline, FirstEvent };
 
