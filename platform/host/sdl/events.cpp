@@ -11,6 +11,7 @@
 #include "platform/host/sdl/keys.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/windows.h"
+#include "platform/host/sdl/x11_wait.h"
 
 namespace host::sdl {
 
@@ -285,13 +286,33 @@ void TranslateEvent(const SDL_Event& e) {
     }
 }
 
+namespace {
+
+// The next SDL event, waiting for it (using no processor) up to `timeoutMs` (negative: without
+// end); false when none came in time or the wait failed (SDL_GetError says why).
+bool WaitForSdlEvent(SDL_Event* e, int timeoutMs) {
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (SDL_PollEvent(e) == 1) return true;
+        int remaining = -1;
+        if (timeoutMs >= 0) {
+            remaining = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
+            if (remaining <= 0) return false;
+        }
+        if (WaitForX11Input(AnyWindow(), remaining) == X11Wait::Unavailable)
+            return remaining < 0 ? SDL_WaitEvent(e) == 1 : SDL_WaitEventTimeout(e, remaining) == 1;
+    }
+}
+
+}  // namespace
+
 bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
     BeforeTakingEvents();
     while (until == ServeUntil::Deadline || pending.empty()) {
         int32_t remaining = static_cast<int32_t>(deadline - SDL_GetTicks());
         if (remaining <= 0) break;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, remaining) == 1) TranslateEvent(e);
+        if (WaitForSdlEvent(&e, remaining)) TranslateEvent(e);
     }
     return !pending.empty();
 }
@@ -326,7 +347,7 @@ bool NextEvent(Event* event, bool wait) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
         SDL_Event e;
         if (wait) {
-            if (SDL_WaitEvent(&e) == 0) {
+            if (!sdl::WaitForSdlEvent(&e, -1)) {
                 std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
                 return false;
             }

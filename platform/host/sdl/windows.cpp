@@ -214,6 +214,8 @@ bool HostWindow::blit(SDL_Surface* target, SDL_Point at, const RECT& wanted,
     return true;
 }
 
+SDL_Window* AnyWindow() { return surfaces.empty() ? nullptr : surfaces.begin()->second->window(); }
+
 HostWindow* FindSurface(SurfaceId id) {
     auto it = surfaces.find(id);
     return it == surfaces.end() ? nullptr : it->second.get();

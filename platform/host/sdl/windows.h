@@ -102,6 +102,9 @@ private:
     bool directUnsent_ = false;           // whether something was put straight and not yet sent
 };
 
+// The SDL window of some surface, nullptr when there is none.
+SDL_Window* AnyWindow();
+
 // The surface with this id, or nullptr.
 HostWindow* FindSurface(SurfaceId id);
 // The surface whose SDL window has this window id, or nullptr.
