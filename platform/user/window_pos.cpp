@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/user/framebuffer.h"
 #include "platform/user/paint.h"
 #include "platform/user/window_tree.h"
 
@@ -16,6 +17,15 @@ constexpr uint32_t NEW_FRAME_PIXEL = 0xFFFFFF;
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
+
+// The most pixels a top-level window's framebuffer may come to: the screen and the sizing frame
+// round it for a window the user sizes, else none beyond its own.
+size_t LargestFramebuffer(const Window& w) {
+    if (!(w.style & WS_THICKFRAME)) return 0;
+    host::ScreenSize s = host::UsableScreen();
+    int f = GetSystemMetrics(SM_CXFRAME);
+    return static_cast<size_t>(s.width + 2 * f) * static_cast<size_t>(s.height + 2 * f);
+}
 
 // The client area's origin in the coordinates WM_MOVE reports: the parent's client area for a
 // child, the screen for a top-level window.
@@ -68,10 +78,7 @@ void SyncFramebuffer(Window& w) {
     if (!w.frame) return;
     int fw = std::max(Width(w.frameRect), 0), fh = std::max(Height(w.frameRect), 0);
     if (fw != w.frame->width || fh != w.frame->height) {
-        gdi::Surface resized(fw, fh, NEW_FRAME_PIXEL);
-        for (int y = 0; y < std::min(fh, w.frame->height); ++y)
-            for (int x = 0; x < std::min(fw, w.frame->width); ++x) resized.at(x, y) = w.frame->at(x, y);
-        *w.frame = std::move(resized);
+        ResizeFramebuffer(*w.frame, fw, fh, NEW_FRAME_PIXEL, LargestFramebuffer(w));
         w.dirty = RECT{};
         MarkDirty(w, RECT{0, 0, fw, fh});
     }

@@ -1,8 +1,8 @@
-// x11_present.cpp: a window's changed pixels put into the window by the host itself. A changed area
-// goes through a small block of memory shared with the server where it offers one, else (and for a
-// whole window) through the connection with the core protocol's PutImage, straight from the
-// framebuffer. The program so keeps one copy of a window's pixels (SDL's window surface would be a
-// second, in shared memory) and does not wait for the server (SDL waits after every update).
+// x11_present.cpp: a window's changed pixels put into the window by the host itself: a changed
+// area through a small block of memory shared with the server where it offers one, else (and a
+// whole window) through the connection with the core protocol's PutImage. The program so keeps one copy of a window's pixels
+// (SDL's window surface would be a second, in shared memory) and does not wait for the server
+// (SDL waits after every update).
 #include "platform/host/sdl/x11_present.h"
 
 #include <X11/Xlib.h>
@@ -19,11 +19,8 @@ namespace host::sdl {
 
 namespace {
 
-// An enlarged area is sent in bands of at most this many bytes, so that its copy stays small.
+// An area sent through the connection goes in bands of at most this many bytes.
 constexpr size_t BAND_BYTES = 256 * 1024;
-
-// The band being sent, kept from one area to the next.
-std::vector<uint32_t> band;
 
 // Whether pixels of this depth are 32 bits each, padded to 32 bits a row.
 bool ThirtyTwoBitsPerPixel(Display* display, int depth) {
@@ -113,28 +110,17 @@ void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, S
     if (width <= 0 || height <= 0) return;
     int left = area.left * scale, top = area.top * scale;
     int x = (at.x + area.left) * scale, y = (at.y + area.top) * scale;
-    size_t bytes = static_cast<size_t>(width) * height * 4;
-    uint32_t* pixels = shared_ ? shared_->take(bytes) : nullptr;
-    if (pixels == nullptr) {
-        putThroughConnection(frame, left, top, width, height, scale, x, y);
+    size_t rowBytes = static_cast<size_t>(width) * 4;
+    if (uint32_t* pixels = shared_ ? shared_->take(rowBytes * static_cast<size_t>(height)) : nullptr) {
+        WriteEnlarged(frame, left, top, width, height, scale, pixels);
+        XImage image = ImageOf(pixels, width, height, width, depth_);
+        shared_->put(window_, gc_, &image, x, y);
         return;
     }
-    WriteEnlarged(frame, left, top, width, height, scale, pixels);
-    XImage image = ImageOf(pixels, width, height, width, depth_);
-    shared_->put(window_, gc_, &image, x, y);
-}
-
-void X11Presenter::putThroughConnection(const gdi::Surface& frame, int left, int top, int width,
-                                        int height, int scale, int x, int y) {
-    if (scale == 1) {
-        XImage image = ImageOf(frame.pixels.data(), frame.width, frame.height, frame.width, depth_);
-        XPutImage(display_, window_, gc_, &image, left, top, x, y, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height));
-        return;
-    }
-    int bandRows = std::max(1, static_cast<int>(BAND_BYTES / (static_cast<size_t>(width) * 4)));
-    bandRows = std::max(scale, bandRows / scale * scale);
-    band.resize(static_cast<size_t>(width) * std::min(bandRows, height));
+    // A large area (a whole window) goes through the connection in bands, so that no copy of it is
+    // ever whole; the band's memory goes with it.
+    int bandRows = std::max(scale, static_cast<int>(BAND_BYTES / rowBytes) / scale * scale);
+    std::vector<uint32_t> band(static_cast<size_t>(width) * static_cast<size_t>(std::min(bandRows, height)));
     for (int first = 0; first < height; first += bandRows) {
         int rows = std::min(bandRows, height - first);
         WriteEnlarged(frame, left, top + first, width, rows, scale, band.data());

@@ -37,10 +37,6 @@ public:
 
 private:
     X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth);
-    // Sends the `width` x `height` pixels at `left`, `top` of `frame` enlarged `scale` times to
-    // `x`, `y` of the window through the connection, in bands.
-    void putThroughConnection(const gdi::Surface& frame, int left, int top, int width, int height,
-                              int scale, int x, int y);
 
     _XDisplay* display_;
     unsigned long window_;

@@ -8,11 +8,10 @@ namespace host::sdl {
 
 namespace {
 
-// The block holds a dragged card with what it uncovers several times over, also at scale 2, and
-// the areas of one burst (a menu's bar and its pop-up); larger areas (a whole window) are rare and
-// go through the connection.
-constexpr size_t BLOCK_BYTES = 512 * 1024;
-constexpr size_t MOST_BYTES_A_PUT = BLOCK_BYTES / 2;
+// The block holds the areas of one burst (a dragged card with what it uncovers, also at scale 2; a
+// menu's bar and its pop-up) without waiting for the server; a larger area (a whole window) goes
+// through the connection, and the block's memory is touched only as far as small areas reach.
+constexpr size_t BLOCK_BYTES = 2 * X11SharedMemory::MOST_BYTES_A_PUT;
 
 std::weak_ptr<X11SharedMemory> current;
 

@@ -23,6 +23,9 @@ public:
     X11SharedMemory(const X11SharedMemory&) = delete;
     X11SharedMemory& operator=(const X11SharedMemory&) = delete;
 
+    // The most bytes one put may take.
+    static constexpr size_t MOST_BYTES_A_PUT = 256 * 1024;
+
     // Room for `bytes` that the server has finished reading, to be written and then put with
     // `put`; nullptr when they are more than one put may take. Waits for the server only when it
     // has not yet taken what was put there before.
