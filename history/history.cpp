@@ -11,6 +11,7 @@ HGLOBAL historyBuffer;
 namespace {
 
 HWND mainWindow;  // 0 until the shell names it; until then no menu is set and nothing repainted
+ChangedTableShower showChangedTable = nullptr;
 
 void SetMenuItem(UINT item, UINT state) {
     if (mainWindow == 0) {
@@ -22,8 +23,15 @@ void SetMenuItem(UINT item, UINT state) {
     }
 }
 
-void RepaintTable() {
-    if (mainWindow != 0) {
+// Shows the table after a step from `before`: only what changed where the shell said how to find
+// it, else the whole client area; the whole also for no `before` (a loaded game replaces it all).
+void RepaintTable(const TableState* before) {
+    if (mainWindow == 0) {
+        return;
+    }
+    if (before != nullptr && showChangedTable != nullptr) {
+        showChangedTable(mainWindow, *before);
+    } else {
         InvalidateRect(mainWindow, nullptr, TRUE);
     }
 }
@@ -77,8 +85,9 @@ bool DecodeList(const uint8_t* record, int* p, CardCode* slots, int capacity) {
 
 }  // namespace
 
-void SetHistoryWindow(HWND window) {
+void SetHistoryWindow(HWND window, ChangedTableShower showChanged) {
     mainWindow = window;
+    showChangedTable = showChanged;
 }
 
 int16_t DecodeRecord(const uint8_t* record, TableState* table) {
@@ -149,6 +158,7 @@ void UndoMove(LPARAM lParam) {
     if (historyCount < 2) {
         return;
     }
+    TableState before = tableState;
     // An undone game is no longer scored; the score keeps its value.
     SetScoringMode(SCORING_OFF);
     historyCount = static_cast<int16_t>(historyCount - 2);
@@ -160,7 +170,7 @@ void UndoMove(LPARAM lParam) {
     } else if (historyCount < HISTORY_CAPACITY) {
         SetMenuItem(IDM_REDO, MF_ENABLED);
     }
-    RepaintTable();
+    RepaintTable(lParam == UNDO_FROM_LOAD ? nullptr : &before);
 }
 
 void RedoMove() {
@@ -168,9 +178,10 @@ void RedoMove() {
     if (historyCount < 1 || historyCount >= HISTORY_CAPACITY) {
         return;
     }
+    TableState before = tableState;
     RestoreSnapshot(historyCount);
     ++historyCount;
     SetMenuItem(IDM_REDO, MF_GRAYED);
     SetMenuItem(IDM_UNDO, MF_ENABLED);
-    RepaintTable();
+    RepaintTable(&before);
 }

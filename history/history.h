@@ -24,9 +24,13 @@ struct HistoryRecord {
 extern int16_t historyCount;   // records held: 0 until the first deal, then 1..400
 extern HGLOBAL historyBuffer;  // one movable block of HISTORY_BLOCK_SIZE bytes, set by the start-up
 
-// The shell names the main window once it exists: its menu holds the Undo and Redo items, and its
-// client area is repainted after an undo or a redo.
-void SetHistoryWindow(HWND mainWindow);
+// Invalidates what of the main window shows a difference between `before` and the table now.
+typedef void (*ChangedTableShower)(HWND mainWindow, const TableState& before);
+
+// The shell names the main window once it exists: its menu holds the Undo and Redo items, and after
+// an undo or a redo `showChanged` invalidates what changed (without one, and after the undo a Load
+// posts, the whole client area is repainted).
+void SetHistoryWindow(HWND mainWindow, ChangedTableShower showChanged = nullptr);
 
 // Reads a record's lists, foundation tops and redeal flag into the table (its deck order is left
 // alone); reads bytes 0..124 only and never past byte 115 for the lists: a list that does not end

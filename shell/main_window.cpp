@@ -13,6 +13,7 @@
 #include "shell/commands.h"
 #include "shell/dialogs.h"
 #include "view/card_images.h"
+#include "view/changed_places.h"
 #include "view/geometry.h"
 #include "view/keyboard.h"
 #include "view/paint.h"
@@ -183,7 +184,7 @@ BOOL StartInstance(HINSTANCE instance, int showCommand) {
     mainWindow = CreateWindow("MainClass", "Morvaine (Forty Thieves)", WS_OVERLAPPEDWINDOW | WS_VSCROLL,
                               x, y, width, height, 0, 0, instance, nullptr);
     if (mainWindow == 0) return 0;
-    SetHistoryWindow(mainWindow);
+    SetHistoryWindow(mainWindow, InvalidateChangedPlaces);
     SetSaveLoadContext(instance, mainWindow, PlaceDialog);
     ShowWindow(mainWindow, showCommand);
     SetScrollRange(mainWindow, SB_VERT, 0, SCROLL_MAX, FALSE);
