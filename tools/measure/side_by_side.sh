@@ -19,9 +19,7 @@
 # of `drag X` that moving the pointer costs whatever the program.
 # For Morvaine at scale 1 (and the earlier build) it then times, per action, the program and the X server together: a
 # stock turn, a click on a column's top card, Undo and Redo from the menu by keyboard, New, and a
-# menu opened and closed; and, once a round, the X server's time for the same xdotool steps with no
-# program at all (xdotool's own requests, part of every action's X time). `--only morvaine` measures
-# the program alone. MEASURE_SHOTS=DIR saves
+# menu opened and closed. `--only morvaine` measures the program alone. MEASURE_SHOTS=DIR saves
 # each peer's window as it starts. Processor times are summed over all threads from /proc/PID/task/*/schedstat.
 # Run as root, it runs every peer as the unprivileged user nobody, as a desktop runs its programs
 # (some libraries keep no cache for root: libX11 its compiled Compose table). Each peer's cache
@@ -278,17 +276,6 @@ action_time() {
   [ -n "${MEASURE_DEBUG:-}" ] && echo "debug $pid $p0 $p1 xvfb $xvfb_pid $x0 $x1" >&2
   awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v n="$reps" 'BEGIN { printf "%.2f %.2f\n", p / 1e6 / n, x / 1e6 / n }'
 }
-# The X server's processor time per action $1 for the same xdotool steps with no program at all
-# (over the root window), in ms: the part of an action's X time that xdotool's own requests cost.
-action_alone() {
-  local x0 x1 keys root
-  root=$(xwininfo -root | awk '/Window id/ { print $4 }')
-  action_keys "$1" "$root"
-  x0=$(cpu_ns "$xvfb_pid")
-  xdotool "${keys[@]}"
-  x1=$(cpu_ns "$xvfb_pid")
-  awk -v x=$((x1 - x0)) -v n="$reps" 'BEGIN { printf "%.2f\n", x / 1e6 / n }'
-}
 
 declare -A results  # "peer figure" -> the values of the measured rounds, space-separated
 record() { results["$1 $2"]="${results["$1 $2"]:-} $3"; }
@@ -296,9 +283,6 @@ record() { results["$1 $2"]="${results["$1 $2"]:-} $3"; }
 for ((round = 0; round <= runs; round++)); do
   alone=$(pointer_alone)
   ((round > 0)) && record pointer dragx "$alone"
-  if ((round > 0)) && [[ " ${peers[*]} " == *" morvaine "* || " ${peers[*]} " == *" earlier "* ]]; then
-    for a in "${actions[@]}"; do record alone "act-$a-x" "$(action_alone "$a")"; done
-  fi
   for peer in "${peers[@]}"; do
     launch "$peer"
     read -r drag_prog drag_x <<<"$(drag "$peer")"
@@ -355,11 +339,9 @@ printf "%-22s%12s\n" "drag /100, X ms, pointer alone" "$(median "${results["poin
 printf "%-22s%12s\n" "scale 2 / scale 1, drag prog" "$(ratio "$(median "${results["morvaine2 dragp"]:-}")" "$(median "${results["morvaine dragp"]:-}")")"
 printf "%-22s%12s\n" "scale 2 / scale 1, drag X" "$(ratio "$(median "${results["morvaine2 dragx"]:-}")" "$(median "${results["morvaine dragx"]:-}")")"
 echo
-echo "Morvaine, processor time per action, ms (program, X server; then the earlier build's; then the"
-echo "X server's for the same xdotool steps with no program, part of every X figure):"
+echo "Morvaine, processor time per action, ms (program, X server; then the earlier build's):"
 for a in "${actions[@]}"; do
   printf "  %-8s %8s %8s" "$a" "$(median "${results["morvaine act-$a-p"]:-}")" "$(median "${results["morvaine act-$a-x"]:-}")"
   [ -n "$earlier" ] && printf "   %8s %8s" "$(median "${results["earlier act-$a-p"]}")" "$(median "${results["earlier act-$a-x"]}")"
-  printf "   %8s" "$(median "${results["alone act-$a-x"]:-}")"
   echo
 done
