@@ -2,7 +2,9 @@
 // framebuffer pixels at each scale, the left button only, keys as virtual keys, typed text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,51 @@ TEST_F(HostOnXvfb, MovesQueuedTogetherAreToldAsTheLatestOnly) {
     EXPECT_EQ(overB[0].x, 30);
     EXPECT_EQ(overB[0].y, 40);
     EXPECT_EQ(told.back().surface, b);
+}
+
+TEST_F(HostOnXvfb, MovesFasterThanTheScreenShowsAreToldOnceAFrameAndTheLastAlways) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine paced");
+    unsigned long window = windowOf("Morvaine paced");
+    xdotool("mousemove " + windowPoint(window, 0, 0));
+    settle();
+    // A move every 2 ms while the host waits for each, as a fast mouse reports, first without a
+    // button and then dragging; then the release.
+    std::string moves;
+    for (int i = 1; i <= 60; ++i)
+        moves += (i == 31 ? " mousedown 1" : "") + std::string(" mousemove ") +
+                 windowPoint(window, i * 2, i) + " sleep 0.002";
+    std::thread sender([&] { xdotool(moves.substr(1) + " mouseup 1"); });
+    std::vector<std::pair<Event, uint32_t>> told;  // each with when it was told
+    Event e;
+    while (host::NextEventUntil(&e, host::TickMs() + 5000)) {
+        told.push_back({e, host::TickMs()});
+        if (e.kind == EventKind::ButtonUp) break;
+    }
+    sender.join();
+    std::vector<std::pair<Event, uint32_t>> moved;
+    for (const auto& t : told)
+        if (t.first.kind == EventKind::MouseMove) moved.push_back(t);
+    ASSERT_FALSE(moved.empty());
+    // The last position is never lost, and comes before the release.
+    EXPECT_EQ(moved.back().first.x, 120);
+    EXPECT_EQ(moved.back().first.y, 60);
+    EXPECT_EQ(moved.back().first.buttons, unsigned{MK_LBUTTON});
+    EXPECT_EQ(told.back().first.kind, EventKind::ButtonUp);
+    EXPECT_EQ(told.back().first.x, 120);
+    EXPECT_EQ(told[told.size() - 2].first.kind, EventKind::MouseMove);
+    EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                            [](const auto& t) { return t.first.kind == EventKind::ButtonDown; }), 1);
+    EXPECT_LT(moved.size(), 40u);
+    // Between two moves a frame passes; a press or a release ends the wait of a held move, which
+    // is then told at once, before it.
+    for (size_t i = 1; i + 1 < told.size(); ++i) {
+        bool betweenMoves = told[i - 1].first.kind == EventKind::MouseMove &&
+                            told[i].first.kind == EventKind::MouseMove &&
+                            told[i + 1].first.kind == EventKind::MouseMove;
+        if (betweenMoves) {
+            EXPECT_GE(told[i].second - told[i - 1].second, 10u) << "event " << i;
+        }
+    }
 }
 
 TEST_F(HostOnXvfb, OtherButtonsAreNotTheProgramsAndDoubleClicksArePlainPresses) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "platform/common/codepage.h"
@@ -122,6 +123,9 @@ bool LaterMoveQueued(const SDL_MouseMotionEvent& move) {
     return next.type == SDL_MOUSEMOTION && next.motion.windowID == move.windowID &&
            next.motion.state == move.state;
 }
+
+// Tells a move of the pointer.
+void TellMove(const SDL_MouseMotionEvent& move);
 
 // The surface that the keys and text typed in an SDL window go to.
 SurfaceId SurfaceOf(Uint32 windowId) {
@@ -257,9 +261,7 @@ void TranslateEvent(const SDL_Event& e) {
     }
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        if (LaterMoveQueued(e.motion)) break;
-        PointerEvent(EventKind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y,
-                     (e.motion.state & SDL_BUTTON_LMASK) != 0, e.motion.timestamp);
+        if (!LaterMoveQueued(e.motion)) TellMove(e.motion);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -288,6 +290,51 @@ void TranslateEvent(const SDL_Event& e) {
 
 namespace {
 
+// A drag is drawn as often as the screen shows a new picture, not as often as the pointer reports
+// (a mouse may report several times a frame): a move that comes sooner than a frame after the
+// last one told is held until that frame is due. A later move over the same window with the same
+// buttons replaces it; any other input is told at once, after it.
+//
+// While a card is dragged (a move with the left button held was the last input told), the host
+// does not even look at input again until the next frame is due: each move would wake it, only to
+// be held. Whatever came meanwhile (a release, a key) is then told in order, at most a frame late.
+std::optional<SDL_Event> heldMove;
+bool moveTold = false;
+Uint32 moveToldAt = 0;  // SDL's milliseconds
+bool dragging = false;
+
+// How long the screen shows each picture, in milliseconds.
+Uint32 FrameMs() {
+    static Uint32 frame = 0;
+    if (frame == 0) {
+        SDL_DisplayMode mode;
+        int perSecond = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30
+                            ? mode.refresh_rate : 60;
+        frame = static_cast<Uint32>(std::max(1, 1000 / perSecond));
+    }
+    return frame;
+}
+
+bool SameMove(const SDL_Event& held, const SDL_Event& next) {
+    return next.type == SDL_MOUSEMOTION && next.motion.windowID == held.motion.windowID &&
+           next.motion.state == held.motion.state;
+}
+
+void TellHeldMove() {
+    if (!heldMove) return;
+    focusGainedBy = 0;
+    TellMove(heldMove->motion);
+    heldMove.reset();
+}
+
+void TellMove(const SDL_MouseMotionEvent& move) {
+    PointerEvent(EventKind::MouseMove, move.windowID, move.x, move.y,
+                 (move.state & SDL_BUTTON_LMASK) != 0, move.timestamp);
+    moveTold = true;
+    moveToldAt = SDL_GetTicks();
+    dragging = (move.state & SDL_BUTTON_LMASK) != 0;
+}
+
 // The next SDL event, waiting for it (using no processor) up to `timeoutMs` (negative: without
 // end); false when none came in time or the wait failed (SDL_GetError says why).
 bool WaitForSdlEvent(SDL_Event* e, int timeoutMs) {
@@ -304,6 +351,47 @@ bool WaitForSdlEvent(SDL_Event* e, int timeoutMs) {
     }
 }
 
+// The next SDL event, with the pointer's moves held to the screen's frames (a move that is due
+// comes as the event), waiting for it up to `timeoutMs` (0: not at all; negative: without end);
+// false when none came in time, or the wait failed.
+bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        int timeout = timeoutMs;
+        if (timeoutMs > 0) timeout = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
+        auto due = static_cast<int32_t>(moveToldAt + FrameMs() - SDL_GetTicks());
+        if (dragging && due > 0 && timeout != 0) {
+            SDL_Delay(static_cast<Uint32>(timeout < 0 ? due : std::min(timeout, static_cast<int>(due))));
+            continue;
+        }
+        if (heldMove) {
+            if (due <= 0) {
+                *e = *heldMove;
+                heldMove.reset();
+                return true;
+            }
+            if (timeout != 0) timeout = timeout < 0 ? due : std::min(timeout, static_cast<int>(due));
+        }
+        SDL_Event next;
+        bool got = timeout == 0 ? SDL_PollEvent(&next) == 1 : WaitForSdlEvent(&next, timeout);
+        if (!got) {
+            // The held move may be due now, before the time asked for is over.
+            bool timeLeft = timeoutMs < 0 || static_cast<int>(SDL_GetTicks() - start) < timeoutMs;
+            if (heldMove && timeout != 0 && timeLeft) continue;
+            return false;
+        }
+        bool early = moveTold && SDL_GetTicks() - moveToldAt < FrameMs();
+        if (next.type == SDL_MOUSEMOTION && (heldMove ? SameMove(*heldMove, next) : early)) {
+            heldMove = next;
+            continue;
+        }
+        TellHeldMove();
+        if (next.type != SDL_MOUSEMOTION) dragging = false;
+        *e = next;
+        return true;
+    }
+}
+
 }  // namespace
 
 bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
@@ -312,7 +400,7 @@ bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
         int32_t remaining = static_cast<int32_t>(deadline - SDL_GetTicks());
         if (remaining <= 0) break;
         SDL_Event e;
-        if (WaitForSdlEvent(&e, remaining)) TranslateEvent(e);
+        if (NextSdlEvent(&e, remaining)) TranslateEvent(e);
     }
     return !pending.empty();
 }
@@ -335,6 +423,9 @@ void ForgetAllEvents() {
     keysHeldFromBefore.clear();
     focusGainedBy = 0;
     textTypedByKey = 0;
+    heldMove.reset();
+    moveTold = false;
+    dragging = false;
 }
 
 }  // namespace host::sdl
@@ -346,12 +437,8 @@ bool NextEvent(Event* event, bool wait) {
     while (sdl::pending.empty()) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
         SDL_Event e;
-        if (wait) {
-            if (!sdl::WaitForSdlEvent(&e, -1)) {
-                std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
-                return false;
-            }
-        } else if (SDL_PollEvent(&e) == 0) {
+        if (!sdl::NextSdlEvent(&e, wait ? -1 : 0)) {
+            if (wait) std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
             return false;
         }
         sdl::TranslateEvent(e);
