@@ -52,7 +52,9 @@ TEST_P(ScaledHost, APopUpInsideItsOwnerIsDrawnIntoTheOwnersWindow) {
 
     // What either of them presents shows through the other's part only where it is uncovered.
     gdi::Surface items2 = Pattern(40, 30, 3), table2 = Pattern(160, 100, 4);
-    present(popup, items2, RECT{10, 5, 30, 25});
+    present(popup, items2, RECT{0, 0, 40, 30});
+    settle();
+    EXPECT_EQ(Difference(Enlarged(Laid(table, items2, 20, 20), s), probe_->pixels(window)), "");
     present(owner, table2, RECT{0, 0, 160, 100});
     settle();
     EXPECT_EQ(Difference(Enlarged(Laid(table2, items2, 20, 20), s), probe_->pixels(window)), "");

@@ -10,8 +10,14 @@ void HostWindow::drawInto(HostWindow& owner, SDL_Point at) {
     if (drawnInto_ != nullptr) stopDrawingIntoOwner();
     drawnInto_ = &owner;
     at_ = at;
+    unshown_ = true;
     owner.drawnHere_.push_back(this);
-    owner.show(RECT{at.x, at.y, at.x + width_, at.y + height_});
+}
+
+void HostWindow::sendUnshownIntoOwner() {
+    if (drawnInto_ == nullptr || !unshown_) return;
+    unshown_ = false;
+    drawnInto_->show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
 }
 
 void HostWindow::stopDrawingIntoOwner() {
@@ -19,7 +25,28 @@ void HostWindow::stopDrawingIntoOwner() {
     if (owner == nullptr) return;
     drawnInto_ = nullptr;
     std::erase(owner->drawnHere_, this);
+    // What was never put covers nothing of the owner on the screen.
+    if (unshown_) {
+        unshown_ = false;
+        return;
+    }
     owner->show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
+}
+
+size_t HostWindow::firstPopupShownIn(const RECT& area, bool* ownerShows) const {
+    for (size_t i = drawnHere_.size(); i-- > 0;) {
+        const HostWindow& popup = *drawnHere_[i];
+        if (popup.frame_ == nullptr) continue;
+        int right = popup.at_.x + std::min(popup.width_, popup.frame_->width);
+        int bottom = popup.at_.y + std::min(popup.height_, popup.frame_->height);
+        if (area.left >= popup.at_.x && area.top >= popup.at_.y && area.right <= right &&
+            area.bottom <= bottom) {
+            *ownerShows = false;
+            return i;
+        }
+    }
+    *ownerShows = true;
+    return 0;
 }
 
 SurfaceId HostWindow::surfaceAt(int x, int y, int* localX, int* localY) const {

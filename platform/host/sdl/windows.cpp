@@ -77,9 +77,14 @@ X11Presenter* HostWindow::direct() {
 void HostWindow::putDirect(X11Presenter& out, const RECT& area) {
     if (frame_ == nullptr) return;
     int scale = Scale();
-    out.put(*frame_, Intersection(area, RECT{0, 0, frame_->width, frame_->height}), scale,
-            SDL_Point{0, 0});
-    for (const HostWindow* popup : drawnHere_) {
+    // What a pop-up covers wholly is put once, as the pop-up's.
+    bool ownerShows;
+    size_t first = firstPopupShownIn(area, &ownerShows);
+    if (ownerShows)
+        out.put(*frame_, Intersection(area, RECT{0, 0, frame_->width, frame_->height}), scale,
+                SDL_Point{0, 0});
+    for (size_t i = first; i < drawnHere_.size(); ++i) {
+        const HostWindow* popup = drawnHere_[i];
         if (popup->frame_ == nullptr) continue;
         const gdi::Surface& frame = *popup->frame_;
         RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
@@ -99,6 +104,10 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
     RECT area = Intersection(dirty, RECT{0, 0, frame.width, frame.height});
     if (IsEmpty(area)) return;
     if (drawnInto_ != nullptr) {
+        if (unshown_) {
+            sendUnshownIntoOwner();
+            return;
+        }
         drawnInto_->show(RECT{area.left + at_.x, area.top + at_.y, area.right + at_.x,
                               area.bottom + at_.y});
         return;
@@ -295,6 +304,7 @@ void PlaceWindow(HostWindow& w) {
 }  // namespace
 
 void SendDrawnPixels() {
+    for (auto& [id, w] : surfaces) w->sendUnshownIntoOwner();
     for (auto& [id, w] : surfaces) w->sendDrawn();
 }
 

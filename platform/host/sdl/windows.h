@@ -56,8 +56,12 @@ public:
     // this one, nullptr when it is shown in its own window or hidden.
     HostWindow* drawnInto() const { return drawnInto_; }
     // Starts drawing this pop-up into `owner`'s window with its top-left at `at` (owner framebuffer
-    // pixels) and shows it there.
+    // pixels). It is put there with its next present, which a newly shown window has (its first
+    // paint), or else by the next sendUnshownIntoOwner: never first with the pixels of its last
+    // opening and then again.
     void drawInto(HostWindow& owner, SDL_Point at);
+    // Puts the whole pop-up into its owner's window if it is drawn there and not yet put.
+    void sendUnshownIntoOwner();
     // Stops drawing this pop-up into its owner's window and shows what lies under it again.
     void stopDrawingIntoOwner();
     // The surface and framebuffer point at (x, y) of this window's framebuffer: a pop-up drawn into
@@ -68,6 +72,9 @@ public:
     SurfaceId keyboardSurface() const;
 
 private:
+    // The first of the pop-ups drawn into this window that show in `area` (framebuffer pixels): the
+    // highest that covers all of it, with `ownerShows` false; else 0, the owner showing too.
+    size_t firstPopupShownIn(const RECT& area, bool* ownerShows) const;
     // Shows `area` (framebuffer pixels) of this window and of the pop-ups drawn into it.
     void show(const RECT& area);
     // Draws `area` of this window's framebuffer, then of the pop-ups drawn into it, into the window
@@ -95,6 +102,7 @@ private:
     const gdi::Surface* frame_ = nullptr;  // the stand-in's, alive until the surface is destroyed
     HostWindow* drawnInto_ = nullptr;
     SDL_Point at_{0, 0};                  // where in `drawnInto_`'s framebuffer
+    bool unshown_ = false;                // drawn into `drawnInto_` but none of it put there yet
     std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
     std::vector<SDL_Rect> drawn_;         // drawn into the window surface, not yet sent
     std::unique_ptr<X11Presenter> direct_;
