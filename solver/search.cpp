@@ -1,6 +1,8 @@
 // search.cpp: depth-first search by making and unmaking moves on one position, with the nodes on an
 // explicit stack. What keeps it small:
-// - cards that can serve nothing more on the tableau go home at once, as the only move;
+// - cards that can serve nothing more on the tableau go home at once, as the only move; a pass that
+//   need not prove anything may send any card home so, which loses some wins but finds others
+//   in a far smaller tree;
 // - a stock turn commutes with every move that leaves the waste alone, so after a turn a column
 //   move is tried only when it touches a column or suit changed since the turn (any other could
 //   have been made before it); that history is part of each position's key. A pass that cannot
@@ -405,21 +407,28 @@ private:
         }
     }
 
-    // The moves worth trying from p, best first: a safe card home alone if there is one.
-    void Generate(const Position& p, Frame& f) {
-        f.count = 0;
-        f.next = 0;
-        f.changed = p.changed;
+    // A column's or the waste's top card sent home as the only move: one that is safe to send, or
+    // with `anyCard` any that can go. False when there is none.
+    bool ForcedHome(const Position& p, Frame& f, bool anyCard) {
         for (PileId source = 0; source <= COLUMN_COUNT; ++source) {
             PileId pile = source == COLUMN_COUNT ? PILE_WASTE : source;
             CardCode card = TopOf(p, pile);
-            if (card == NO_CARD || !SafeHome(p, card)) continue;
+            if (card == NO_CARD || !(anyCard || SafeHome(p, card))) continue;
             PileId home = FoundationFor(p, card);
             if (home == NO_PILE) continue;
             f.moves[0] = {pile, home};
             f.count = 1;
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // The moves worth trying from p, best first: a card home alone if one is forced.
+    void Generate(const Position& p, Frame& f) {
+        f.count = 0;
+        f.next = 0;
+        f.changed = p.changed;
+        if (ForcedHome(p, f, false) || (s_.anyHomeFirst && ForcedHome(p, f, true))) return;
         int merits[MAX_MOVES];
         for (PileId c = 0; c < COLUMN_COUNT; ++c) AddCardMoves(p, f, merits, c);
         AddCardMoves(p, f, merits, PILE_WASTE);

@@ -34,6 +34,7 @@ struct PassSettings {
     VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them
     int wasteCap = 0;               // no stock turn while the waste holds this many cards; 0: no cap
     bool commute = true;            // after a stock turn, only moves touching what changed since
+    bool anyHomeFirst = false;      // any card that can go home goes, as the only move: no proof then
     uint64_t shuffleSeed = 0;       // 0: moves in order of merit; otherwise that order, randomly jostled
     Clock::time_point deadline;     // the pass gives up at this time
     size_t memoryBytes = 0;         // the pass gives up before its tables and stack would pass this

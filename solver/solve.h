@@ -36,7 +36,7 @@ struct SolveReport {
     bool outOfMemory = false;
 };
 
-// Passes with the waste capped at 22, 30 and 36 cards in jostled move orders look for a quick win;
+// Passes with the waste capped at 22 to 36 cards in jostled move orders look for a quick win;
 // the uncapped search then takes the rest of the budget, and alone can prove a loss.
 SolveReport Solve(const TableState& start, const SolveSettings& settings);
 
