@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "solver/replay.h"
+#include "solver/search.h"
 #include "solver/solve.h"
 #include "tools/solver/seeded_deal.h"
 
@@ -47,6 +48,44 @@ TableState LockedTable() {
     }
     t.redealUsed = 0;
     return t;
+}
+
+// The same blocked Queens and Kings, the other suits at the Jack, the spades at the Eight and the
+// Six. The Nine of spades on a King may go home, but only the Eight of spades laid on it uncovers
+// the Seven: sent home at once, it leaves the Eight nowhere to go.
+TableState NineNeededOnTheTableau() {
+    TableState t = LockedTable();
+    const int queens[] = {SPADES, HEARTS, DIAMONDS, CLUBS};
+    for (int c = 0; c < 8; ++c) {
+        int suit = queens[c / 2];
+        Fill(t.tableau[c], COLUMN_SLOTS, {Card(suit, QUEEN), Card((suit + 1) % 4, KING)});
+    }
+    Fill(t.tableau[7], COLUMN_SLOTS, {Card(CLUBS, QUEEN), Card(SPADES, KING), Card(SPADES, 9)});
+    Fill(t.tableau[8], COLUMN_SLOTS, {Card(SPADES, 7), Card(SPADES, 8)});
+    Fill(t.tableau[9], COLUMN_SLOTS, {Card(SPADES, JACK), Card(SPADES, JACK)});
+    Fill(t.waste, PILE_SLOTS, {Card(SPADES, TEN), Card(SPADES, TEN), Card(SPADES, 9)});
+    for (int f = 0; f < FOUNDATION_COUNT; ++f) t.foundationTop[f] = Card(f / 2, JACK);
+    t.foundationTop[0] = Card(SPADES, 8);
+    t.foundationTop[1] = Card(SPADES, 6);
+    return t;
+}
+
+// A pass that sends any card home as soon as it can goes without the win a slower one finds, so
+// its running out of moves proves nothing; the portfolio still wins the table.
+TEST(Solver, APassSendingEveryCardHomeAtOnceMissesAWinThatTheSolverFinds) {
+    TableState table = NineNeededOnTheTableau();
+    ASSERT_TRUE(HoldsEveryCardOnce(table));
+    solver::PassSettings pass;
+    pass.deadline = solver::Clock::now() + std::chrono::seconds(10);
+    pass.memoryBytes = solver::DEFAULT_MEMORY_BYTES;
+    pass.wasteCap = 0;
+    EXPECT_EQ(solver::SearchPass(table, pass).outcome, solver::PassOutcome::Won);
+    pass.anyHomeFirst = true;
+    EXPECT_EQ(solver::SearchPass(table, pass).outcome, solver::PassOutcome::Exhausted);
+    solver::SolveReport report = solver::Solve(table, {});
+    ASSERT_EQ(report.verdict, solver::Verdict::Won);
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(table, 0, report.moves, &error)) << error;
 }
 
 TEST(Solver, AWonDealComesWithMovesTheModelPlaysToTheEndAndNoPrefixOfThemWins) {
