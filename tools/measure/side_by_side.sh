@@ -67,6 +67,14 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2
   owner=nobody
   as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
   chmod 755 "$work"
+  # A build in a folder that only root may enter is measured as root.
+  for build in "$program" ${earlier:+"$earlier"}; do
+    if ! "${as_user[@]}" test -x "$build"; then
+      echo "nobody cannot run $build: every peer runs as root" >&2
+      owner="" as_user=()
+      break
+    fi
+  done
 fi
 xvfb_pid="" game_pid="" xev_pid=""
 stop_game() {
