@@ -29,55 +29,48 @@ TEST_P(ScaledHost, PresentedPixelsReadBackExactlyFromTwoWindows) {
     EXPECT_EQ(probe_->transientFor(windowB), windowA);
 }
 
-TEST_P(ScaledHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain) {
-    gdi::Surface before = Pattern(160, 100, 3);
-    host::SurfaceId a = showSurface(40, 30, before, "Morvaine dirty");
-    unsigned long window = windowOf("Morvaine dirty");
+// The host at each scale, checking what one present of a part of a window shows.
+class PresentingHost : public ScaledHost {
+protected:
+    // Shows `before` as a window at 40, 30, presents `after` inside `dirty` alone, and checks that
+    // the window then shows `after` there and `before` elsewhere; and, hidden and shown again (the X
+    // server keeps no pixels of an unmapped window), that it is repainted from the framebuffer as it
+    // stands.
+    void expectDirtyAreaThenExposeReadBack(const gdi::Surface& before, const gdi::Surface& after,
+                                           RECT dirty, const char* title) {
+        host::SurfaceId a = showSurface(40, 30, before, title);
+        unsigned long window = windowOf(title);
+        EXPECT_EQ(Difference(Enlarged(before, scale()), probe_->pixels(window)), "");
 
-    gdi::Surface after = Pattern(160, 100, 4);
-    RECT dirty{20, 10, 70, 40};
-    present(a, after, dirty);
-    settle();
-    gdi::Surface expected = before;
-    for (int y = dirty.top; y < dirty.bottom; ++y)
-        for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
-    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
+        present(a, after, dirty);
+        settle();
+        gdi::Surface expected = before;
+        for (int y = dirty.top; y < dirty.bottom; ++y)
+            for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
+        EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
 
-    // The X server keeps no pixels of an unmapped window: shown again, the window must be
-    // repainted from the framebuffer as it stands.
-    host::ShowSurface(a, false);
-    settle();
-    host::ShowSurface(a, true);
-    settle();
-    EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
+        host::ShowSurface(a, false);
+        settle();
+        host::ShowSurface(a, true);
+        settle();
+        EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
+    }
+};
+
+TEST_P(PresentingHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAgain) {
+    expectDirtyAreaThenExposeReadBack(Pattern(160, 100, 3), Pattern(160, 100, 4),
+                                      RECT{20, 10, 70, 40}, "Morvaine dirty");
 }
 
 // A server on another machine shares no memory: every area then goes through the connection.
-class HostWithoutSharedMemory : public ScaledHost {
+class HostWithoutSharedMemory : public PresentingHost {
 protected:
     bool sharedMemory() const override { return false; }
 };
 
 TEST_P(HostWithoutSharedMemory, PresentedAreasAndExposesStillReadBackExactly) {
-    gdi::Surface before = Pattern(400, 300, 9);
-    host::SurfaceId a = showSurface(40, 30, before, "Morvaine unshared");
-    unsigned long window = windowOf("Morvaine unshared");
-    EXPECT_EQ(Difference(Enlarged(before, scale()), probe_->pixels(window)), "");
-
-    gdi::Surface after = Pattern(400, 300, 10);
-    RECT dirty{30, 20, 110, 130};
-    present(a, after, dirty);
-    settle();
-    gdi::Surface expected = before;
-    for (int y = dirty.top; y < dirty.bottom; ++y)
-        for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
-    EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
-
-    host::ShowSurface(a, false);
-    settle();
-    host::ShowSurface(a, true);
-    settle();
-    EXPECT_EQ(Difference(Enlarged(after, scale()), probe_->pixels(window)), "");
+    expectDirtyAreaThenExposeReadBack(Pattern(400, 300, 9), Pattern(400, 300, 10),
+                                      RECT{30, 20, 110, 130}, "Morvaine unshared");
 }
 
 TEST_P(ScaledHost, SurfacesMoveResizeRetitleHideAndGo) {
@@ -141,6 +134,7 @@ std::string ScaleName(const ::testing::TestParamInfo<int>& info) {
     return "scale" + std::to_string(info.param);
 }
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledHost, ::testing::Values(1, 2), ScaleName);
+INSTANTIATE_TEST_SUITE_P(Scales, PresentingHost, ::testing::Values(1, 2), ScaleName);
 INSTANTIATE_TEST_SUITE_P(Scales, HostWithoutSharedMemory, ::testing::Values(1, 2), ScaleName);
 
 }  // namespace

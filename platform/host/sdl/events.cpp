@@ -117,11 +117,17 @@ void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
 // Whether SDL's queue holds, right behind `move`, another move over the same window with the same
 // buttons held. Only the later is told, as a message queue keeps only the pointer's latest
 // position: a drag then paints where the pointer is, not every place it has been.
-bool LaterMoveQueued(const SDL_MouseMotionEvent& move) {
-    SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+// Whether `next` is a move over the same window as `move`, with the same buttons held: the same
+// move gone on, which may stand for it.
+bool SameMove(const SDL_MouseMotionEvent& move, const SDL_Event& next) {
     return next.type == SDL_MOUSEMOTION && next.motion.windowID == move.windowID &&
            next.motion.state == move.state;
+}
+
+bool LaterMoveQueued(const SDL_MouseMotionEvent& move) {
+    SDL_Event next;
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           SameMove(move, next);
 }
 
 // Tells a move of the pointer.
@@ -315,10 +321,6 @@ Uint32 FrameMs() {
     return frame;
 }
 
-bool SameMove(const SDL_Event& held, const SDL_Event& next) {
-    return next.type == SDL_MOUSEMOTION && next.motion.windowID == held.motion.windowID &&
-           next.motion.state == held.motion.state;
-}
 
 void TellHeldMove() {
     if (!heldMove) return;
@@ -381,7 +383,7 @@ bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
             return false;
         }
         bool early = moveTold && SDL_GetTicks() - moveToldAt < FrameMs();
-        if (next.type == SDL_MOUSEMOTION && (heldMove ? SameMove(*heldMove, next) : early)) {
+        if (next.type == SDL_MOUSEMOTION && (heldMove ? SameMove(heldMove->motion, next) : early)) {
             heldMove = next;
             continue;
         }
