@@ -36,8 +36,8 @@ void RepaintTable(const TableState* before) {
     }
 }
 
-// The record's bytes inside the locked history block, or nullptr when n names no record or the block
-// cannot be locked. Only records 0..399 are ever written or read.
+// The record's bytes inside the locked history block, or nullptr when n names no record or the
+// block cannot be locked. Only records 0..399 are ever written or read.
 uint8_t* LockRecord(int16_t n) {
     if (n < 0 || n >= HISTORY_CAPACITY || historyBuffer == 0) {
         return nullptr;

@@ -24,11 +24,14 @@ bool AskForName(LPARAM mode) {
     DLGPROC procedure = MakeProcInstance(NAMEDLG, programInstance);
     int result = DialogBoxParam(programInstance, "NAMEDLG", ownerWindow, procedure, mode);
     FreeProcInstance(procedure);
-    if (result == -1) MessageBox(ownerWindow, "The file name dialog cannot be shown.", "ERROR", MB_OK);
+    if (result == -1)
+        MessageBox(ownerWindow, "The file name dialog cannot be shown.", "ERROR", MB_OK);
     return result == 1;
 }
 
-void SaveName(int number, char* out) { wsprintf(out, "morvsave.%03d", number); }
+void SaveName(int number, char* out) {
+    wsprintf(out, "morvsave.%03d", number);
+}
 
 }  // namespace
 
@@ -42,7 +45,8 @@ void SaveGameCommand() {
     if (!AskForName(NAME_MODE_SAVE)) return;
     int16_t result = WriteSavedGame();
     // "Sucessfully" is spelt so on purpose: the program has always said it that way.
-    MessageBox(ownerWindow, result == 0 ? "File Saved Sucessfully." : "Error writing file! Game NOT saved.",
+    MessageBox(ownerWindow,
+               result == 0 ? "File Saved Sucessfully." : "Error writing file! Game NOT saved.",
                saveFileName, MB_OK);
 }
 
@@ -77,8 +81,8 @@ void ProposeSaveName(LPARAM mode, char* out) {
         OFSTRUCT info;
         if (OpenFile(name, &info, OF_READ | OF_EXIST) == HFILE_ERROR) break;
     }
-    // The first free number is proposed for a save and the one before it for a load; deliberately no
-    // search past a gap, so files numbered after a missing one are not proposed.
+    // The first free number is proposed for a save and the one before it for a load; deliberately
+    // no search past a gap, so files numbered after a missing one are not proposed.
     out[0] = 0;
     if (mode != NAME_MODE_SAVE) {
         if (n > 0) SaveName(n - 1, out);
@@ -92,7 +96,8 @@ BOOL NAMEDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG: {
         if (placeDialog) placeDialog(dialog);
         dialogMode = lParam;
-        SetWindowText(dialog, lParam != NAME_MODE_SAVE ? "Load Game from File" : "Save Game to File");
+        SetWindowText(dialog,
+                      lParam != NAME_MODE_SAVE ? "Load Game from File" : "Save Game to File");
         SendDlgItemMessage(dialog, IDC_FILE_NAME, EM_LIMITTEXT, SAVE_NAME_LENGTH, 0);
         char proposal[SAVE_NAME_LENGTH];
         ProposeSaveName(dialogMode, proposal);
@@ -112,10 +117,7 @@ BOOL NAMEDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             EndDialog(dialog, 0);
         }
         return 0;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return 0;
-    default:
-        return 0;
+    case WM_CLOSE: EndDialog(dialog, 0); return 0;
+    default: return 0;
     }
 }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int SAVE_CHECKSUM = 0;  // the 8-bit sum of every byte from byte 2 to the end
 constexpr int SAVE_MAGIC_BYTE = 1;
-constexpr int SAVE_DECK = 2;      // bytes 2..105: the deck order
-constexpr int SAVE_FLAGS = 106;   // the variation flags byte, whole; bytes 107..125 are 0
+constexpr int SAVE_DECK = 2;     // bytes 2..105: the deck order
+constexpr int SAVE_FLAGS = 106;  // the variation flags byte, whole; bytes 107..125 are 0
 constexpr int SAVE_SUMMED_FROM = 2;
 constexpr UINT READ_CHUNK = 16384;
 
@@ -40,9 +40,12 @@ bool WriteContents(HFILE file) {
     if (!WriteAll(file, header, SAVE_HEADER_SIZE)) {
         return false;
     }
-    int records = historyCount < 0 ? 0 : historyCount > HISTORY_CAPACITY ? HISTORY_CAPACITY : historyCount;
+    int records = historyCount < 0                  ? 0
+                  : historyCount > HISTORY_CAPACITY ? HISTORY_CAPACITY
+                                                    : historyCount;
     if (records > 0) {
-        const auto* block = historyBuffer == 0 ? nullptr : static_cast<const uint8_t*>(GlobalLock(historyBuffer));
+        const auto* block =
+            historyBuffer == 0 ? nullptr : static_cast<const uint8_t*>(GlobalLock(historyBuffer));
         if (block == nullptr) {
             return false;
         }
@@ -111,7 +114,8 @@ bool IsSavedGame(const uint8_t* bytes, long length) {
         return false;
     }
     if (bytes[SAVE_MAGIC_BYTE] != SAVE_MAGIC ||
-        bytes[SAVE_CHECKSUM] != Sum(bytes + SAVE_SUMMED_FROM, static_cast<int>(length) - SAVE_SUMMED_FROM)) {
+        bytes[SAVE_CHECKSUM] !=
+            Sum(bytes + SAVE_SUMMED_FROM, static_cast<int>(length) - SAVE_SUMMED_FROM)) {
         return false;
     }
     if (!DeckHoldsEachCodeTwice(bytes + SAVE_DECK)) {
@@ -174,7 +178,8 @@ int16_t ReadSavedGame() {
     auto* bytes = work == 0 ? nullptr : static_cast<uint8_t*>(GlobalLock(work));
     if (bytes != nullptr) {
         long length = ReadWhole(file, bytes);
-        result = length >= 0 && IsSavedGame(bytes, length) ? TakeOver(bytes, length) : SAVED_GAME_INVALID;
+        result = length >= 0 && IsSavedGame(bytes, length) ? TakeOver(bytes, length)
+                                                           : SAVED_GAME_INVALID;
         GlobalUnlock(work);
     }
     if (work != 0) {

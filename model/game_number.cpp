@@ -14,7 +14,9 @@ void DealGameNext(uint16_t game) {
     chosenGame = game;
 }
 
-void DealOnlyWinnable(const uint8_t* wonTable) { winnableTable = wonTable; }
+void DealOnlyWinnable(const uint8_t* wonTable) {
+    winnableTable = wonTable;
+}
 
 void DealFromClock() {
     chosenPending = false;

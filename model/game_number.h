@@ -1,4 +1,5 @@
-// game_number.h: which of the 65,536 games a New deals: the clock's, a chosen one, or a winnable one.
+// game_number.h: which of the 65,536 games a New deals: the clock's, a chosen one, or a winnable
+// one.
 #pragma once
 
 #include <cstdint>

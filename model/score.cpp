@@ -31,16 +31,11 @@ void ShowStatusBar(int cmdShow) {
 
 int16_t ScoreChange(MoveOutcome outcome) {
     switch (outcome) {
-        case OUTCOME_TURNED:
-            return TURN_COST;
-        case OUTCOME_REDEALT:
-            return REDEAL_COST;
-        case OUTCOME_FOUNDATION_TO_COLUMN:
-            return TAKE_DOWN_COST;
-        case OUTCOME_TO_FOUNDATION:
-            return FOUNDATION_GAIN;
-        default:
-            return 0;
+    case OUTCOME_TURNED: return TURN_COST;
+    case OUTCOME_REDEALT: return REDEAL_COST;
+    case OUTCOME_FOUNDATION_TO_COLUMN: return TAKE_DOWN_COST;
+    case OUTCOME_TO_FOUNDATION: return FOUNDATION_GAIN;
+    default: return 0;
     }
 }
 

@@ -22,7 +22,8 @@ void AddScore(int16_t delta);
 void ShowScore();
 // Applies the score change of a completed move while scoring is on.
 void ScoreMove(MoveOutcome outcome);
-// SCORING_OFF hides the bar; SCORING_WON shows the win text; anything else scores and shows the bar.
+// SCORING_OFF hides the bar; SCORING_WON shows the win text; anything else scores and shows the
+// bar.
 void SetScoringMode(int16_t mode);
 // While scoring, announces the win once every foundation's top is a King.
 void CheckEndOfGame();

@@ -8,12 +8,17 @@ namespace {
 // the first game (behind a fatal message at start-up) shows empty places only.
 constexpr TableState EmptyTable() {
     TableState empty{};
-    for (CardCode& c : empty.deckOrder) c = NO_CARD;
+    for (CardCode& c : empty.deckOrder)
+        c = NO_CARD;
     for (auto& column : empty.tableau)
-        for (CardCode& c : column) c = NO_CARD;
-    for (CardCode& c : empty.stock) c = NO_CARD;
-    for (CardCode& c : empty.waste) c = NO_CARD;
-    for (CardCode& c : empty.foundationTop) c = NO_CARD;
+        for (CardCode& c : column)
+            c = NO_CARD;
+    for (CardCode& c : empty.stock)
+        c = NO_CARD;
+    for (CardCode& c : empty.waste)
+        c = NO_CARD;
+    for (CardCode& c : empty.foundationTop)
+        c = NO_CARD;
     empty.redealUsed = 0;
     return empty;
 }
@@ -33,7 +38,8 @@ uint8_t FilledSlots(const CardCode* slots, int capacity) {
     return static_cast<uint8_t>(n);
 }
 
-// Counts the cards of a pile's slots into `seen`; false on a code that is neither a card nor NO_CARD.
+// Counts the cards of a pile's slots into `seen`; false on a code that is neither a card nor
+// NO_CARD.
 bool CountCards(const CardCode* slots, int capacity, int* seen) {
     for (int s = 0; s < capacity; ++s) {
         if (slots[s] == NO_CARD) {

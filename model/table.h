@@ -14,15 +14,15 @@ constexpr PileId PILE_WASTE = 18;
 constexpr PileId PILE_STOCK = 52;
 constexpr PileId NO_PILE = 255;
 
-constexpr int DECK_SIZE = 104;       // two packs of 52
-constexpr int CARD_KINDS = 52;       // distinct codes 0..51; each occurs twice in the deck
+constexpr int DECK_SIZE = 104;  // two packs of 52
+constexpr int CARD_KINDS = 52;  // distinct codes 0..51; each occurs twice in the deck
 constexpr int RANKS_PER_SUIT = 13;
 constexpr int RANK_ACE = 0;
 constexpr int RANK_KING = 12;
 constexpr int COLUMN_COUNT = 10;
-constexpr int COLUMN_SLOTS = 16;     // a column never holds more: four dealt, then Queen down to Ace
+constexpr int COLUMN_SLOTS = 16;  // a column never holds more: four dealt, then Queen down to Ace
 constexpr int FOUNDATION_COUNT = 8;
-constexpr int PILE_SLOTS = 104;      // stock and waste; together they never hold more than 64
+constexpr int PILE_SLOTS = 104;  // stock and waste; together they never hold more than 64
 
 // Every slot holds a card code or NO_CARD; a pile's cards fill its slots from slot 0 without gaps.
 struct TableState {
@@ -35,11 +35,17 @@ struct TableState {
 };
 
 // A card's suit, 0..3 (spades, hearts, diamonds, clubs), and rank, 0 (Ace) to 12 (King).
-constexpr int CardSuit(CardCode card) { return card / RANKS_PER_SUIT; }
-constexpr int CardRank(CardCode card) { return card % RANKS_PER_SUIT; }
+constexpr int CardSuit(CardCode card) {
+    return card / RANKS_PER_SUIT;
+}
+constexpr int CardRank(CardCode card) {
+    return card % RANKS_PER_SUIT;
+}
 
 // Piles are classified by ranges: below 10 a column, 10..17 a foundation.
-constexpr bool IsColumn(PileId pile) { return pile < COLUMN_COUNT; }
+constexpr bool IsColumn(PileId pile) {
+    return pile < COLUMN_COUNT;
+}
 constexpr bool IsFoundation(PileId pile) {
     return pile >= FIRST_FOUNDATION && pile < FIRST_FOUNDATION + FOUNDATION_COUNT;
 }

@@ -34,7 +34,8 @@ bool ReadIcon(const RESOURCEENTRY* entries, int count, const char* name, gdi::Su
 gdi::Surface Enlarge(const gdi::Surface& picture, int factor) {
     gdi::Surface big(picture.width * factor, picture.height * factor);
     for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x) big.at(x, y) = picture.at(x / factor, y / factor);
+        for (int x = 0; x < big.width; ++x)
+            big.at(x, y) = picture.at(x / factor, y / factor);
     return big;
 }
 

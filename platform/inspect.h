@@ -18,7 +18,8 @@
 
 namespace inspect {
 
-// ---- The window tree -----------------------------------------------------------------------------
+// ---- The window tree
+// -----------------------------------------------------------------------------
 
 struct MenuItemInfo {
     std::string text;  // with its '&' marks
@@ -28,7 +29,7 @@ struct MenuItemInfo {
     bool separator = false;
     bool popup = false;
     std::vector<MenuItemInfo> items;  // a pop-up's items
-    RECT screen{};  // an open pop-up window's item on the screen; empty elsewhere
+    RECT screen{};                    // an open pop-up window's item on the screen; empty elsewhere
 };
 
 struct ChildInfo {
@@ -90,7 +91,8 @@ std::string Utf8FromProgramText(const std::string& text);
 // leaving out those the code page lacks. False when `utf8` is not UTF-8.
 bool TypedProgramText(const std::string& utf8, std::string* text);
 
-// ---- Where to point ------------------------------------------------------------------------------
+// ---- Where to point
+// ------------------------------------------------------------------------------
 
 // A client point of `hwnd` on the screen; false for no window.
 bool ClientToScreenPoint(HWND hwnd, POINT client, POINT* screen);
@@ -104,8 +106,8 @@ bool FrameOriginOnScreen(HWND top, POINT* screen);
 bool MenuItemPoint(HWND owner, int barIndex, int itemIndex, POINT* screen);
 // Finds a menu item by its texts without '&' ("Game", "New"), compared without regard to case;
 // `itemText` "" finds the bar item alone (`itemIndex` -1). False when not there.
-bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText, int* barIndex,
-                  int* itemIndex);
+bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText,
+                  int* barIndex, int* itemIndex);
 // The text of a menu item without its '&' marks ("&&" stays one '&').
 std::string PlainMenuText(const std::string& text);
 
@@ -119,7 +121,8 @@ bool ThumbPointForPosition(HWND hwnd, int pos, POINT* screen);
 // The control with this id in a dialog or message box (a message box's OK button is IDOK).
 HWND ChildWithId(HWND parent, int id);
 
-// ---- Pixels --------------------------------------------------------------------------------------
+// ---- Pixels
+// --------------------------------------------------------------------------------------
 
 // Where `hwnd`'s client area starts in its top-level window's framebuffer; false for no window.
 bool ClientOriginInFrame(HWND hwnd, POINT* origin);
@@ -139,13 +142,15 @@ WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc);
 // The procedure `hwnd` has now, nullptr for no window.
 WNDPROC WindowProcedure(HWND hwnd);
 
-// ---- Pictures ------------------------------------------------------------------------------------
+// ---- Pictures
+// ------------------------------------------------------------------------------------
 
-// The pixels of a device-independent bitmap as LoadBitmap reads it (its header, the colour table and
-// the rows: 4-bit, uncompressed); false when it is not one the stand-in can read.
+// The pixels of a device-independent bitmap as LoadBitmap reads it (its header, the colour table
+// and the rows: 4-bit, uncompressed); false when it is not one the stand-in can read.
 bool ReadPicture(const void* dib, size_t size, gdi::Surface* pixels);
 
-// ---- Resources -----------------------------------------------------------------------------------
+// ---- Resources
+// -----------------------------------------------------------------------------------
 
 struct ResourceCounts {
     int bitmaps = 0, dcs = 0, brushes = 0, globalBlocks = 0, openFiles = 0, menus = 0, windows = 0;
@@ -154,14 +159,17 @@ struct ResourceCounts {
 // and not closed, menus and windows.
 ResourceCounts Resources();
 
-// ---- Faults and settings -------------------------------------------------------------------------
+// ---- Faults and settings
+// -------------------------------------------------------------------------
 
-// Makes LoadBitmap of this resource name (any case) fail from now on, as if the resource were missing.
+// Makes LoadBitmap of this resource name (any case) fail from now on, as if the resource were
+// missing.
 void FailBitmapLoad(const char* name);
 // Lets the next `successes` GlobalAlloc calls succeed and makes the one after them fail, once
 // (0: the very next call fails); a negative count cancels a pending failure.
 void FailGlobalAllocAfter(int successes);
-// Makes GetFreeSpace answer `bytes` from now on; UseRealFreeSpace goes back to the machine's figure.
+// Makes GetFreeSpace answer `bytes` from now on; UseRealFreeSpace goes back to the machine's
+// figure.
 void SetFreeSpaceAnswer(DWORD bytes);
 void UseRealFreeSpace();
 // Puts profile files with a bare name into `path`; nullptr or "" goes back to the settings folder

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// ---- Basic types ---------------------------------------------------------------------------------
+// ---- Basic types
+// ---------------------------------------------------------------------------------
 
 typedef uint8_t BYTE;
 typedef uint16_t WORD;
@@ -125,25 +126,40 @@ struct OFSTRUCT {
     char szPathName[128];
 };
 
-// ---- Packing helpers -----------------------------------------------------------------------------
+// ---- Packing helpers
+// -----------------------------------------------------------------------------
 
-constexpr WORD LOWORD(DWORD l) { return static_cast<WORD>(l & 0xFFFF); }
-constexpr WORD HIWORD(DWORD l) { return static_cast<WORD>((l >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(WORD w) { return static_cast<BYTE>(w & 0xFF); }
+constexpr WORD LOWORD(DWORD l) {
+    return static_cast<WORD>(l & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD l) {
+    return static_cast<WORD>((l >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(WORD w) {
+    return static_cast<BYTE>(w & 0xFF);
+}
 constexpr LONG MAKELONG(WORD lo, WORD hi) {
     return static_cast<LONG>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
+           (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 // A resource named by number rather than by string.
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<uintptr_t>(p) >> 16) == 0)
 
-// ---- Messages ------------------------------------------------------------------------------------
+// ---- Messages
+// ------------------------------------------------------------------------------------
 
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -266,7 +282,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
 
-// ---- Window classes and styles -------------------------------------------------------------------
+// ---- Window classes and styles
+// -------------------------------------------------------------------
 
 #define CS_VREDRAW 0x0001
 #define CS_HREDRAW 0x0002
@@ -361,7 +378,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define MB_OK 0x0000
 #define MB_ICONHAND 0x0010
 
-// ---- Menus ---------------------------------------------------------------------------------------
+// ---- Menus
+// ---------------------------------------------------------------------------------------
 
 #define MF_ENABLED 0x0000
 #define MF_GRAYED 0x0001
@@ -373,7 +391,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define MF_BYCOMMAND 0x0000
 #define MF_BYPOSITION 0x0400
 
-// ---- Scroll bars ---------------------------------------------------------------------------------
+// ---- Scroll bars
+// ---------------------------------------------------------------------------------
 
 #define SB_HORZ 0
 #define SB_VERT 1
@@ -388,7 +407,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define SB_BOTTOM 7
 #define SB_ENDSCROLL 8
 
-// ---- System metrics ------------------------------------------------------------------------------
+// ---- System metrics
+// ------------------------------------------------------------------------------
 
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
@@ -411,7 +431,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define SM_CXDOUBLECLK 36
 #define SM_CYDOUBLECLK 37
 
-// ---- Cursors, icons, help ------------------------------------------------------------------------
+// ---- Cursors, icons, help
+// ------------------------------------------------------------------------
 
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
@@ -421,7 +442,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define HELP_QUIT 0x0002
 #define HELP_INDEX 0x0003
 
-// ---- GDI -----------------------------------------------------------------------------------------
+// ---- GDI
+// -----------------------------------------------------------------------------------------
 
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1
@@ -476,7 +498,8 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define COLOR_BTNTEXT 18
 #define COLOR_BTNHIGHLIGHT 20
 
-// ---- Kernel --------------------------------------------------------------------------------------
+// ---- Kernel
+// --------------------------------------------------------------------------------------
 
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
@@ -489,9 +512,10 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define OF_EXIST 0x4000
 #define OF_CREATE 0x1000
 
-// ---- Resources the program supplies --------------------------------------------------------------
-// The program's resources are tables in its own data, named exactly as a resource script names
-// them; the stand-in finds them by type and by name without regard to case.
+// ---- Resources the program supplies
+// -------------------------------------------------------------- The program's resources are tables
+// in its own data, named exactly as a resource script names them; the stand-in finds them by type
+// and by name without regard to case.
 
 #define RT_BITMAP 2
 #define RT_ICON 3  // data: a 4-bit DIB of 32 x 32 (BITMAPINFOHEADER onwards)
@@ -499,9 +523,9 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define RT_DIALOG 5
 #define RT_HELPTEXT 0x7F01  // the text WinHelp shows; named after the help file
 
-// One menu item of a menu template, in the order of the old binary template: a pop-up item (MF_POPUP)
-// is followed by its own items; MF_END marks the last item of each level; a separator has flags 0,
-// id 0 and an empty text.
+// One menu item of a menu template, in the order of the old binary template: a pop-up item
+// (MF_POPUP) is followed by its own items; MF_END marks the last item of each level; a separator
+// has flags 0, id 0 and an empty text.
 struct MENUITEMTEMPLATE {
     WORD flags;
     WORD id;
@@ -544,7 +568,8 @@ struct RESOURCETABLE {
 // Defined by the program (resources/), or by a test that supplies resources of its own.
 extern const RESOURCETABLE programResources;
 
-// ---- The program's entry point -------------------------------------------------------------------
+// ---- The program's entry point
+// -------------------------------------------------------------------
 
 // Defined by the game; called once by the host's start-up code. Returns the exit code.
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
@@ -555,7 +580,8 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int n
 constexpr int CONTINUE_STARTING = -1;
 int CheckCommandLine(LPCSTR lpCmdLine);
 
-// ---- KERNEL --------------------------------------------------------------------------------------
+// ---- KERNEL
+// --------------------------------------------------------------------------------------
 
 // Global memory: movable blocks with lock counts. Contents are not cleared without GMEM_ZEROINIT.
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
@@ -593,7 +619,8 @@ int wsprintf(LPSTR out, LPCSTR format, ...);
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
 void FreeProcInstance(FARPROC proc);
 
-// ---- USER: windows and messages ------------------------------------------------------------------
+// ---- USER: windows and messages
+// ------------------------------------------------------------------
 
 BOOL RegisterClass(const WNDCLASS* wndClass);
 // The window's rectangle keeps the old metrics: one created W x H with a sizing frame, a caption, a
@@ -616,9 +643,9 @@ HWND GetFocus(void);
 int GetSystemMetrics(int index);
 DWORD GetSysColor(int index);
 
-// Posted messages first, then the quit flag, then input, then WM_PAINT for a window with a non-empty
-// update region; shows every changed framebuffer before it waits on the host. When the host has no
-// more input to give, it answers FALSE with a WM_QUIT, as if the program had quit.
+// Posted messages first, then the quit flag, then input, then WM_PAINT for a window with a
+// non-empty update region; shows every changed framebuffer before it waits on the host. When the
+// host has no more input to give, it answers FALSE with a WM_QUIT, as if the program had quit.
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
 // GetMessage's order without waiting and without presenting: FALSE when nothing is there.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
@@ -639,7 +666,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 
-// ---- USER: painting and scrolling ----------------------------------------------------------------
+// ---- USER: painting and scrolling
+// ----------------------------------------------------------------
 
 // Adds `rect` (client coordinates; nullptr: the whole client area) to the update region; window 0
 // invalidates the whole client area of every top-level window. Nothing is drawn until the paint.
@@ -666,7 +694,8 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
 int GetScrollPos(HWND hwnd, int bar);
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 
-// ---- USER: menus, dialogs, message boxes, help ---------------------------------------------------
+// ---- USER: menus, dialogs, message boxes, help
+// ---------------------------------------------------
 
 HMENU GetMenu(HWND hwnd);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);  // the previous state, or -1
@@ -688,7 +717,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // closes it. Other requests are refused: the viewer has no topics.
 BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD data);
 
-// ---- GDI -----------------------------------------------------------------------------------------
+// ---- GDI
+// -----------------------------------------------------------------------------------------
 
 HBRUSH CreateSolidBrush(COLORREF color);
 HGDIOBJ GetStockObject(int object);

@@ -7,21 +7,27 @@ namespace {
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
 constexpr DWORD CONTROL = WS_CHILD | WS_VISIBLE;
 
-// No button is the default one and Cancel is no IDCANCEL: on purpose, Return and Escape do nothing in
-// the Variations dialog.
+// No button is the default one and Cancel is no IDCANCEL: on purpose, Return and Escape do nothing
+// in the Variations dialog.
 const DLGITEMTEMPLATE variationItems[] = {
-    {6, 6, 100, 12, IDC_REUSE_ONCE, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Allow deck reuse once"},
-    {6, 26, 100, 12, IDC_FROM_FOUNDATION, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "Use from upper deck"},
+    {6, 6, 100, 12, IDC_REUSE_ONCE, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON",
+     "Allow deck reuse once"},
+    {6, 26, 100, 12, IDC_FROM_FOUNDATION, CONTROL | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON",
+     "Use from upper deck"},
     {4, 66, 36, 14, IDC_VARIATIONS_NEW, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&New"},
-    {44, 66, 36, 14, IDC_VARIATIONS_RESTART, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Restart"},
-    {84, 66, 36, 14, IDC_VARIATIONS_CANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
+    {44, 66, 36, 14, IDC_VARIATIONS_RESTART, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON",
+     "&Restart"},
+    {84, 66, 36, 14, IDC_VARIATIONS_CANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON",
+     "&Cancel"},
 };
 
 const DLGITEMTEMPLATE aboutItems[] = {
     {4, 4, 32, 32, IDC_NONE, CONTROL | SS_ICON, "STATIC", "morvaine"},
     {28, 8, 120, 10, IDC_NONE, CONTROL | SS_LEFT, "STATIC", "Morvaine 1.0 for Windows"},
-    {4, 32, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC", "Copyright 2026 the Morvaine developers"},
-    {4, 46, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC", "Some rights reserved: GNU GPL v3 or later"},
+    {4, 32, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC",
+     "Copyright 2026 the Morvaine developers"},
+    {4, 46, 146, 10, IDC_NONE, CONTROL | SS_CENTER, "STATIC",
+     "Some rights reserved: GNU GPL v3 or later"},
     {118, 60, 32, 14, IDC_DIALOG_OK, CONTROL | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "&OK"},
 };
 
@@ -56,10 +62,11 @@ constexpr int Count(const DLGITEMTEMPLATE (&)[N]) {
 }  // namespace
 
 const DLGTEMPLATE variationsDialogTemplate = {
-    DIALOG_STYLE, 0, 0, 140, 86, "Game Variations", 8, "Helv", variationItems, Count(variationItems)};
+    DIALOG_STYLE,         0, 0, 140, 86, "Game Variations", 8, "Helv", variationItems,
+    Count(variationItems)};
 const DLGTEMPLATE aboutDialogTemplate = {
     DIALOG_STYLE, 108, 90, 154, 78, "About Morvaine", 8, "Helv", aboutItems, Count(aboutItems)};
 const DLGTEMPLATE noticeDialogTemplate = {
     DIALOG_STYLE, 0, 0, 280, 170, "FREEWARE NOTICE", 8, "Helv", noticeItems, Count(noticeItems)};
-const DLGTEMPLATE nameDialogTemplate = {
-    DIALOG_STYLE, 108, 90, 154, 60, "", 8, "Helv", nameItems, Count(nameItems)};
+const DLGTEMPLATE nameDialogTemplate = {DIALOG_STYLE, 108, 90,     154,       60,
+                                        "",           8,   "Helv", nameItems, Count(nameItems)};

@@ -2,7 +2,8 @@
 // templates themselves and for the code that answers them.
 #pragma once
 
-// ---- The main menu's commands, carried in wParam of WM_COMMAND -----------------------------------
+// ---- The main menu's commands, carried in wParam of WM_COMMAND
+// -----------------------------------
 
 constexpr int IDM_EXIT = 100;
 constexpr int IDM_NEW = 101;
@@ -15,7 +16,8 @@ constexpr int IDM_LOAD = 107;
 constexpr int IDM_VARIATIONS = 108;
 constexpr int IDM_REDO = 109;
 
-// ---- Dialog controls -----------------------------------------------------------------------------
+// ---- Dialog controls
+// -----------------------------------------------------------------------------
 
 // The Variations dialog: the two check boxes and the three buttons.
 constexpr int IDC_REUSE_ONCE = 102;

@@ -92,21 +92,27 @@ bool ApplyProgramOptions(const ProgramOptions& options, const uint8_t* wonTable,
 }
 
 std::string HelpText(uint32_t wonCount) {
-    return std::string("usage: morvaine [--game N] [--winnable]\n"
-           "       morvaine --help | --version\n"
-           "\n"
-           "Forty Thieves, a patience with two packs of cards.\n"
-           "\n"
-           "  --game N     the first deal is game number N; a New after it deals from the clock\n"
-           "  --winnable   every New deals a game known to be winnable: the first at or after the\n"
-           "               clock's game number that the atlas of deals records as won\n"
-           "  --help       shows this text and ends\n"
-           "  --version    shows the program's version and ends\n"
-           "\n"
-           "A game number is the seed of the shuffle, 0 to 65535. A New takes it from the clock:\n"
-           "the seconds since 1970-01-01 00:00 UTC, their low 16 bits (their remainder by 65536),\n"
-           "so two News in the same second deal the same game, and a game can be shared by its\n"
-           "number. This build knows ") +
+    return std::string(
+               "usage: morvaine [--game N] [--winnable]\n"
+               "       morvaine --help | --version\n"
+               "\n"
+               "Forty Thieves, a patience with two packs of cards.\n"
+               "\n"
+               "  --game N     the first deal is game number N; a New after it deals from the "
+               "clock\n"
+               "  --winnable   every New deals a game known to be winnable: the first at or after "
+               "the\n"
+               "               clock's game number that the atlas of deals records as won\n"
+               "  --help       shows this text and ends\n"
+               "  --version    shows the program's version and ends\n"
+               "\n"
+               "A game number is the seed of the shuffle, 0 to 65535. A New takes it from the "
+               "clock:\n"
+               "the seconds since 1970-01-01 00:00 UTC, their low 16 bits (their remainder by "
+               "65536),\n"
+               "so two News in the same second deal the same game, and a game can be shared by "
+               "its\n"
+               "number. This build knows ") +
            std::to_string(wonCount) +
            " of the 65536 games to be winnable.\n"
            "\n"
@@ -119,23 +125,20 @@ std::string HelpText(uint32_t wonCount) {
            "calendar time.\n";
 }
 
-std::string VersionText() { return std::string("morvaine ") + MORVAINE_VERSION + "\n"; }
+std::string VersionText() {
+    return std::string("morvaine ") + MORVAINE_VERSION + "\n";
+}
 
 int CheckCommandLine(LPCSTR lpCmdLine) {
     ProgramOptions options;
     std::string error;
     switch (ParseCommandLine(lpCmdLine, &options, &error)) {
-    case CommandLineVerdict::Help:
-        std::fputs(HelpText(WON_GAME_COUNT).c_str(), stdout);
-        return 0;
-    case CommandLineVerdict::Version:
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
+    case CommandLineVerdict::Help: std::fputs(HelpText(WON_GAME_COUNT).c_str(), stdout); return 0;
+    case CommandLineVerdict::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case CommandLineVerdict::Error:
         std::fprintf(stderr, "morvaine: %s\n", error.c_str());
         return COMMAND_LINE_ERROR;
-    case CommandLineVerdict::Play:
-        break;
+    case CommandLineVerdict::Play: break;
     }
     if (options.winnable && WON_GAME_COUNT == 0) {
         std::fprintf(stderr, "morvaine: %s\n", NO_WON_GAME);

@@ -9,8 +9,8 @@
 
 struct ProgramOptions {
     bool gameGiven = false;
-    uint16_t game = 0;       // with gameGiven: the game the first deal deals
-    bool winnable = false;   // every New deals a game known to be winnable
+    uint16_t game = 0;      // with gameGiven: the game the first deal deals
+    bool winnable = false;  // every New deals a game known to be winnable
 };
 
 enum class CommandLineVerdict { Play, Help, Version, Error };

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsChecked(HWND dialog, int id) { return SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0; }
+bool IsChecked(HWND dialog, int id) {
+    return SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0) != 0;
+}
 
 // Confirms the Variations dialog: the flags hold at once, go to the INI file, and the chosen game
 // starts once the dialog has closed. A failure to write the INI file is not reported.
@@ -61,7 +63,8 @@ BOOL OPTIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         PlaceDialog(dialog);
-        SendDlgItemMessage(dialog, IDC_REUSE_ONCE, BM_SETCHECK, (variationFlags & VAR_REUSE_ONCE) ? 1 : 0, 0);
+        SendDlgItemMessage(dialog, IDC_REUSE_ONCE, BM_SETCHECK,
+                           (variationFlags & VAR_REUSE_ONCE) ? 1 : 0, 0);
         SendDlgItemMessage(dialog, IDC_FROM_FOUNDATION, BM_SETCHECK,
                            (variationFlags & VAR_FROM_FOUNDATION) ? 1 : 0, 0);
         SetFocus(GetDlgItem(dialog, IDC_REUSE_ONCE));
@@ -74,11 +77,8 @@ BOOL OPTIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         else if (wParam == IDC_VARIATIONS_CANCEL)
             EndDialog(dialog, 0);
         return FALSE;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
-        return FALSE;
-    default:
-        return FALSE;
+    case WM_CLOSE: EndDialog(dialog, 0); return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -88,8 +88,7 @@ BOOL ABOUTDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         PlaceDialog(dialog);
         SetFocus(GetDlgItem(dialog, IDC_DIALOG_OK));
         return FALSE;
-    default:
-        return EndOnAnyAnswer(dialog, message, wParam);
+    default: return EndOnAnyAnswer(dialog, message, wParam);
     }
 }
 
@@ -111,7 +110,6 @@ BOOL FREEMSGDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SetFocus(GetDlgItem(dialog, IDC_DIALOG_OK));
         return FALSE;
     }
-    default:
-        return EndOnAnyAnswer(dialog, message, wParam);
+    default: return EndOnAnyAnswer(dialog, message, wParam);
     }
 }

@@ -70,11 +70,13 @@ LRESULT OnAppStart(HWND window) {
     // The splash stays for at least three seconds, loading included, and no message is taken
     // meanwhile. The elapsed time is an unsigned difference, so a clock that wraps during the wait
     // still waits the full time.
-    while (GetCurrentTime() - t0 < SPLASH_MS) WaitUntilTick(t0 + SPLASH_MS);
+    while (GetCurrentTime() - t0 < SPLASH_MS)
+        WaitUntilTick(t0 + SPLASH_MS);
     SetCursor(previousCursor);
 
-    variationFlags = static_cast<VariationFlags>(
-        GetPrivateProfileInt(INI_SECTION, INI_KEY, 0, INI_FILE) & (VAR_REUSE_ONCE | VAR_FROM_FOUNDATION));
+    variationFlags =
+        static_cast<VariationFlags>(GetPrivateProfileInt(INI_SECTION, INI_KEY, 0, INI_FILE) &
+                                    (VAR_REUSE_ONCE | VAR_FROM_FOUNDATION));
     scoringOn = 0;
     score = 0;
     ForgetCarriedCard();
@@ -130,13 +132,21 @@ LRESULT OnDestroy(HWND window) {
     return 0;
 }
 
-int16_t PointX(LPARAM lParam) { return static_cast<int16_t>(LOWORD(lParam)); }
-int16_t PointY(LPARAM lParam) { return static_cast<int16_t>(HIWORD(lParam)); }
+int16_t PointX(LPARAM lParam) {
+    return static_cast<int16_t>(LOWORD(lParam));
+}
+int16_t PointY(LPARAM lParam) {
+    return static_cast<int16_t>(HIWORD(lParam));
+}
 
 }  // namespace
 
-HINSTANCE ProgramInstance() { return programInstance; }
-HWND MainWindow() { return mainWindow; }
+HINSTANCE ProgramInstance() {
+    return programInstance;
+}
+HWND MainWindow() {
+    return mainWindow;
+}
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
     if (!StartFromCommandLine(lpCmdLine)) return COMMAND_LINE_ERROR;
@@ -181,8 +191,9 @@ BOOL StartInstance(HINSTANCE instance, int showCommand) {
     int height = 4 * (m + cardMetrics.cardHeight);
     int x = (GetSystemMetrics(SM_CXFULLSCREEN) - width) / 2;
     int y = m;
-    mainWindow = CreateWindow("MainClass", "Morvaine (Forty Thieves)", WS_OVERLAPPEDWINDOW | WS_VSCROLL,
-                              x, y, width, height, 0, 0, instance, nullptr);
+    mainWindow =
+        CreateWindow("MainClass", "Morvaine (Forty Thieves)", WS_OVERLAPPEDWINDOW | WS_VSCROLL, x,
+                     y, width, height, 0, 0, instance, nullptr);
     if (mainWindow == 0) return 0;
     SetHistoryWindow(mainWindow, InvalidateChangedPlaces);
     SetSaveLoadContext(instance, mainWindow, PlaceDialog);
@@ -213,8 +224,8 @@ void DrawSplash() {
         // direction on its own, and is never enlarged.
         int dw = std::min(w * 3 / 4, info.bmWidth);
         int dh = std::min(h * 3 / 4, info.bmHeight);
-        StretchBlt(dc, (w - dw) / 2, (h - dh) / 2, dw, dh, memory, 0, 0, info.bmWidth, info.bmHeight,
-                   SRCCOPY);
+        StretchBlt(dc, (w - dw) / 2, (h - dh) / 2, dw, dh, memory, 0, 0, info.bmWidth,
+                   info.bmHeight, SRCCOPY);
         SelectObject(memory, previousBitmap);
     }
     SelectObject(dc, previousBrush);
@@ -226,28 +237,17 @@ void DrawSplash() {
 
 LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate(window);
-    case WM_DESTROY:
-        return OnDestroy(window);
-    case WM_SIZE:
-        return OnSize(window);
-    case WM_PAINT:
-        PaintTable(window);
-        return 0;
+    case WM_CREATE: return OnCreate(window);
+    case WM_DESTROY: return OnDestroy(window);
+    case WM_SIZE: return OnSize(window);
+    case WM_PAINT: PaintTable(window); return 0;
     case WM_CLOSE:
         // No question to the player: closing ends the program at once.
         DestroyWindow(window);
         return 0;
-    case WM_COMMAND:
-        DispatchCommand(window, wParam, lParam);
-        return 0;
-    case WM_VSCROLL:
-        HandleScroll(window, wParam, PointX(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        HandleMove(window, wParam, PointX(lParam), PointY(lParam));
-        return 0;
+    case WM_COMMAND: DispatchCommand(window, wParam, lParam); return 0;
+    case WM_VSCROLL: HandleScroll(window, wParam, PointX(lParam)); return 0;
+    case WM_MOUSEMOVE: HandleMove(window, wParam, PointX(lParam), PointY(lParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         // The class asks for double-clicks, and the second press acts exactly as a first one. A
@@ -269,12 +269,8 @@ LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         // A menu opened from the keyboard would meet a lifted card: it goes back first.
         PutBackLiftedCard(window);
         return DefWindowProc(window, message, wParam, lParam);
-    case WM_LBUTTONUP:
-        HandleRelease(window, PointX(lParam), PointY(lParam));
-        return 0;
-    case WM_APPSTART:
-        return OnAppStart(window);
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_LBUTTONUP: HandleRelease(window, PointX(lParam), PointY(lParam)); return 0;
+    case WM_APPSTART: return OnAppStart(window);
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -24,7 +24,8 @@ constexpr NoticePair Scramble(const char* text, int line) {
     for (int i = 0; text[i] != 0 && i < NOTICE_BUFFER - 1; ++i) {
         char offset = static_cast<char>(' ' + (i * 7 + line * 13) % 90);
         pair.offset[i] = offset;
-        pair.scrambled[i] = static_cast<char>(static_cast<uint8_t>(text[i]) - static_cast<uint8_t>(offset) + NOTICE_BIAS);
+        pair.scrambled[i] = static_cast<char>(static_cast<uint8_t>(text[i]) -
+                                              static_cast<uint8_t>(offset) + NOTICE_BIAS);
     }
     return pair;
 }
@@ -51,6 +52,7 @@ void RebuildNoticeLine(int index, char* out) {
     std::memcpy(scrambled, noticePairs[index].scrambled, NOTICE_BUFFER);
     size_t length = std::strlen(offset);
     for (size_t i = 0; i < length; ++i)
-        out[i] = static_cast<char>(static_cast<uint8_t>(scrambled[i]) + static_cast<uint8_t>(offset[i]) - NOTICE_BIAS);
+        out[i] = static_cast<char>(static_cast<uint8_t>(scrambled[i]) +
+                                   static_cast<uint8_t>(offset[i]) - NOTICE_BIAS);
     out[length] = 0;
 }

@@ -9,7 +9,8 @@ std::string PileText(PileId pile, bool numberFoundation) {
     if (IsColumn(pile)) return "column " + std::to_string(pile + 1);
     if (IsFoundation(pile)) {
         // A card goes to whichever foundation takes it; only one taken down needs its number.
-        return numberFoundation ? "foundation " + std::to_string(pile - FIRST_FOUNDATION + 1) : "foundation";
+        return numberFoundation ? "foundation " + std::to_string(pile - FIRST_FOUNDATION + 1)
+                                : "foundation";
     }
     return pile == PILE_WASTE ? "waste" : "stock";
 }

@@ -1,4 +1,5 @@
-// move.h: one move of the game as the solver records it, and its name in the notation a person reads.
+// move.h: one move of the game as the solver records it, and its name in the notation a person
+// reads.
 #pragma once
 
 #include <string>
@@ -14,7 +15,9 @@ struct Move {
     PileId target;
 };
 
-inline bool operator==(Move a, Move b) { return a.source == b.source && a.target == b.target; }
+inline bool operator==(Move a, Move b) {
+    return a.source == b.source && a.target == b.target;
+}
 
 // "stock", "waste → column 3", "column 7 → foundation", "foundation 2 → column 5": columns and
 // foundations are numbered from 1, left to right, as the player sees them.

@@ -34,7 +34,8 @@ bool ReplayWins(const TableState& start, VariationFlags variations, const std::v
     bool won = true;
     for (size_t i = 0; i < moves.size() && won; ++i) {
         if (!PlayOne(moves[i])) {
-            *error = "move " + std::to_string(i + 1) + " (" + MoveText(moves[i]) + ") is refused by the rules";
+            *error = "move " + std::to_string(i + 1) + " (" + MoveText(moves[i]) +
+                     ") is refused by the rules";
             won = false;
         }
     }

@@ -49,15 +49,20 @@ struct Keys {
         uint64_t state = 0x2545F4914F6CDD1Dull;
         auto next = [&state] { return Mix(state++); };
         for (auto& slot : column)
-            for (uint64_t& k : slot) k = next();
+            for (uint64_t& k : slot)
+                k = next();
         for (auto& slot : waste)
-            for (uint64_t& k : slot) k = next();
+            for (uint64_t& k : slot)
+                k = next();
         for (auto& slot : stock)
-            for (uint64_t& k : slot) k = next();
+            for (uint64_t& k : slot)
+                k = next();
         for (auto& suit : foundations)
             for (auto& low : suit)
-                for (uint64_t& k : low) k = next();
-        for (uint64_t& k : suitsChanged) k = next();
+                for (uint64_t& k : low)
+                    k = next();
+        for (uint64_t& k : suitsChanged)
+            k = next();
         redealUsed = next();
     }
 };
@@ -77,17 +82,24 @@ struct Position {
     CardCode foundation[FOUNDATION_COUNT];
     uint8_t home;
     uint8_t redealUsed;
-    // Bits 0..9 the columns, 10..13 the suits changed since the last stock click; all set before it.
+    // Bits 0..9 the columns, 10..13 the suits changed since the last stock click; all set before
+    // it.
     uint16_t changed;
     uint64_t columnKey[COLUMN_COUNT];
     uint64_t wasteKey;
     uint64_t stockKey;
 };
 
-uint8_t FoundationHeight(CardCode top) { return top == NO_CARD ? 0 : static_cast<uint8_t>(CardRank(top) + 1); }
+uint8_t FoundationHeight(CardCode top) {
+    return top == NO_CARD ? 0 : static_cast<uint8_t>(CardRank(top) + 1);
+}
 
-uint16_t ColumnBit(PileId column) { return static_cast<uint16_t>(1u << column); }
-uint16_t SuitBit(CardCode card) { return static_cast<uint16_t>(SUIT_BIT0 << CardSuit(card)); }
+uint16_t ColumnBit(PileId column) {
+    return static_cast<uint16_t>(1u << column);
+}
+uint16_t SuitBit(CardCode card) {
+    return static_cast<uint16_t>(SUIT_BIT0 << CardSuit(card));
+}
 
 uint64_t Key(const Position& p) {
     const Keys& keys = TheKeys();
@@ -106,7 +118,8 @@ uint64_t Key(const Position& p) {
             low[s] = std::max(low[s], h);
         }
     }
-    for (int s = 0; s < SUITS; ++s) key ^= keys.foundations[s][low[s]][high[s]];
+    for (int s = 0; s < SUITS; ++s)
+        key ^= keys.foundations[s][low[s]][high[s]];
     key ^= p.wasteKey ^ Mix(p.stockKey + p.stockCount);
     key ^= keys.suitsChanged[p.changed >> COLUMN_COUNT];
     if (p.redealUsed) key ^= keys.redealUsed;
@@ -116,9 +129,11 @@ uint64_t Key(const Position& p) {
 void RekeyStockAndWaste(Position& p) {
     const Keys& keys = TheKeys();
     p.wasteKey = 0;
-    for (int i = 0; i < p.wasteCount; ++i) p.wasteKey ^= keys.waste[i][p.waste[i]];
+    for (int i = 0; i < p.wasteCount; ++i)
+        p.wasteKey ^= keys.waste[i][p.waste[i]];
     p.stockKey = 0;
-    for (int i = 0; i < p.stockCount; ++i) p.stockKey ^= keys.stock[i][p.stock[i]];
+    for (int i = 0; i < p.stockCount; ++i)
+        p.stockKey ^= keys.stock[i][p.stock[i]];
 }
 
 Position FromTable(const TableState& table) {
@@ -201,7 +216,8 @@ void ClickStock(Position& p, bool commute) {
         p.stockKey ^= TheKeys().stock[p.stockCount][card];
         Push(p, PILE_WASTE, card);
     } else {
-        for (int i = 0; i < p.wasteCount; ++i) p.stock[i] = p.waste[p.wasteCount - 1 - i];
+        for (int i = 0; i < p.wasteCount; ++i)
+            p.stock[i] = p.waste[p.wasteCount - 1 - i];
         p.stockCount = p.wasteCount;
         p.wasteCount = 0;
         p.redealUsed = 1;
@@ -217,7 +233,8 @@ void UnclickStock(Position& p) {
         p.stockKey ^= TheKeys().stock[p.stockCount][card];
         p.stock[p.stockCount++] = card;
     } else {
-        for (int i = 0; i < p.stockCount; ++i) p.waste[i] = p.stock[p.stockCount - 1 - i];
+        for (int i = 0; i < p.stockCount; ++i)
+            p.waste[i] = p.stock[p.stockCount - 1 - i];
         p.wasteCount = p.stockCount;
         p.stockCount = 0;
         p.redealUsed = 0;
@@ -258,8 +275,9 @@ void Unmake(Position& p, Move m) {
 PileId FoundationFor(const Position& p, CardCode card) {
     for (int i = 0; i < FOUNDATION_COUNT; ++i) {
         CardCode top = p.foundation[i];
-        bool takes = top == NO_CARD ? CardRank(card) == RANK_ACE
-                                    : CardSuit(top) == CardSuit(card) && CardRank(top) + 1 == CardRank(card);
+        bool takes = top == NO_CARD
+                         ? CardRank(card) == RANK_ACE
+                         : CardSuit(top) == CardSuit(card) && CardRank(top) + 1 == CardRank(card);
         if (takes) return static_cast<PileId>(FIRST_FOUNDATION + i);
     }
     return NO_PILE;
@@ -271,7 +289,9 @@ bool SafeHome(const Position& p, CardCode card) {
     if (CardRank(card) == RANK_ACE) return true;
     int lowerHome = 0;
     for (CardCode top : p.foundation)
-        if (top != NO_CARD && CardSuit(top) == CardSuit(card) && CardRank(top) >= CardRank(card) - 1) ++lowerHome;
+        if (top != NO_CARD && CardSuit(top) == CardSuit(card) &&
+            CardRank(top) >= CardRank(card) - 1)
+            ++lowerHome;
     return lowerHome == 2;
 }
 
@@ -307,15 +327,16 @@ constexpr int MERIT_WASTE_TO_EMPTY = 35;
 constexpr int MERIT_TURN = 30;
 constexpr int MERIT_SHIFT = 20;  // a card moved from one base of its own to another
 constexpr int MERIT_SHIFT_TO_EMPTY = 15;
-constexpr int MERIT_DOWN = 10;   // a card taken back from a foundation
+constexpr int MERIT_DOWN = 10;  // a card taken back from a foundation
 constexpr int MERIT_REDEAL = 5;
 constexpr int BONUS_EMPTIES = 10;
 constexpr int BONUS_UNCOVERS_HOME = 15;
 constexpr int JOSTLE = 32;
 
 class Pass {
-public:
-    explicit Pass(const PassSettings& s) : s_(s), seen_(s.memoryBytes / 8 * 7), rng_(s.shuffleSeed) {}
+  public:
+    explicit Pass(const PassSettings& s)
+        : s_(s), seen_(s.memoryBytes / 8 * 7), rng_(s.shuffleSeed) {}
 
     PassReport Run(const TableState& start) {
         PassReport report;
@@ -330,7 +351,7 @@ public:
         return report;
     }
 
-private:
+  private:
     uint64_t Random() {
         rng_ ^= rng_ << 13;
         rng_ ^= rng_ >> 7;
@@ -380,10 +401,13 @@ private:
                 int merit = fromWaste ? MERIT_WASTE_BUILD : shift ? MERIT_SHIFT : MERIT_BUILD;
                 Add(f, merits, {source, c}, merit + uncover);
             } else if (!emptyTried) {
-                // Every empty column is as good as another, and a lone card gains nothing by moving.
+                // Every empty column is as good as another, and a lone card gains nothing by
+                // moving.
                 emptyTried = true;
                 if (!fromWaste && p.height[source] == 1) continue;
-                int merit = fromWaste ? MERIT_WASTE_TO_EMPTY : shift ? MERIT_SHIFT_TO_EMPTY : MERIT_TO_EMPTY;
+                int merit = fromWaste ? MERIT_WASTE_TO_EMPTY
+                            : shift   ? MERIT_SHIFT_TO_EMPTY
+                                      : MERIT_TO_EMPTY;
                 Add(f, merits, {source, c}, merit + uncover);
             }
         }
@@ -397,7 +421,8 @@ private:
             bool restricted = !(p.changed & SuitBit(card));
             bool emptyTried = false;
             for (PileId c = 0; c < COLUMN_COUNT; ++c) {
-                if (!ColumnTakes(p, c, card) || (restricted && !(p.changed & ColumnBit(c)))) continue;
+                if (!ColumnTakes(p, c, card) || (restricted && !(p.changed & ColumnBit(c))))
+                    continue;
                 if (p.height[c] == 0) {
                     if (emptyTried) continue;
                     emptyTried = true;
@@ -430,13 +455,17 @@ private:
         f.changed = p.changed;
         if (ForcedHome(p, f, false) || (s_.anyHomeFirst && ForcedHome(p, f, true))) return;
         int merits[MAX_MOVES];
-        for (PileId c = 0; c < COLUMN_COUNT; ++c) AddCardMoves(p, f, merits, c);
+        for (PileId c = 0; c < COLUMN_COUNT; ++c)
+            AddCardMoves(p, f, merits, c);
         AddCardMoves(p, f, merits, PILE_WASTE);
-        // A capped pass looks for a quick win, and a win of the plain rules is one under the variation.
-        if ((s_.variations & VAR_FROM_FOUNDATION) && s_.wasteCap == 0) AddFoundationMoves(p, f, merits);
+        // A capped pass looks for a quick win, and a win of the plain rules is one under the
+        // variation.
+        if ((s_.variations & VAR_FROM_FOUNDATION) && s_.wasteCap == 0)
+            AddFoundationMoves(p, f, merits);
         if (p.stockCount > 0 && (s_.wasteCap == 0 || p.wasteCount < s_.wasteCap)) {
             Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_TURN);
-        } else if (p.stockCount == 0 && p.wasteCount > 0 && (s_.variations & VAR_REUSE_ONCE) && !p.redealUsed) {
+        } else if (p.stockCount == 0 && p.wasteCount > 0 && (s_.variations & VAR_REUSE_ONCE) &&
+                   !p.redealUsed) {
             Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_REDEAL);
         }
     }
@@ -447,7 +476,8 @@ private:
     bool ReserveFrame() {
         if (frames_.size() < frames_.capacity()) return true;
         size_t wanted = std::max<size_t>(1024, frames_.capacity() * 2);
-        if (seen_.Bytes() + (frames_.capacity() + wanted) * sizeof(Frame) > s_.memoryBytes) return false;
+        if (seen_.Bytes() + (frames_.capacity() + wanted) * sizeof(Frame) > s_.memoryBytes)
+            return false;
         frames_.reserve(wanted);
         peakBytes_ = std::max(peakBytes_, Bytes());
         return true;
@@ -483,7 +513,8 @@ private:
             if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
             ++positions_;
             if (p.home == ALL_HOME) {
-                for (const Frame& on : frames_) solution->push_back(on.moves[on.next - 1]);
+                for (const Frame& on : frames_)
+                    solution->push_back(on.moves[on.next - 1]);
                 return PassOutcome::Won;
             }
             if (--untilCheck == 0) {

@@ -1,5 +1,5 @@
-// search.h: one pass of the depth-first search for a won game from a position, on an explicit stack,
-// within a deadline and a memory allowance.
+// search.h: one pass of the depth-first search for a won game from a position, on an explicit
+// stack, within a deadline and a memory allowance.
 #pragma once
 
 #include <chrono>
@@ -32,12 +32,12 @@ struct Clock {
 // How one pass searches.
 struct PassSettings {
     VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them
-    int wasteCap = 0;               // no stock turn while the waste holds this many cards; 0: no cap
-    bool commute = true;            // after a stock turn, only moves touching what changed since
-    bool anyHomeFirst = false;      // any card that can go home goes, as the only move: no proof then
-    uint64_t shuffleSeed = 0;       // 0: moves in order of merit; otherwise that order, randomly jostled
-    Clock::time_point deadline;     // the pass gives up at this time
-    size_t memoryBytes = 0;         // the pass gives up before its tables and stack would pass this
+    int wasteCap = 0;           // no stock turn while the waste holds this many cards; 0: no cap
+    bool commute = true;        // after a stock turn, only moves touching what changed since
+    bool anyHomeFirst = false;  // any card that can go home goes, as the only move: no proof then
+    uint64_t shuffleSeed = 0;  // 0: moves in order of merit; otherwise that order, randomly jostled
+    Clock::time_point deadline;  // the pass gives up at this time
+    size_t memoryBytes = 0;      // the pass gives up before its tables and stack would pass this
 };
 
 enum class PassOutcome {

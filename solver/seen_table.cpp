@@ -13,14 +13,16 @@ constexpr size_t FIRST_SLOTS = size_t{1} << 16;
 
 SeenTable::SeenTable(size_t maxBytes) : maxBytes_(maxBytes) {
     size_t slots = FIRST_SLOTS;
-    while (slots > 16 && slots * sizeof(uint64_t) > maxBytes_) slots /= 2;
+    while (slots > 16 && slots * sizeof(uint64_t) > maxBytes_)
+        slots /= 2;
     slots_.reset(new (std::nothrow) uint64_t[slots]());
     mask_ = slots_ ? slots - 1 : 0;
 }
 
 void SeenTable::Place(uint64_t key) {
     size_t i = static_cast<size_t>(key) & mask_;
-    while (slots_[i] != 0) i = (i + 1) & mask_;
+    while (slots_[i] != 0)
+        i = (i + 1) & mask_;
     slots_[i] = key;
 }
 

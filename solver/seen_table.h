@@ -11,14 +11,14 @@ namespace solver {
 enum class Insertion { Added, Present, Full };
 
 class SeenTable {
-public:
+  public:
     // The table never holds more than `maxBytes`, counting the old block while it grows.
     explicit SeenTable(size_t maxBytes);
     // Adds a key (any value; 0 is stored as 1); Full when the allowance leaves no room for it.
     Insertion Insert(uint64_t key);
     size_t Bytes() const { return (mask_ + 1) * sizeof(uint64_t); }
 
-private:
+  private:
     bool Grow();
     void Place(uint64_t key);
 

@@ -31,30 +31,30 @@ constexpr Stage SCHEDULE[] = {
 
 const char* VerdictName(Verdict verdict) {
     switch (verdict) {
-    case Verdict::Won:
-        return "won";
-    case Verdict::Lost:
-        return "lost";
-    default:
-        return "unknown";
+    case Verdict::Won: return "won";
+    case Verdict::Lost: return "lost";
+    default: return "unknown";
     }
 }
 
 SolveReport Solve(const TableState& start, const SolveSettings& settings) {
     SolveReport report;
     Clock::time_point began = Clock::now();
-    auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.budgetSeconds));
+    auto budget = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(settings.budgetSeconds));
     Clock::time_point end = began + budget;
     Clock::time_point stageEnd = began;
     for (const Stage& stage : SCHEDULE) {
-        stageEnd = std::min(end, std::max(stageEnd, Clock::now()) +
-                                     std::chrono::duration_cast<Clock::duration>(budget * stage.shareOfBudget));
+        stageEnd = std::min(
+            end, std::max(stageEnd, Clock::now()) +
+                     std::chrono::duration_cast<Clock::duration>(budget * stage.shareOfBudget));
         PassSettings pass;
         pass.variations = settings.variations;
         pass.wasteCap = stage.wasteCap;
         pass.shuffleSeed = stage.shuffleSeed;
         pass.anyHomeFirst = stage.anyHomeFirst;
-        // Only the uncapped search needs the smaller tree; the capped ones find more wins without it.
+        // Only the uncapped search needs the smaller tree; the capped ones find more wins without
+        // it.
         pass.commute = stage.wasteCap == 0;
         pass.deadline = stage.wasteCap ? stageEnd : end;
         pass.memoryBytes = settings.memoryBytes;
@@ -72,7 +72,8 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
             }
             continue;
         }
-        if (result.outcome == PassOutcome::Exhausted && stage.wasteCap == 0 && !stage.anyHomeFirst) {
+        if (result.outcome == PassOutcome::Exhausted && stage.wasteCap == 0 &&
+            !stage.anyHomeFirst) {
             report.verdict = Verdict::Lost;
             break;
         }

@@ -32,7 +32,7 @@ struct SolveReport {
     std::vector<Move> moves;
     uint64_t positions = 0;  // distinct positions met, over every pass
     double seconds = 0;
-    size_t peakBytes = 0;    // the most one pass's table and stack held
+    size_t peakBytes = 0;  // the most one pass's table and stack held
     bool outOfMemory = false;
 };
 

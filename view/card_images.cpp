@@ -32,12 +32,17 @@ void BlitBitmap(HDC dc, HBITMAP bitmap, int16_t x, int16_t y, int16_t width, int
 
 }  // namespace
 
-void SetCardImageInstance(HINSTANCE instance) { cardImageInstance = instance; }
+void SetCardImageInstance(HINSTANCE instance) {
+    cardImageInstance = instance;
+}
 
-HBITMAP CardImageAt(uint8_t index) { return index < CARD_IMAGE_COUNT ? CardImages[index] : 0; }
+HBITMAP CardImageAt(uint8_t index) {
+    return index < CARD_IMAGE_COUNT ? CardImages[index] : 0;
+}
 
 void ClearCardImages() {
-    for (HBITMAP& image : CardImages) image = 0;
+    for (HBITMAP& image : CardImages)
+        image = 0;
 }
 
 bool LoadCardImages(SizeClass sizeClass) {

@@ -1,5 +1,5 @@
-// card_images.h: the card pictures of the current size class, held as bitmaps ready for the display,
-// drawn by block copies at 1:1 scale.
+// card_images.h: the card pictures of the current size class, held as bitmaps ready for the
+// display, drawn by block copies at 1:1 scale.
 #pragma once
 
 #include <cstdint>

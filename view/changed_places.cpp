@@ -24,7 +24,8 @@ void InvalidatePlaces(HWND window, POINT first, POINT last) {
 
 int16_t CountOf(const CardCode* slots, int capacity) {
     int16_t n = 0;
-    while (n < capacity && slots[n] != NO_CARD) ++n;
+    while (n < capacity && slots[n] != NO_CARD)
+        ++n;
     return n;
 }
 
@@ -50,7 +51,8 @@ void InvalidateChangedPlaces(HWND window, const TableState& before) {
     }
     // The waste's cards shift along its row as it grows past what the row shows: the whole row.
     if (Differ(before.waste, now.waste, PILE_SLOTS))
-        InvalidatePlaces(window, PilePosition(PILE_WASTE, 0), PilePosition(PILE_WASTE, BEYOND_EVERY_SLOT));
+        InvalidatePlaces(window, PilePosition(PILE_WASTE, 0),
+                         PilePosition(PILE_WASTE, BEYOND_EVERY_SLOT));
     if (Differ(before.stock, now.stock, PILE_SLOTS) || before.redealUsed != now.redealUsed) {
         POINT p = PilePosition(PILE_STOCK, 0);
         InvalidatePlaces(window, p, p);

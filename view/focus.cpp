@@ -66,20 +66,14 @@ PileId FocusAfterKey(PileId focus, WPARAM key) {
     Locate(focus, &row, &index);
     const Row& here = ROWS[row];
     switch (key) {
-    case VK_LEFT:
-        return here.places[index > 0 ? index - 1 : 0];
-    case VK_RIGHT:
-        return here.places[index < here.count - 1 ? index + 1 : here.count - 1];
-    case VK_HOME:
-        return here.places[0];
-    case VK_END:
-        return here.places[here.count - 1];
-    case VK_UP:
-        return row > 0 ? NearestInRow(ROWS[row - 1], TopCardPlace(focus).x) : focus;
+    case VK_LEFT: return here.places[index > 0 ? index - 1 : 0];
+    case VK_RIGHT: return here.places[index < here.count - 1 ? index + 1 : here.count - 1];
+    case VK_HOME: return here.places[0];
+    case VK_END: return here.places[here.count - 1];
+    case VK_UP: return row > 0 ? NearestInRow(ROWS[row - 1], TopCardPlace(focus).x) : focus;
     case VK_DOWN:
         return row < ROW_COUNT - 1 ? NearestInRow(ROWS[row + 1], TopCardPlace(focus).x) : focus;
-    default:
-        return focus;
+    default: return focus;
     }
 }
 

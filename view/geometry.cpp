@@ -26,9 +26,15 @@ constexpr CardMetrics SMALL_METRICS = {39, 27, 6, 8, 2, 10};
 // The last of the WASTE_WINDOW places of the fanned waste.
 constexpr int16_t LAST_WASTE_PLACE = WASTE_WINDOW - 1;
 
-int16_t ColumnPitch() { return static_cast<int16_t>(cardMetrics.gap + cardMetrics.cardWidth); }
-int16_t ColumnSlotX(int c) { return static_cast<int16_t>(cardMetrics.gap + c * ColumnPitch()); }
-int16_t SecondRowY() { return static_cast<int16_t>(2 * cardMetrics.topMargin + cardMetrics.cardHeight); }
+int16_t ColumnPitch() {
+    return static_cast<int16_t>(cardMetrics.gap + cardMetrics.cardWidth);
+}
+int16_t ColumnSlotX(int c) {
+    return static_cast<int16_t>(cardMetrics.gap + c * ColumnPitch());
+}
+int16_t SecondRowY() {
+    return static_cast<int16_t>(2 * cardMetrics.topMargin + cardMetrics.cardHeight);
+}
 
 // The place of waste slot k among the shown places 0..34, given the waste's current count.
 int16_t WastePlace(int16_t slot) {
@@ -42,12 +48,14 @@ int16_t WastePlace(int16_t slot) {
 
 // A card place with its right and bottom edges included.
 bool InPlaceInclusive(POINT p, int16_t x, int16_t y) {
-    return p.x <= x && x <= p.x + cardMetrics.cardWidth && p.y <= y && y <= p.y + cardMetrics.cardHeight;
+    return p.x <= x && x <= p.x + cardMetrics.cardWidth && p.y <= y &&
+           y <= p.y + cardMetrics.cardHeight;
 }
 
 // A card place with its right and bottom edges excluded.
 bool InPlaceExclusive(POINT p, int16_t x, int16_t y) {
-    return p.x <= x && x < p.x + cardMetrics.cardWidth && p.y <= y && y < p.y + cardMetrics.cardHeight;
+    return p.x <= x && x < p.x + cardMetrics.cardWidth && p.y <= y &&
+           y < p.y + cardMetrics.cardHeight;
 }
 
 }  // namespace
@@ -66,15 +74,9 @@ SizeClass ChooseSizeClassForClient(int16_t width, int16_t height) {
 
 void ApplySizeClass(SizeClass sizeClass) {
     switch (sizeClass) {
-    case SIZE_LARGE:
-        cardMetrics = LARGE_METRICS;
-        break;
-    case SIZE_MEDIUM:
-        cardMetrics = MEDIUM_METRICS;
-        break;
-    default:
-        cardMetrics = SMALL_METRICS;
-        break;
+    case SIZE_LARGE: cardMetrics = LARGE_METRICS; break;
+    case SIZE_MEDIUM: cardMetrics = MEDIUM_METRICS; break;
+    default: cardMetrics = SMALL_METRICS; break;
     }
 }
 

@@ -55,6 +55,6 @@ POINT TopCardPlace(PileId pile);
 // The pile a button press at (x, y) concerns: PILE_STOCK, a foundation, a column's top card, the
 // waste's top card, or NO_PILE.
 PileId HitTestPress(int16_t x, int16_t y);
-// The pile a carried card released at (x, y) is dropped on: a foundation, a column, the waste's next
-// place, or NO_PILE. The stock is never a drop target.
+// The pile a carried card released at (x, y) is dropped on: a foundation, a column, the waste's
+// next place, or NO_PILE. The stock is never a drop target.
 PileId HitTestDrop(int16_t x, int16_t y);

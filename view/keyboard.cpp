@@ -79,8 +79,10 @@ int StepsIntoSight(HWND window) {
 
 // One arrow click of the scroll bar per step, as a player would scroll.
 void Scroll(HWND window, int steps) {
-    for (; steps > 0; --steps) HandleScroll(window, SB_LINEDOWN, 0);
-    for (; steps < 0; ++steps) HandleScroll(window, SB_LINEUP, 0);
+    for (; steps > 0; --steps)
+        HandleScroll(window, SB_LINEDOWN, 0);
+    for (; steps < 0; ++steps)
+        HandleScroll(window, SB_LINEUP, 0);
 }
 
 bool SameRect(const RECT& a, const RECT& b) {
@@ -89,9 +91,13 @@ bool SameRect(const RECT& a, const RECT& b) {
 
 }  // namespace
 
-const KeyboardPlay& CurrentKeyboardPlay() { return keyboardPlay; }
+const KeyboardPlay& CurrentKeyboardPlay() {
+    return keyboardPlay;
+}
 
-void ResetKeyboardPlay() { keyboardPlay = KeyboardPlay{PILE_STOCK, false, NO_PILE}; }
+void ResetKeyboardPlay() {
+    keyboardPlay = KeyboardPlay{PILE_STOCK, false, NO_PILE};
+}
 
 void HandleKey(HWND window, WPARAM key) {
     bool acts = key == VK_SPACE || key == VK_RETURN;

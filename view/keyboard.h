@@ -20,7 +20,8 @@ const KeyboardPlay& CurrentKeyboardPlay();
 // The state at start-up: the focus on the stock and hidden, nothing lifted.
 void ResetKeyboardPlay();
 // WM_KEYDOWN of the main window: a play key (the arrows, Home, End, Space, Return, Escape) shows
-// the focus and acts; every other key is left alone, and all of them while the pointer carries a card.
+// the focus and acts; every other key is left alone, and all of them while the pointer carries a
+// card.
 void HandleKey(HWND window, WPARAM key);
 // A press of the pointer on the window, on the table or on its frame: a lifted card goes back and
 // the ring goes away. Nothing at all when neither shows, so pointer play is painted as ever.

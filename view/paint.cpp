@@ -88,7 +88,9 @@ void DrawTableau(HDC dc, HWND window) {
 // shuts it out, the columns after their cards.
 enum TableBand : uint8_t { BAND_UPPER, BAND_TABLEAU };
 
-TableBand BandOf(PileId pile) { return IsColumn(pile) ? BAND_TABLEAU : BAND_UPPER; }
+TableBand BandOf(PileId pile) {
+    return IsColumn(pile) ? BAND_TABLEAU : BAND_UPPER;
+}
 
 // The keyboard's marks on the places of one band: a lifted card is shown inverted on its place, and
 // the focus ring is dotted around its place. Neither is drawn before the first play key, so a game

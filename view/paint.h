@@ -1,5 +1,5 @@
-// paint.h: the handler of WM_PAINT for the main window, which draws the whole table and leaves it to
-// the clipping to the update region to keep the output to what was invalidated.
+// paint.h: the handler of WM_PAINT for the main window, which draws the whole table and leaves it
+// to the clipping to the update region to keep the output to what was invalidated.
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,9 @@ void InvalidatePlace(HWND window, POINT p) {
     Invalidate(window, p.x, p.y, p.x + cardMetrics.cardWidth, p.y + cardMetrics.cardHeight);
 }
 
-int16_t WasteLeft() { return static_cast<int16_t>(PilePosition(PILE_WASTE, 0).x); }
+int16_t WasteLeft() {
+    return static_cast<int16_t>(PilePosition(PILE_WASTE, 0).x);
+}
 
 // Score, snapshot and, after a card went up, the test for a won game, in this order.
 void CompleteMove(MoveOutcome outcome) {
@@ -80,7 +82,8 @@ void PressPile(HWND window, PileId pile) {
     dragState.source = pile;
     dragState.image = CopyCardImage(window, card);
     // For the waste the place is taken after the card left it, which is the same place.
-    POINT place = IsFoundation(pile) ? PilePosition(pile, 0) : PilePosition(pile, static_cast<int16_t>(n - 1));
+    POINT place = IsFoundation(pile) ? PilePosition(pile, 0)
+                                     : PilePosition(pile, static_cast<int16_t>(n - 1));
     dragState.imageX = static_cast<int16_t>(place.x);
     dragState.imageY = static_cast<int16_t>(place.y);
     dragState.grabDX = static_cast<int16_t>(place.x - dragState.pressX);
@@ -109,7 +112,9 @@ void DropCarriedCard(HWND window, PileId target) {
 
 }  // namespace
 
-const DragState& CurrentDrag() { return dragState; }
+const DragState& CurrentDrag() {
+    return dragState;
+}
 
 void HandlePress(HWND window, int16_t x, int16_t y) {
     // The release of a carried card was lost outside the window and no move came since: the card
@@ -131,7 +136,8 @@ void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y) {
     if (dragState.card == NO_CARD) return;
     if (!(keys & MK_LBUTTON)) {
         // The button went up where this window could not see it: the card is dropped here.
-        PostMessage(window, WM_LBUTTONUP, keys, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
+        PostMessage(window, WM_LBUTTONUP, keys,
+                    MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
         return;
     }
     int16_t w = cardMetrics.cardWidth;
@@ -172,7 +178,8 @@ void ReleaseOver(HWND window, PileId pile, ReleaseKind kind) {
     if (dragState.card == NO_CARD) return;
     PileId target = pile;
     if (target == dragState.source)
-        target = kind == RELEASE_CLICK ? FindDestination(dragState.card, dragState.source) : NO_PILE;
+        target =
+            kind == RELEASE_CLICK ? FindDestination(dragState.card, dragState.source) : NO_PILE;
     DropCarriedCard(window, target);
 }
 

@@ -1,5 +1,6 @@
 // pointer.h: the left button on the table: a press turns the stock or lifts a card, the card's
-// picture follows the pointer, and the release drops it, or a click sends it where the rules choose.
+// picture follows the pointer, and the release drops it, or a click sends it where the rules
+// choose.
 #pragma once
 
 #include <cstdint>
@@ -13,22 +14,22 @@ constexpr int16_t CLICK_TOLERANCE = 2;
 
 // While card is not NO_CARD, that card is in no pile of the table and image holds its picture.
 struct DragState {
-    CardCode card;             // the carried card, NO_CARD when nothing is carried
-    PileId source;             // the column, foundation or waste it was taken from
-    HBITMAP image;             // the private copy of its picture, owned from press to release
-    int16_t imageX, imageY;    // where the picture was drawn last; at the press, the card's place
-    int16_t grabDX, grabDY;    // the card's place minus the press point
-    int16_t pressX, pressY;    // the pointer at the last press, also one that took nothing
+    CardCode card;           // the carried card, NO_CARD when nothing is carried
+    PileId source;           // the column, foundation or waste it was taken from
+    HBITMAP image;           // the private copy of its picture, owned from press to release
+    int16_t imageX, imageY;  // where the picture was drawn last; at the press, the card's place
+    int16_t grabDX, grabDY;  // the card's place minus the press point
+    int16_t pressX, pressY;  // the pointer at the last press, also one that took nothing
 };
 
 // The drag as it stands, for reading.
 const DragState& CurrentDrag();
 
-// WM_LBUTTONDOWN and WM_LBUTTONDBLCLK alike: a card still carried goes back first, then the stock is
-// turned or the top card under the pointer lifted.
+// WM_LBUTTONDOWN and WM_LBUTTONDBLCLK alike: a card still carried goes back first, then the stock
+// is turned or the top card under the pointer lifted.
 void HandlePress(HWND window, int16_t x, int16_t y);
-// WM_MOUSEMOVE: draws the carried picture at the pointer and repaints what it uncovered; a move with
-// the button up while carrying posts the release that was lost outside the window.
+// WM_MOUSEMOVE: draws the carried picture at the pointer and repaints what it uncovered; a move
+// with the button up while carrying posts the release that was lost outside the window.
 void HandleMove(HWND window, WPARAM keys, int16_t x, int16_t y);
 // WM_LBUTTONUP: drops the carried card on the pile under the pointer, or where a click sends it.
 void HandleRelease(HWND window, int16_t x, int16_t y);

@@ -23,7 +23,8 @@ void LineUp(HWND window) {
     GetClientRect(window, &client);
     int tableauTop = client.top + TableauTop();
     int step = cardMetrics.columnStep;
-    RECT band{client.left, tableauTop, client.right, client.bottom - StatusBarHeight(window) - step};
+    RECT band{client.left, tableauTop, client.right,
+              client.bottom - StatusBarHeight(window) - step};
     ScrollWindow(window, 0, step, &band, nullptr);
     InvalidateBand(window, client, tableauTop, tableauTop + step);
 }
@@ -37,7 +38,8 @@ void LineDown(HWND window) {
     GetClientRect(window, &client);
     int statusBar = StatusBarHeight(window);
     int step = cardMetrics.columnStep;
-    RECT band{client.left, client.top + TableauTop() + step, client.right, client.bottom - statusBar};
+    RECT band{client.left, client.top + TableauTop() + step, client.right,
+              client.bottom - statusBar};
     ScrollWindow(window, 0, -step, &band, nullptr);
     // The strip left behind, one pixel above it, and the status bar's strip.
     GetClientRect(window, &client);
@@ -63,15 +65,9 @@ int StatusBarHeight(HWND window) {
 
 void HandleScroll(HWND window, WPARAM code, int16_t position) {
     switch (code) {
-    case SB_LINEUP:
-        LineUp(window);
-        break;
-    case SB_LINEDOWN:
-        LineDown(window);
-        break;
-    case SB_THUMBPOSITION:
-        ThumbPosition(window, position);
-        break;
+    case SB_LINEUP: LineUp(window); break;
+    case SB_LINEDOWN: LineDown(window); break;
+    case SB_THUMBPOSITION: ThumbPosition(window, position); break;
     default:
         // Pages, thumb tracking, top, bottom and the end of scrolling change nothing: while the
         // thumb is dragged the tableau stays, and it jumps when the thumb is let go.

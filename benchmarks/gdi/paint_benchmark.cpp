@@ -28,9 +28,11 @@ struct Table {
     HBRUSH green = CreateSolidBrush(RGB(0, 127, 0));
 
     explicit Table(const std::vector<RECT>& excluded = {}) {
-        window = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, 0, 0, 0, nullptr);
+        window = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, WINDOW_WIDTH,
+                              WINDOW_HEIGHT, 0, 0, 0, nullptr);
         screen = GetDC(window);
-        for (const RECT& r : excluded) ExcludeClipRect(screen, r.left, r.top, r.right, r.bottom);
+        for (const RECT& r : excluded)
+            ExcludeClipRect(screen, r.left, r.top, r.right, r.bottom);
         mem = CreateCompatibleDC(screen);
         card = CreateCompatibleBitmap(screen, CARD_WIDTH, CARD_HEIGHT);
         original = SelectObject(mem, card);
@@ -66,8 +68,8 @@ BENCHMARK(BM_FullTablePaint)->Unit(benchmark::kMicrosecond);
 // What a card drag leaves to repaint: two thin strips along the old image, (100,100)-(171,104) and
 // (100,104)-(103,196); the clip is the window less everything around them.
 void BM_CardBlitIntoTwoStrips(benchmark::State& state) {
-    Table t({RECT{0, 0, WINDOW_WIDTH, 100}, RECT{0, 196, WINDOW_WIDTH, WINDOW_HEIGHT}, RECT{0, 100, 100, 196},
-             RECT{171, 100, WINDOW_WIDTH, 196}, RECT{103, 104, 171, 196}});
+    Table t({RECT{0, 0, WINDOW_WIDTH, 100}, RECT{0, 196, WINDOW_WIDTH, WINDOW_HEIGHT},
+             RECT{0, 100, 100, 196}, RECT{171, 100, WINDOW_WIDTH, 196}, RECT{103, 104, 171, 196}});
     for (auto _ : state) {
         BitBlt(t.screen, 98, 98, CARD_WIDTH, CARD_HEIGHT, t.mem, 0, 0, SRCCOPY);
         benchmark::ClobberMemory();

@@ -38,8 +38,8 @@ HWND OpenTable() {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "ViewBenchClass";
     RegisterClass(&wc);
-    window = CreateWindow("ViewBenchClass", "Table", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, 804, 587, 0, 0,
-                          BENCH_INSTANCE, nullptr);
+    window = CreateWindow("ViewBenchClass", "Table", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, 804,
+                          587, 0, 0, BENCH_INSTANCE, nullptr);
     ShowWindow(window, SW_SHOW);
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
     SetHistoryWindow(window);
@@ -89,7 +89,9 @@ void Click(HWND window, int16_t x, int16_t y) {
     UpdateWindow(window);
 }
 
-POINT MiddleOf(POINT place) { return POINT{place.x + cardMetrics.cardWidth / 2, place.y + cardMetrics.cardHeight / 2}; }
+POINT MiddleOf(POINT place) {
+    return POINT{place.x + cardMetrics.cardWidth / 2, place.y + cardMetrics.cardHeight / 2};
+}
 
 void BM_StockTurn(benchmark::State& state) {
     HWND window = OpenTable();

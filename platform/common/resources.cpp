@@ -9,7 +9,8 @@ namespace platform {
 bool NamesEqual(LPCSTR a, LPCSTR b) {
     if (a == nullptr || b == nullptr) return a == b;
     for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b)))
             return false;
     return *a == *b;
 }

@@ -63,7 +63,8 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
     // The picture stays in the resource, which lives as long as the program, at a quarter of a
     // pixel's bytes; a copy converts its 16 colours, each kept exactly on our 32-bit display.
     auto bitmap = std::make_unique<BitmapObject>(0, 0, false);
-    if (!ReadIndexedDib(static_cast<const uint8_t*>(entry->data), entry->size, bitmap->indexed)) return 0;
+    if (!ReadIndexedDib(static_cast<const uint8_t*>(entry->data), entry->size, bitmap->indexed))
+        return 0;
     return AddObject(std::move(bitmap));
 }
 
@@ -76,7 +77,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
     info.bmHeight = bitmap->height();
     constexpr int COLOR_BITS = 32;
     // Rows are counted in whole 16-bit words, as the old bitmaps stored them.
-    info.bmWidthBytes = bitmap->mono ? (bitmap->width() + 15) / 16 * 2 : bitmap->width() * COLOR_BITS / 8;
+    info.bmWidthBytes =
+        bitmap->mono ? (bitmap->width() + 15) / 16 * 2 : bitmap->width() * COLOR_BITS / 8;
     info.bmPlanes = 1;
     info.bmBitsPixel = bitmap->mono ? 1 : COLOR_BITS;
     info.bmBits = nullptr;

@@ -18,7 +18,7 @@ constexpr uint32_t WHITE = 0xFFFFFF;
 // destination's text colour, white (1) bits its background colour. Colour to monochrome: pixels of
 // the source's background colour become white, all others black.
 class Converter {
-public:
+  public:
     Converter(const DcObject& src, const DcObject& dst) {
         if (src.mono && !dst.mono) {
             mode_ = Mode::MonoToColor;
@@ -32,14 +32,14 @@ public:
     bool plainCopy() const { return mode_ == Mode::Copy; }
     uint32_t operator()(uint32_t p) const {
         switch (mode_) {
-            case Mode::Copy: return p;
-            case Mode::MonoToColor: return p == BLACK ? zero_ : one_;
-            case Mode::ColorToMono: return p == srcBackground_ ? WHITE : BLACK;
+        case Mode::Copy: return p;
+        case Mode::MonoToColor: return p == BLACK ? zero_ : one_;
+        case Mode::ColorToMono: return p == srcBackground_ ? WHITE : BLACK;
         }
         return p;
     }
 
-private:
+  private:
     enum class Mode { Copy, MonoToColor, ColorToMono };
     Mode mode_ = Mode::Copy;
     uint32_t zero_ = 0, one_ = 0, srcBackground_ = 0;
@@ -58,7 +58,8 @@ int NearestDriverIndex(uint32_t pixel) {
     for (int i = 0; i < 16; ++i) {
         long d = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
-            long c = static_cast<long>((pixel >> shift) & 0xFF) - ((VGA_DRIVER_COLORS[i] >> shift) & 0xFF);
+            long c = static_cast<long>((pixel >> shift) & 0xFF) -
+                     ((VGA_DRIVER_COLORS[i] >> shift) & 0xFF);
             d += c * c;
         }
         if (bestDistance < 0 || d < bestDistance) {
@@ -127,10 +128,12 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
         if (s->indexed != nullptr) {
             // A picture kept at its own depth: its colours are looked up as they are copied.
             s->indexed->copyRect(c.left + fx, c.top + fy, c.right - c.left, c.bottom - c.top,
-                                 &d->target->at(c.left, c.top), static_cast<size_t>(d->target->width));
+                                 &d->target->at(c.left, c.top),
+                                 static_cast<size_t>(d->target->width));
             if (convert.plainCopy()) continue;
             for (int row = c.top; row < c.bottom; ++row)
-                for (int px = c.left; px < c.right; ++px) d->target->at(px, row) = convert(d->target->at(px, row));
+                for (int px = c.left; px < c.right; ++px)
+                    d->target->at(px, row) = convert(d->target->at(px, row));
             continue;
         }
         for (int row = c.top; row < c.bottom; ++row) {
@@ -139,7 +142,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
             if (convert.plainCopy())
                 std::memcpy(out, in, sizeof(uint32_t) * (c.right - c.left));
             else
-                for (int i = 0; i < c.right - c.left; ++i) out[i] = convert(in[i]);
+                for (int i = 0; i < c.right - c.left; ++i)
+                    out[i] = convert(in[i]);
         }
     }
     return TRUE;

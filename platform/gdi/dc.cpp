@@ -21,12 +21,16 @@ void SetDefaults(DcObject& dc) {
     dc.font = SystemFont();
 }
 
-RECT SurfaceBounds(const Surface& s) { return RECT{0, 0, s.width, s.height}; }
+RECT SurfaceBounds(const Surface& s) {
+    return RECT{0, 0, s.width, s.height};
+}
 
-// Makes `bitmap` the memory DC's drawing target. Selecting a bitmap makes all of it the clip region.
+// Makes `bitmap` the memory DC's drawing target. Selecting a bitmap makes all of it the clip
+// region.
 void TargetBitmap(DcObject& dc, HBITMAP handle, BitmapObject& bitmap) {
     if (dc.bitmap != 0)
-        if (auto* old = Find<BitmapObject>(dc.bitmap); old != nullptr && !old->stock) old->selectedInto = 0;
+        if (auto* old = Find<BitmapObject>(dc.bitmap); old != nullptr && !old->stock)
+            old->selectedInto = 0;
     dc.bitmap = handle;
     dc.target = &bitmap.pixels;
     dc.indexed = bitmap.indexed.empty() ? nullptr : &bitmap.indexed;
@@ -36,7 +40,9 @@ void TargetBitmap(DcObject& dc, HBITMAP handle, BitmapObject& bitmap) {
 
 }  // namespace
 
-DcObject* FindDC(HDC hdc) { return Find<DcObject>(hdc); }
+DcObject* FindDC(HDC hdc) {
+    return Find<DcObject>(hdc);
+}
 
 uint32_t DevicePixel(const DcObject& dc, COLORREF color) {
     if (!dc.mono) return PixelFromColorref(color);
@@ -46,7 +52,8 @@ uint32_t DevicePixel(const DcObject& dc, COLORREF color) {
 }
 
 RECT ToDevice(const DcObject& dc, const RECT& r) {
-    return RECT{r.left + dc.originX, r.top + dc.originY, r.right + dc.originX, r.bottom + dc.originY};
+    return RECT{r.left + dc.originX, r.top + dc.originY, r.right + dc.originX,
+                r.bottom + dc.originY};
 }
 
 RECT TargetBounds(const DcObject& dc) {
@@ -146,32 +153,31 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (dc == nullptr || o == nullptr) return 0;
     HGDIOBJ previous = 0;
     switch (o->kind) {
-        case ObjectKind::Pen:
-            previous = dc->pen;
-            dc->pen = object;
-            return previous;
-        case ObjectKind::Brush:
-            previous = dc->brush;
-            dc->brush = object;
-            return previous;
-        case ObjectKind::Font:
-            previous = dc->font;
-            dc->font = object;
-            return previous;
-        case ObjectKind::Bitmap: {
-            auto* bitmap = static_cast<BitmapObject*>(o);
-            // A bitmap goes only into a memory DC, and into one DC at a time (the shared default
-            // bitmap excepted).
-            if (dc->dcKind != DcKind::Memory) return 0;
-            if (!bitmap->stock && bitmap->selectedInto != 0 && bitmap->selectedInto != hdc) return 0;
-            previous = dc->bitmap;
-            TargetBitmap(*dc, object, *bitmap);
-            if (!bitmap->stock) bitmap->selectedInto = hdc;
-            return previous;
-        }
-        case ObjectKind::Icon:
-        case ObjectKind::DC:
-            return 0;
+    case ObjectKind::Pen:
+        previous = dc->pen;
+        dc->pen = object;
+        return previous;
+    case ObjectKind::Brush:
+        previous = dc->brush;
+        dc->brush = object;
+        return previous;
+    case ObjectKind::Font:
+        previous = dc->font;
+        dc->font = object;
+        return previous;
+    case ObjectKind::Bitmap: {
+        auto* bitmap = static_cast<BitmapObject*>(o);
+        // A bitmap goes only into a memory DC, and into one DC at a time (the shared default
+        // bitmap excepted).
+        if (dc->dcKind != DcKind::Memory) return 0;
+        if (!bitmap->stock && bitmap->selectedInto != 0 && bitmap->selectedInto != hdc) return 0;
+        previous = dc->bitmap;
+        TargetBitmap(*dc, object, *bitmap);
+        if (!bitmap->stock) bitmap->selectedInto = hdc;
+        return previous;
+    }
+    case ObjectKind::Icon:
+    case ObjectKind::DC: return 0;
     }
     return 0;
 }

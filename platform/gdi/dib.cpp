@@ -15,7 +15,9 @@ constexpr uint16_t FILE_MAGIC = 0x4D42;  // "BM"
 constexpr int BITS_PER_PIXEL = 4;
 constexpr uint32_t MAX_COLORS = 16;
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t Dword(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -77,7 +79,8 @@ bool ReadParts(const uint8_t* info, size_t infoSize, const uint8_t* bits, size_t
     if (picture.stride * static_cast<size_t>(picture.height) > bitsSize) return false;
     for (uint32_t i = 0; i < h.colors; ++i) {
         const uint8_t* e = palette + i * h.entrySize;  // blue, green, red
-        picture.colors[i] = (static_cast<uint32_t>(e[2]) << 16) | (static_cast<uint32_t>(e[1]) << 8) | e[0];
+        picture.colors[i] =
+            (static_cast<uint32_t>(e[2]) << 16) | (static_cast<uint32_t>(e[1]) << 8) | e[0];
     }
     // Every pixel must name a colour of the table.
     for (int y = 0; y < picture.height; ++y) {
@@ -114,7 +117,8 @@ const PixelPair* PixelPairs(const uint32_t (&colors)[16]) {
 
 }  // namespace
 
-void IndexedPicture::copyRect(int x, int y, int width, int rows, uint32_t* out, size_t outStride) const {
+void IndexedPicture::copyRect(int x, int y, int width, int rows, uint32_t* out,
+                              size_t outStride) const {
     const PixelPair* pairs = PixelPairs(colors);
     for (int r = 0; r < rows; ++r, out += outStride) {
         const uint8_t* in = bits + static_cast<size_t>(height - 1 - (y + r)) * stride + x / 2;
@@ -124,14 +128,16 @@ void IndexedPicture::copyRect(int x, int y, int width, int rows, uint32_t* out, 
             *to++ = colors[*in++ & 0x0F];
             --count;
         }
-        for (; count >= 2; count -= 2, to += 2) std::memcpy(to, &pairs[*in++], sizeof(PixelPair));
+        for (; count >= 2; count -= 2, to += 2)
+            std::memcpy(to, &pairs[*in++], sizeof(PixelPair));
         if (count > 0) *to = colors[*in >> 4];
     }
 }
 
 Surface IndexedPicture::expanded() const {
     Surface pixels(width, height);
-    if (width > 0 && height > 0) copyRect(0, 0, width, height, pixels.pixels.data(), static_cast<size_t>(width));
+    if (width > 0 && height > 0)
+        copyRect(0, 0, width, height, pixels.pixels.data(), static_cast<size_t>(width));
     return pixels;
 }
 
@@ -152,8 +158,8 @@ bool ReadDibFile(const uint8_t* data, size_t size, Surface& out) {
     uint32_t bitsOffset = Dword(data + 10);
     if (bitsOffset < FILE_HEADER_SIZE || bitsOffset > size) return false;
     IndexedPicture picture;
-    if (!ReadParts(data + FILE_HEADER_SIZE, size - FILE_HEADER_SIZE, data + bitsOffset, size - bitsOffset,
-                   false, picture))
+    if (!ReadParts(data + FILE_HEADER_SIZE, size - FILE_HEADER_SIZE, data + bitsOffset,
+                   size - bitsOffset, false, picture))
         return false;
     out = picture.expanded();
     return true;

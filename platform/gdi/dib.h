@@ -24,7 +24,8 @@ struct IndexedPicture {
 
     bool empty() const { return bits == nullptr; }
     uint32_t at(int x, int y) const {
-        uint8_t byte = bits[static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x / 2)];
+        uint8_t byte =
+            bits[static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x / 2)];
         return colors[x % 2 == 0 ? byte >> 4 : byte & 0x0F];
     }
     // Writes the `width` x `rows` pixels from (x, y), inside the picture, to `out`, whose rows are
@@ -37,10 +38,10 @@ struct IndexedPicture {
 // Reads a DIB as ReadDib does and accepts the same, keeping its rows where they are in `data`.
 bool ReadIndexedDib(const uint8_t* data, size_t size, IndexedPicture& out);
 
-// Reads into `out` (rows from the top) a DIB that starts with its BITMAPINFOHEADER (40 bytes) or BITMAPCOREHEADER (12 bytes),
-// then its colour table, then bottom-up rows padded to 4 bytes with the high nibble on the left.
-// Only 4-bit, uncompressed, one-plane, bottom-up bitmaps are accepted. False, and no read beyond
-// data + size, for anything short, inconsistent or too large.
+// Reads into `out` (rows from the top) a DIB that starts with its BITMAPINFOHEADER (40 bytes) or
+// BITMAPCOREHEADER (12 bytes), then its colour table, then bottom-up rows padded to 4 bytes with
+// the high nibble on the left. Only 4-bit, uncompressed, one-plane, bottom-up bitmaps are accepted.
+// False, and no read beyond data + size, for anything short, inconsistent or too large.
 bool ReadDib(const uint8_t* data, size_t size, Surface& out);
 
 // Reads a DIB file: BITMAPFILEHEADER ("BM"), then as ReadDib, the rows at the header's offset.

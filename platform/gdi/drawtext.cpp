@@ -46,17 +46,22 @@ struct Line {
 };
 
 class Layout {
-public:
+  public:
     Layout(const FontFace& face, const ShownText& shown, UINT format, int width, int aveWidth)
-        : face_(face), shown_(shown), format_(format), width_(width),
-          tabWidth_(TAB_STOP_CHARS * aveWidth), halfAve_(aveWidth / 2) {
+        : face_(face),
+          shown_(shown),
+          format_(format),
+          width_(width),
+          tabWidth_(TAB_STOP_CHARS * aveWidth),
+          halfAve_(aveWidth / 2) {
         SplitLines();
     }
     const std::vector<Line>& lines() const { return lines_; }
 
     // Whether character i is a tab that moves the pen to a stop rather than showing a glyph.
     bool IsExpandedTab(int i) const {
-        return shown_.chars[static_cast<size_t>(i)] == '\t' && (format_ & DT_EXPANDTABS) && tabWidth_ > 0;
+        return shown_.chars[static_cast<size_t>(i)] == '\t' && (format_ & DT_EXPANDTABS) &&
+               tabWidth_ > 0;
     }
     // How far the pen moves for character i drawn at pen position x (from the line's start).
     int Advance(int i, int x) const {
@@ -70,11 +75,12 @@ public:
     }
     int Width(const Line& line) const {
         int x = 0;
-        for (int i = line.start; i < line.end; ++i) x += Advance(i, x);
+        for (int i = line.start; i < line.end; ++i)
+            x += Advance(i, x);
         return x;
     }
 
-private:
+  private:
     bool IsLineEnd(char c) const { return !(format_ & DT_SINGLELINE) && (c == '\r' || c == '\n'); }
 
     // Hard lines end at CR, LF, CR LF or LF CR; with word breaking each is broken further.
@@ -85,10 +91,12 @@ private:
         bool afterLineEnd = false;
         for (;;) {
             int end = start;
-            while (end < n && !IsLineEnd(s[static_cast<size_t>(end)])) ++end;
+            while (end < n && !IsLineEnd(s[static_cast<size_t>(end)]))
+                ++end;
             // With word breaking, one space that opens a line after a line end is dropped.
             int from = start;
-            if (afterLineEnd && (format_ & DT_WORDBREAK) && from < end && s[static_cast<size_t>(from)] == ' ')
+            if (afterLineEnd && (format_ & DT_WORDBREAK) && from < end &&
+                s[static_cast<size_t>(from)] == ' ')
                 ++from;
             if (format_ & DT_WORDBREAK && !(format_ & DT_SINGLELINE))
                 BreakWords(from, end);
@@ -122,7 +130,8 @@ private:
                         nextPos = lastSpace + 1;
                     } else {
                         int wordEnd = i;
-                        while (wordEnd < end && s[static_cast<size_t>(wordEnd)] != ' ') ++wordEnd;
+                        while (wordEnd < end && s[static_cast<size_t>(wordEnd)] != ' ')
+                            ++wordEnd;
                         breakEnd = wordEnd;
                         nextPos = wordEnd < end ? wordEnd + 1 : end;
                     }
@@ -149,7 +158,9 @@ private:
     std::vector<Line> lines_;
 };
 
-int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+int FloorHalf(int v) {
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+}
 
 // Draws one laid-out line with its pen starting at device (x, y): runs of characters through
 // DrawLine, expanded tabs as background in OPAQUE mode, then the underline of the marked character.
@@ -180,9 +191,10 @@ void DrawLaidOutLine(DcObject& dc, const Region& clip, const Layout& layout, con
         pen += w;
     }
     if (underlineWidth > 0)
-        FillClipped(dc, clip,
-                    RECT{underlineX, y + face.ascent, underlineX + underlineWidth, y + face.ascent + 1},
-                    DevicePixel(dc, dc.textColor));
+        FillClipped(
+            dc, clip,
+            RECT{underlineX, y + face.ascent, underlineX + underlineWidth, y + face.ascent + 1},
+            DevicePixel(dc, dc.textColor));
 }
 
 }  // namespace
@@ -197,8 +209,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
     if (count < 0) count = static_cast<int>(std::strlen(text));
     const FontFace& face = FaceOf(*dc);
     const ShownText shown = ResolvePrefixes(text, count, !(format & DT_NOPREFIX));
-    const Layout layout(face, shown, format, rect->right - rect->left,
-                        DialogBaseUnits(dc->font).x);
+    const Layout layout(face, shown, format, rect->right - rect->left, DialogBaseUnits(dc->font).x);
     const std::vector<Line>& lines = layout.lines();
     const int lineHeight = face.height;
 
@@ -214,7 +225,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
 
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, layout.Width(line));
+        for (const Line& line : lines)
+            widest = std::max(widest, layout.Width(line));
         const int textHeight = static_cast<int>(lines.size()) * lineHeight;
         rect->right = rect->left + widest;
         rect->bottom = rect->top + textHeight;

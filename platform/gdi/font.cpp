@@ -7,7 +7,9 @@ namespace gdi {
 
 namespace {
 
-HFONT StockFont(const FontFace* face) { return AddStockObject(std::make_unique<FontObject>(face)); }
+HFONT StockFont(const FontFace* face) {
+    return AddStockObject(std::make_unique<FontObject>(face));
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ const Glyph& GlyphOf(const FontFace& face, unsigned char c) {
 
 int TextWidth(const FontFace& face, const char* text, int count) {
     int width = 0;
-    for (int i = 0; i < count; ++i) width += GlyphOf(face, static_cast<unsigned char>(text[i])).advance;
+    for (int i = 0; i < count; ++i)
+        width += GlyphOf(face, static_cast<unsigned char>(text[i])).advance;
     return width;
 }
 
@@ -41,8 +44,10 @@ BaseUnits DialogBaseUnits(HFONT font) {
     const auto* f = Find<FontObject>(font);
     if (f == nullptr) return BaseUnits{0, 0};
     int sum = 0;
-    for (char c = 'A'; c <= 'Z'; ++c) sum += GlyphOf(*f->face, static_cast<unsigned char>(c)).advance;
-    for (char c = 'a'; c <= 'z'; ++c) sum += GlyphOf(*f->face, static_cast<unsigned char>(c)).advance;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        sum += GlyphOf(*f->face, static_cast<unsigned char>(c)).advance;
+    for (char c = 'a'; c <= 'z'; ++c)
+        sum += GlyphOf(*f->face, static_cast<unsigned char>(c)).advance;
     constexpr int LETTER_PAIRS = 26;
     return BaseUnits{(sum / LETTER_PAIRS + 1) / 2, f->face->height};
 }
@@ -81,6 +86,6 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
     const DcObject* dc = FindDC(hdc);
     if (dc == nullptr || text == nullptr || count < 0) return 0;
     const FontFace& f = FaceOf(*dc);
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(TextWidth(f, text, count)),
-                                       static_cast<WORD>(f.height)));
+    return static_cast<DWORD>(
+        MAKELONG(static_cast<WORD>(TextWidth(f, text, count)), static_cast<WORD>(f.height)));
 }

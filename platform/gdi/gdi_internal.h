@@ -9,8 +9,8 @@
 namespace gdi {
 
 // A device context that draws into `surface` (a window's framebuffer): logical (0, 0) lies at
-// (originX, originY) of the surface, and output is clipped to `clip` (surface coordinates) and to the
-// surface itself. Attributes are the defaults of a new DC. Used by GetDC and BeginPaint.
+// (originX, originY) of the surface, and output is clipped to `clip` (surface coordinates) and to
+// the surface itself. Attributes are the defaults of a new DC. Used by GetDC and BeginPaint.
 HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const Region& clip);
 // The bounds of what was drawn through a DC since it was made or last asked (surface coordinates,
 // empty when nothing was), and forgets them: what is shown follows what was actually drawn.

@@ -47,8 +47,7 @@ void DrawIconImage(HDC hdc, int x, int y, HICON icon) {
     NoteDrawn(*dc, clip.bounds());
     for (const RECT& c : clip.rects())
         for (int py = c.top; py < c.bottom; ++py)
-            for (int px = c.left; px < c.right; ++px)
-            {
+            for (int px = c.left; px < c.right; ++px) {
                 uint32_t p = image->pixels.at(px - box.left, py - box.top);
                 dc->target->at(px, py) = dc->mono ? DevicePixel(*dc, ColorrefFromPixel(p)) : p;
             }

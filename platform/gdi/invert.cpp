@@ -60,6 +60,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
         InvertClipped(*target, clip, RECT{box.left, box.bottom - 1, box.right, box.bottom}, dotted);
     InvertClipped(*target, clip, RECT{box.left, box.top + 1, box.left + 1, box.bottom - 1}, dotted);
     if (box.right - 1 > box.left)
-        InvertClipped(*target, clip, RECT{box.right - 1, box.top + 1, box.right, box.bottom - 1}, dotted);
+        InvertClipped(*target, clip, RECT{box.right - 1, box.top + 1, box.right, box.bottom - 1},
+                      dotted);
     return TRUE;
 }

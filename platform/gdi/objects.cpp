@@ -16,7 +16,7 @@ constexpr int LAST_HANDLE = 0xFFFF;
 constexpr int MAX_HANDLES = LAST_HANDLE - FIRST_HANDLE + 1;
 
 class HandleTable {
-public:
+  public:
     HANDLE add(std::unique_ptr<GdiObject> object) {
         if (static_cast<int>(objects_.size()) >= MAX_HANDLES) return 0;
         // Handles are handed out round the whole range before one is used again, so a stale
@@ -48,7 +48,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::unordered_map<HANDLE, std::unique_ptr<GdiObject>> objects_;
     int next_ = FIRST_HANDLE - 1;
 };
@@ -64,7 +64,7 @@ struct StockBrush {
     COLORREF color;
 };
 constexpr StockBrush STOCK_BRUSHES[] = {
-    {WHITE_BRUSH, false, RGB(255, 255, 255)}, {LTGRAY_BRUSH, false, RGB(0xC0, 0xC0, 0xC0)},
+    {WHITE_BRUSH, false, RGB(255, 255, 255)},   {LTGRAY_BRUSH, false, RGB(0xC0, 0xC0, 0xC0)},
     {GRAY_BRUSH, false, RGB(0x80, 0x80, 0x80)}, {DKGRAY_BRUSH, false, RGB(0x40, 0x40, 0x40)},
     {BLACK_BRUSH, false, RGB(0, 0, 0)},         {NULL_BRUSH, true, RGB(0, 0, 0)},
 };
@@ -76,20 +76,36 @@ constexpr StockBrush STOCK_PENS[] = {
 
 }  // namespace
 
-HANDLE AddObject(std::unique_ptr<GdiObject> object) { return Table().add(std::move(object)); }
-GdiObject* FindObject(HANDLE handle) { return handle == 0 ? nullptr : Table().find(handle); }
-void RemoveObject(HANDLE handle) { Table().remove(handle); }
-int CountObjects(ObjectKind kind) { return Table().count(kind); }
-bool SelectedInAnyDC(HANDLE handle) { return Table().selectedAnywhere(handle); }
+HANDLE AddObject(std::unique_ptr<GdiObject> object) {
+    return Table().add(std::move(object));
+}
+GdiObject* FindObject(HANDLE handle) {
+    return handle == 0 ? nullptr : Table().find(handle);
+}
+void RemoveObject(HANDLE handle) {
+    Table().remove(handle);
+}
+int CountObjects(ObjectKind kind) {
+    return Table().count(kind);
+}
+bool SelectedInAnyDC(HANDLE handle) {
+    return Table().selectedAnywhere(handle);
+}
 
 HANDLE AddStockObject(std::unique_ptr<GdiObject> object) {
     object->stock = true;
     return AddObject(std::move(object));
 }
 
-int LiveBitmaps() { return CountObjects(ObjectKind::Bitmap); }
-int LiveDCs() { return CountObjects(ObjectKind::DC); }
-int LiveBrushes() { return CountObjects(ObjectKind::Brush); }
+int LiveBitmaps() {
+    return CountObjects(ObjectKind::Bitmap);
+}
+int LiveDCs() {
+    return CountObjects(ObjectKind::DC);
+}
+int LiveBrushes() {
+    return CountObjects(ObjectKind::Brush);
+}
 
 }  // namespace gdi
 

@@ -73,7 +73,7 @@ struct DcObject : GdiObject {
     Surface* target = nullptr;  // a window's framebuffer, or the selected bitmap's pixels
     // The selected bitmap's picture while it is kept at its own depth (target then empty).
     const IndexedPicture* indexed = nullptr;
-    bool mono = false;          // the target is a monochrome bitmap
+    bool mono = false;  // the target is a monochrome bitmap
     int originX = 0, originY = 0;
     Region clip;
     RECT drawn{};  // bounds of the target pixels drawn through this DC (surface coordinates)

@@ -5,7 +5,9 @@
 
 namespace gdi {
 
-bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool RectEmpty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT IntersectRects(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -49,7 +51,8 @@ RECT Region::bounds() const {
 
 long Region::area() const {
     long total = 0;
-    for (const RECT& r : rects_) total += static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+    for (const RECT& r : rects_)
+        total += static_cast<long>(r.right - r.left) * (r.bottom - r.top);
     return total;
 }
 
@@ -72,7 +75,8 @@ void Region::add(const RECT& r) {
     std::vector<RECT> pieces{r};
     for (const RECT& have : rects_) {
         std::vector<RECT> next;
-        for (const RECT& p : pieces) SubtractRect(p, have, next);
+        for (const RECT& p : pieces)
+            SubtractRect(p, have, next);
         pieces.swap(next);
         if (pieces.empty()) return;
     }
@@ -80,18 +84,21 @@ void Region::add(const RECT& r) {
 }
 
 void Region::add(const Region& other) {
-    for (const RECT& r : other.rects_) add(r);
+    for (const RECT& r : other.rects_)
+        add(r);
 }
 
 void Region::subtract(const RECT& r) {
     if (RectEmpty(r)) return;
     std::vector<RECT> next;
-    for (const RECT& have : rects_) SubtractRect(have, r, next);
+    for (const RECT& have : rects_)
+        SubtractRect(have, r, next);
     rects_.swap(next);
 }
 
 void Region::subtract(const Region& other) {
-    for (const RECT& r : other.rects_) subtract(r);
+    for (const RECT& r : other.rects_)
+        subtract(r);
 }
 
 void Region::intersect(const RECT& r) {
@@ -127,7 +134,8 @@ void Region::offset(int dx, int dy) {
 bool Touches(const Region& region, const RECT& r) {
     if (RectEmpty(r)) return false;
     for (const RECT& c : region.rects())
-        if (c.left < r.right && r.left < c.right && c.top < r.bottom && r.top < c.bottom) return true;
+        if (c.left < r.right && r.left < c.right && c.top < r.bottom && r.top < c.bottom)
+            return true;
     return false;
 }
 

@@ -14,13 +14,13 @@
 namespace gdi {
 
 class Region {
-public:
+  public:
     Region() = default;
     explicit Region(const RECT& r);
 
     bool empty() const { return rects_.empty(); }
     const std::vector<RECT>& rects() const { return rects_; }
-    RECT bounds() const;   // {0,0,0,0} when empty
+    RECT bounds() const;  // {0,0,0,0} when empty
     long area() const;
     bool contains(int x, int y) const;
     // The region type the old interface reports: NULLREGION, SIMPLEREGION or COMPLEXREGION.
@@ -35,7 +35,7 @@ public:
     void intersect(const Region& other);
     void offset(int dx, int dy);
 
-private:
+  private:
     std::vector<RECT> rects_;
 };
 

@@ -8,7 +8,8 @@ std::vector<SourceSpan> StretchSpans(int srcLength, int dstLength, StretchAxis a
     if (srcLength <= 0 || dstLength <= 0) return spans;
     spans.reserve(dstLength);
     if (srcLength == dstLength) {
-        for (int i = 0; i < dstLength; ++i) spans.push_back({i, i});
+        for (int i = 0; i < dstLength; ++i)
+            spans.push_back({i, i});
         return spans;
     }
     // L is the longer length, S the shorter. The term starts at L - S/2 and loses S per step; a
@@ -16,7 +17,9 @@ std::vector<SourceSpan> StretchSpans(int srcLength, int dstLength, StretchAxis a
     const bool shrinking = srcLength > dstLength;
     const int longer = shrinking ? srcLength : dstLength;
     const int shorter = shrinking ? dstLength : srcLength;
-    auto completes = [axis](int term) { return axis == StretchAxis::Columns ? term < 0 : term <= 0; };
+    auto completes = [axis](int term) {
+        return axis == StretchAxis::Columns ? term < 0 : term <= 0;
+    };
     int term = longer - shorter / 2;
     if (shrinking) {
         // Walk the source; each completion closes one destination pixel.
@@ -32,7 +35,8 @@ std::vector<SourceSpan> StretchSpans(int srcLength, int dstLength, StretchAxis a
         // With one destination column the term never drops below zero: that pixel takes the
         // whole source.
         if (first > srcLength - 1) first = srcLength - 1;
-        while (static_cast<int>(spans.size()) < dstLength) spans.push_back({first, srcLength - 1});
+        while (static_cast<int>(spans.size()) < dstLength)
+            spans.push_back({first, srcLength - 1});
     } else {
         // Walk the destination; each completion moves on to the next source pixel.
         int source = 0;

@@ -8,8 +8,10 @@ namespace gdi {
 namespace {
 
 // Sets the glyph's pixels in `ink`, cell top-left at device (x, y), within the clip rectangles.
-void DrawGlyph(Surface& s, const Region& clip, const Glyph& g, int x, int y, int height, uint32_t ink) {
-    RECT cell = IntersectRects(RECT{x, y, x + g.advance, y + height}, RECT{0, 0, s.width, s.height});
+void DrawGlyph(Surface& s, const Region& clip, const Glyph& g, int x, int y, int height,
+               uint32_t ink) {
+    RECT cell =
+        IntersectRects(RECT{x, y, x + g.advance, y + height}, RECT{0, 0, s.width, s.height});
     if (RectEmpty(cell)) return;
     for (const RECT& c : clip.rects()) {
         RECT part = IntersectRects(cell, c);

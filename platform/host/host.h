@@ -28,13 +28,13 @@ enum class EventKind {
     KeyUp,       // vk, modifiers
     Text,        // one typed character, `ch` (Windows-1252), for the window with the focus: only
                  // characters that no key event gives (punctuation, accented letters); letters,
-                 // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
-                 // stand-in turns into characters itself
-    Close,       // the close box of `surface`
-    Resized,     // the user resized `surface` to width x height (framebuffer pixels)
-    Minimized,   // `surface` was minimised
-    Restored,    // `surface` was restored from minimised
-    Moved,       // the user moved `surface`: its framebuffer's top-left is now at screen x, y
+           // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
+           // stand-in turns into characters itself
+    Close,      // the close box of `surface`
+    Resized,    // the user resized `surface` to width x height (framebuffer pixels)
+    Minimized,  // `surface` was minimised
+    Restored,   // `surface` was restored from minimised
+    Moved,      // the user moved `surface`: its framebuffer's top-left is now at screen x, y
 };
 
 enum Modifier : unsigned { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
@@ -42,7 +42,7 @@ enum Modifier : unsigned { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
 struct Event {
     EventKind kind = EventKind::None;
     SurfaceId surface = 0;
-    int x = 0, y = 0;  // framebuffer coordinates of `surface`
+    int x = 0, y = 0;      // framebuffer coordinates of `surface`
     unsigned buttons = 0;  // MK_LBUTTON when the left button is held
     int vk = 0;            // VK_ code for key events
     unsigned modifiers = 0;
@@ -70,8 +70,8 @@ void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture);
 void DestroySurface(SurfaceId id);
 
 // Shows the pixels of `frame` inside `dirty` (framebuffer coordinates) on the surface. A surface's
-// framebuffer object stays alive and in place until DestroySurface (its pixels may be replaced), so a
-// host may keep a reference to it to show it again when the window system asks.
+// framebuffer object stays alive and in place until DestroySurface (its pixels may be replaced), so
+// a host may keep a reference to it to show it again when the window system asks.
 void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty);
 
 // The next input event. With wait true, blocks (using no processor) until one comes; with wait

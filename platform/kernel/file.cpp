@@ -95,17 +95,13 @@ bool IsDirectory(const std::filesystem::path& path) {
 
 UINT DosErrorFor(int error, const std::filesystem::path& path) {
     switch (error) {
-        case ENOENT:
-            return IsDirectory(path.parent_path()) ? DOS_FILE_NOT_FOUND : DOS_PATH_NOT_FOUND;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return DOS_PATH_NOT_FOUND;
-        case EMFILE:
-        case ENFILE:
-            return DOS_TOO_MANY_OPEN_FILES;
-        default:
-            return DOS_ACCESS_DENIED;
+    case ENOENT: return IsDirectory(path.parent_path()) ? DOS_FILE_NOT_FOUND : DOS_PATH_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return DOS_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE: return DOS_TOO_MANY_OPEN_FILES;
+    default: return DOS_ACCESS_DENIED;
     }
 }
 
@@ -129,9 +125,9 @@ HFILE Fail(OFSTRUCT* of, UINT dosError) {
 
 int OpenFlagsFor(UINT style) {
     switch (style & OF_ACCESS_BITS) {
-        case OF_READ: return O_RDONLY;
-        case OF_WRITE: return O_WRONLY;
-        default: return O_RDWR;
+    case OF_READ: return O_RDONLY;
+    case OF_WRITE: return O_WRONLY;
+    default: return O_RDWR;
     }
 }
 
@@ -167,7 +163,8 @@ bool ReadFromStart(int fd, std::string* bytes) {
 bool PutBack(int fd, const std::string& bytes) {
     if (::ftruncate(fd, 0) != 0) return false;
     for (size_t done = 0; done < bytes.size();) {
-        ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        ssize_t put =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return false;
         done += static_cast<size_t>(put);
@@ -181,7 +178,8 @@ bool CreateInPlace(int fd, const struct stat& old, OpenHandle* handle) {
     OpenHandle inPlace;
     inPlace.fd = fd;
     inPlace.inPlace = true;
-    inPlace.oldBytesKept = old.st_size <= IN_PLACE_COPY_LIMIT && ReadFromStart(fd, &inPlace.oldBytes);
+    inPlace.oldBytesKept =
+        old.st_size <= IN_PLACE_COPY_LIMIT && ReadFromStart(fd, &inPlace.oldBytes);
     if (::ftruncate(fd, 0) != 0) return false;
     *handle = std::move(inPlace);
     return true;
@@ -199,10 +197,12 @@ UINT Create(const std::string& path, OpenHandle* handle) {
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return DosErrorFor(errno, target);
     int oldFile = -1;
-    if (exists && (oldFile = kernel::OpenRegularFile(target, O_RDWR)) < 0) return DosErrorFor(errno, target);
+    if (exists && (oldFile = kernel::OpenRegularFile(target, O_RDWR)) < 0)
+        return DosErrorFor(errno, target);
 
     kernel::Replacement replacement;
-    if (kernel::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
+    if (kernel::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE,
+                                 &replacement)) {
         if (oldFile >= 0) ::close(oldFile);
         *handle = OpenHandle{};
         handle->fd = replacement.fd;
@@ -211,7 +211,8 @@ UINT Create(const std::string& path, OpenHandle* handle) {
         return 0;
     }
     const int error = errno;
-    if (oldFile >= 0 && (error == EACCES || error == EPERM) && CreateInPlace(oldFile, old, handle)) return 0;
+    if (oldFile >= 0 && (error == EACCES || error == EPERM) && CreateInPlace(oldFile, old, handle))
+        return 0;
     if (oldFile >= 0) ::close(oldFile);
     return DosErrorFor(error, target);
 }
@@ -266,7 +267,8 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
         return handle;
     }
     struct stat info {};
-    if ((style & OF_EXIST) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return handle;
+    if ((style & OF_EXIST) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return handle;
     if (style & OF_ACCESS_BITS) kernel::IgnoreFileSizeSignal();
     int fd = kernel::OpenRegularFile(path, OpenFlagsFor(style));
     if (fd < 0) return Fail(of, DosErrorFor(errno, path));
@@ -296,7 +298,8 @@ UINT _lread(HFILE file, LPVOID buffer, UINT bytes) {
     return done;
 }
 
-// _lwrite: writes `bytes` from buffer; with 0 bytes, sets the file's length to the current position.
+// _lwrite: writes `bytes` from buffer; with 0 bytes, sets the file's length to the current
+// position.
 UINT _lwrite(HFILE file, const void* buffer, UINT bytes) {
     OpenHandle* handle = HandleOf(file);
     if (handle == nullptr) return UINT_ERROR;
@@ -325,16 +328,17 @@ UINT _lwrite(HFILE file, const void* buffer, UINT bytes) {
     return done;
 }
 
-// _llseek: moves from the start (0), the current position (1) or the end (2); the new position or -1.
+// _llseek: moves from the start (0), the current position (1) or the end (2); the new position or
+// -1.
 LONG _llseek(HFILE file, LONG offset, int origin) {
     int fd = DescriptorOf(file);
     if (fd < 0) return HFILE_ERROR;
     int whence;
     switch (origin) {
-        case 0: whence = SEEK_SET; break;
-        case 1: whence = SEEK_CUR; break;
-        case 2: whence = SEEK_END; break;
-        default: return HFILE_ERROR;
+    case 0: whence = SEEK_SET; break;
+    case 1: whence = SEEK_CUR; break;
+    case 2: whence = SEEK_END; break;
+    default: return HFILE_ERROR;
     }
     off_t before = ::lseek(fd, 0, SEEK_CUR);
     off_t after = ::lseek(fd, offset, whence);

@@ -35,7 +35,9 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
-int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+int NotRegularError(mode_t mode) {
+    return S_ISDIR(mode) ? EISDIR : ENXIO;
+}
 
 // Whether `name` is "<base>.tmp-<digits>-<digits>", the name BeginReplacement gives.
 bool IsTemporaryOf(const std::string& name, const std::string& base) {
@@ -66,7 +68,9 @@ bool HostPathOf(LPCSTR name, std::string* path) {
     return true;
 }
 
-std::string ProgramNameOf(const std::string& path) { return platform::Windows1252FromUtf8(path); }
+std::string ProgramNameOf(const std::string& path) {
+    return platform::Windows1252FromUtf8(path);
+}
 
 int OpenRegularFile(const std::string& path, int flags, mode_t mode) {
     // A name that is there and no regular file is refused before it is opened at all: opening
@@ -80,7 +84,9 @@ int OpenRegularFile(const std::string& path, int flags, mode_t mode) {
     int fd = OpenRetrying(path.c_str(), flags | O_NONBLOCK | O_NOCTTY, mode);
     if (fd < 0) return -1;
     struct stat info {};
-    int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularError(info.st_mode);
+    int error = ::fstat(fd, &info) != 0 ? errno
+                : S_ISREG(info.st_mode) ? 0
+                                        : NotRegularError(info.st_mode);
     if (error != 0) {
         ::close(fd);
         errno = error;

@@ -1,4 +1,5 @@
-// memory.cpp: movable global memory behind 16-bit handles with lock counts, and the free-space query.
+// memory.cpp: movable global memory behind 16-bit handles with lock counts, and the free-space
+// query.
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/heap.h>
 #else
@@ -33,7 +34,7 @@ struct Block {
 // Every block is movable with its own lock count: the program asks for movable blocks only, and a
 // handle maps to one stable allocation for the block's whole life.
 class BlockTable {
-public:
+  public:
     HGLOBAL add(std::unique_ptr<uint8_t[]> bytes) {
         if (blocks_.size() >= MAX_LIVE_BLOCKS) return 0;
         // Handles are handed out round the whole 16-bit range before one comes back, so a stale
@@ -51,7 +52,7 @@ public:
     void remove(HGLOBAL mem) { blocks_.erase(mem); }
     int live() const { return static_cast<int>(blocks_.size()); }
 
-private:
+  private:
     std::unordered_map<HGLOBAL, Block> blocks_;
     HGLOBAL next_ = 0;
 };
@@ -119,7 +120,8 @@ LPVOID GlobalLock(HGLOBAL mem) {
     return block->bytes.get();
 }
 
-// GlobalUnlock: counts one lock less; FALSE once no lock is left (or for a handle that is no block).
+// GlobalUnlock: counts one lock less; FALSE once no lock is left (or for a handle that is no
+// block).
 BOOL GlobalUnlock(HGLOBAL mem) {
     Block* block = Blocks().find(mem);
     if (block == nullptr || block->locks == 0) return FALSE;
@@ -159,15 +161,21 @@ DWORD GetFreeSpace(UINT) {
 
 namespace kernel {
 
-int LiveGlobalBlocks() { return Blocks().live(); }
+int LiveGlobalBlocks() {
+    return Blocks().live();
+}
 
-void FailGlobalAllocAfter(int successes) { allocationsBeforeFailure = successes < 0 ? -1 : successes; }
+void FailGlobalAllocAfter(int successes) {
+    allocationsBeforeFailure = successes < 0 ? -1 : successes;
+}
 
 void SetFreeSpaceAnswer(DWORD bytes) {
     freeSpaceFixed = true;
     freeSpaceAnswer = bytes;
 }
 
-void UseRealFreeSpace() { freeSpaceFixed = false; }
+void UseRealFreeSpace() {
+    freeSpaceFixed = false;
+}
 
 }  // namespace kernel

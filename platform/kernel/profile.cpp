@@ -30,8 +30,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     const std::string path = kernel::ProfilePath(fileName);
     if (path.empty()) return FALSE;
     const bool written = kernel::RewriteProfileFile(
-        path, kernel::LocationOf(fileName), [&](const std::string& old) {
-            return kernel::EditProfileText(old, section, key, value);
-        });
+        path, kernel::LocationOf(fileName),
+        [&](const std::string& old) { return kernel::EditProfileText(old, section, key, value); });
     return written ? TRUE : FALSE;
 }

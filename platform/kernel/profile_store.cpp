@@ -34,7 +34,7 @@ std::string profileDirectoryOverride;
 
 // Closes its descriptor when it goes, which also releases an flock held through it.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -50,7 +50,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -147,7 +147,8 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     // writing at once never lose each other's keys.
     const std::string lockPath = target.string() + ".lock";
     // Opened without waiting, in case something else than a lock file has that name.
-    Descriptor lock(OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, NEW_PROFILE_MODE));
+    Descriptor lock(
+        OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, NEW_PROFILE_MODE));
     if (!lock.valid() || !LockExclusively(lock.get())) return false;
 
     RemoveStaleTemporaries(target.string());
@@ -160,7 +161,8 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     struct stat oldInfo {};
     const bool existed = read == ProfileRead::Read && ::stat(target.c_str(), &oldInfo) == 0;
     Replacement replacement;
-    if (!BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE, &replacement))
+    if (!BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE,
+                          &replacement))
         return false;
     if (!WriteAll(replacement.fd, newText)) {
         AbandonReplacement(&replacement);
@@ -169,7 +171,9 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     return CommitReplacement(&replacement);
 }
 
-void SetProfileDirectory(LPCSTR path) { profileDirectoryOverride = path != nullptr ? path : ""; }
+void SetProfileDirectory(LPCSTR path) {
+    profileDirectoryOverride = path != nullptr ? path : "";
+}
 
 std::string ProfileDirectory() {
     if (!profileDirectoryOverride.empty()) return profileDirectoryOverride;

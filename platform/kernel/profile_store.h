@@ -8,15 +8,15 @@
 
 namespace kernel {
 
-// How a file name maps to a path: a bare name lies in the settings folder, a name with a folder part
-// is used as given.
+// How a file name maps to a path: a bare name lies in the settings folder, a name with a folder
+// part is used as given.
 enum class ProfileLocation { SettingsFolder, AsGiven };
 
 // Where fileName (not nullptr) belongs: a name without any '/' is bare.
 ProfileLocation LocationOf(LPCSTR fileName);
 
-// The path of the profile file `fileName`; "" when it belongs in the settings folder and none can be
-// found.
+// The path of the profile file `fileName`; "" when it belongs in the settings folder and none can
+// be found.
 std::string ProfilePath(LPCSTR fileName);
 
 // How a read went: the file was read whole, there is no such file, or it could not be read.

@@ -19,22 +19,27 @@ struct Line {
     std::string_view content;  // without its ending
     std::string_view ending;   // "\r\n", "\n" or "" for a last line without one
     LineKind kind = LineKind::Other;
-    std::string_view name;     // the section's name or the entry's key, trimmed
-    bool inSection = false;    // for entries: inside a section with the name looked for
+    std::string_view name;   // the section's name or the entry's key, trimmed
+    bool inSection = false;  // for entries: inside a section with the name looked for
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -97,7 +102,8 @@ bool IsEntryFor(const Line& line, std::string_view key) {
 
 std::string_view ValueToWrite(LPCSTR value) {
     std::string_view v(value);
-    while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+    while (!v.empty() && IsBlank(v.back()))
+        v.remove_suffix(1);
     return v;
 }
 
@@ -126,7 +132,8 @@ std::string SetValue(const std::vector<Line>& lines, std::string_view section, s
             if (line.inSection && !sectionDone && lastOfSection == nullptr) lastOfSection = &line;
         } else if (IsEntryFor(line, key) && existing == nullptr) {
             existing = &line;
-        } else if (line.kind == LineKind::Entry && line.inSection && !sectionDone && lastOfSection) {
+        } else if (line.kind == LineKind::Entry && line.inSection && !sectionDone &&
+                   lastOfSection) {
             lastOfSection = &line;
         }
     }
@@ -190,11 +197,13 @@ UINT ProfileValueToUint(const std::string& value) {
 
 bool ProfileEntryWritable(LPCSTR section, LPCSTR key, LPCSTR value) {
     auto breaksLine = [](LPCSTR s) { return s != nullptr && std::strpbrk(s, "\r\n") != nullptr; };
-    if (section == nullptr || breaksLine(section) || breaksLine(key) || breaksLine(value)) return false;
+    if (section == nullptr || breaksLine(section) || breaksLine(key) || breaksLine(value))
+        return false;
     if (std::strchr(section, ']') != nullptr) return false;
     if (key == nullptr) return true;
     std::string_view k = Trim(key);
-    return k.find('=') == std::string_view::npos && (k.empty() || (k.front() != '[' && k.front() != ';'));
+    return k.find('=') == std::string_view::npos &&
+           (k.empty() || (k.front() != '[' && k.front() != ';'));
 }
 
 std::string EditProfileText(const std::string& text, LPCSTR section, LPCSTR key, LPCSTR value) {

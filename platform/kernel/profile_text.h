@@ -3,7 +3,8 @@
 // The text is lines of "[section]" headers and "key=value" entries. A line whose first character
 // other than a space or tab is ';' is a comment; section and key names compare without regard to
 // ASCII case; a key ends at its line's first '='; names and values are trimmed of spaces and tabs.
-// Lines end in CR LF or LF; a last line may have no ending, or a lone CR, which is taken as its ending.
+// Lines end in CR LF or LF; a last line may have no ending, or a lone CR, which is taken as its
+// ending.
 #pragma once
 
 #include <string>

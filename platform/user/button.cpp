@@ -38,7 +38,9 @@ HWND ParentOf(HWND hwnd) {
     return w ? w->parent : 0;
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
 
 void SetPushed(HWND hwnd, Button& b, bool pushed) {
     if (b.pushed == pushed) return;
@@ -54,7 +56,8 @@ void Click(HWND hwnd, Button& b) {
         Redraw(hwnd);
     }
     const Window* w = WindowFromHandle(hwnd);
-    if (w && w->parent) SendMessage(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id), MAKELONG(hwnd, BN_CLICKED));
+    if (w && w->parent)
+        SendMessage(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id), MAKELONG(hwnd, BN_CLICKED));
 }
 
 // Ends a press without a click: the focus went elsewhere or the system cancelled the mode.
@@ -78,9 +81,12 @@ void Press(HWND hwnd) {
     if (!b) return;
     SetPushed(hwnd, *b, true);
     POINT at{};
-    Release how = TrackMouse(hwnd, [hwnd](POINT p) {
-        if (Button* t = Find(hwnd)) SetPushed(hwnd, *t, Inside(hwnd, p));
-    }, &at);
+    Release how = TrackMouse(
+        hwnd,
+        [hwnd](POINT p) {
+            if (Button* t = Find(hwnd)) SetPushed(hwnd, *t, Inside(hwnd, p));
+        },
+        &at);
     if (!(b = Find(hwnd))) return;
     SetPushed(hwnd, *b, false);
     if (how == Release::Released && Inside(hwnd, at)) Click(hwnd, *b);
@@ -185,8 +191,8 @@ LRESULT ButtonMessage(HWND hwnd, Button& b, UINT message, WPARAM wParam, LPARAM 
         }
         return 0;
     case BM_GETSTATE:
-        return (b.kind == ButtonKind::CheckBox && b.checked ? 1 : 0) | (b.pushed ? STATE_PUSHED : 0) |
-               (b.focused ? STATE_FOCUS : 0);
+        return (b.kind == ButtonKind::CheckBox && b.checked ? 1 : 0) |
+               (b.pushed ? STATE_PUSHED : 0) | (b.focused ? STATE_FOCUS : 0);
     case BM_SETSTATE: SetPushed(hwnd, b, wParam != 0); return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);

@@ -37,10 +37,14 @@ void PaintPushButton(HDC hdc, const RECT& client, const char* text, const Button
     } else {
         constexpr int BEVEL = 2;
         for (int i = 0; i < BEVEL; ++i) {
-            FillSysColor(hdc, face.left, face.top + i, face.right - i, face.top + i + 1, COLOR_BTNHIGHLIGHT);
-            FillSysColor(hdc, face.left + i, face.top, face.left + i + 1, face.bottom - i, COLOR_BTNHIGHLIGHT);
-            FillSysColor(hdc, face.left + i + 1, face.bottom - i - 1, face.right, face.bottom - i, COLOR_BTNSHADOW);
-            FillSysColor(hdc, face.right - i - 1, face.top + i + 1, face.right - i, face.bottom, COLOR_BTNSHADOW);
+            FillSysColor(hdc, face.left, face.top + i, face.right - i, face.top + i + 1,
+                         COLOR_BTNHIGHLIGHT);
+            FillSysColor(hdc, face.left + i, face.top, face.left + i + 1, face.bottom - i,
+                         COLOR_BTNHIGHLIGHT);
+            FillSysColor(hdc, face.left + i + 1, face.bottom - i - 1, face.right, face.bottom - i,
+                         COLOR_BTNSHADOW);
+            FillSysColor(hdc, face.right - i - 1, face.top + i + 1, face.right - i, face.bottom,
+                         COLOR_BTNSHADOW);
         }
     }
     TEXTMETRIC tm;
@@ -90,7 +94,8 @@ void PaintCheckBox(HDC hdc, const RECT& client, const char* text, const ButtonLo
 
 }  // namespace
 
-void PaintButton(HDC hdc, const RECT& client, const char* text, const ButtonLook& look, HBRUSH background) {
+void PaintButton(HDC hdc, const RECT& client, const char* text, const ButtonLook& look,
+                 HBRUSH background) {
     FillRect(hdc, &client, background);
     if (look.kind == ButtonKind::CheckBox)
         PaintCheckBox(hdc, client, text ? text : "", look);

@@ -24,6 +24,7 @@ constexpr int CHECK_BOX_TEXT_GAP = 5;
 // Paints the whole button over `client` with the DC's font; `background` fills what the button
 // leaves uncovered (a push button's corners, around a check box). The DC's text and background
 // colours are the parent's WM_CTLCOLOR answer; the check box's text uses them.
-void PaintButton(HDC hdc, const RECT& client, const char* text, const ButtonLook& look, HBRUSH background);
+void PaintButton(HDC hdc, const RECT& client, const char* text, const ButtonLook& look,
+                 HBRUSH background);
 
 }  // namespace user

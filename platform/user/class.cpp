@@ -31,7 +31,8 @@ void EnsureBuiltins() {
 }
 
 bool Add(const WNDCLASS& wc, bool builtin, const char* kind, bool keepsSurfaces) {
-    if (wc.lpszClassName == nullptr || IS_INTRESOURCE(wc.lpszClassName) || wc.lpfnWndProc == nullptr)
+    if (wc.lpszClassName == nullptr || IS_INTRESOURCE(wc.lpszClassName) ||
+        wc.lpfnWndProc == nullptr)
         return false;
     if (Lookup(wc.lpszClassName)) return false;
     auto c = std::make_unique<WindowClass>();

@@ -29,7 +29,8 @@ HICON ApplicationIcon() {
     constexpr int inset = 3, captionRows = 6;
     for (int y = inset; y < ICON_SIZE - inset; ++y)
         for (int x = inset; x < ICON_SIZE - inset; ++x) {
-            bool edge = x == inset || y == inset || x == ICON_SIZE - inset - 1 || y == ICON_SIZE - inset - 1;
+            bool edge = x == inset || y == inset || x == ICON_SIZE - inset - 1 ||
+                        y == ICON_SIZE - inset - 1;
             bool caption = y < inset + captionRows;
             image->pixels.at(x, y) = edge ? 0x000000 : caption ? 0x000080 : 0xFFFFFF;
         }
@@ -39,7 +40,9 @@ HICON ApplicationIcon() {
 
 }  // namespace
 
-const char* CursorName() { return currentCursor == WAIT_CURSOR ? "wait" : "arrow"; }
+const char* CursorName() {
+    return currentCursor == WAIT_CURSOR ? "wait" : "arrow";
+}
 
 }  // namespace user
 
@@ -56,14 +59,17 @@ HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR previous = currentCursor;
     currentCursor = cursor;
     // The host has no hidden pointer: a NULL cursor leaves the shape on the screen as it was.
-    if (cursor) host::SetCursorShape(cursor == WAIT_CURSOR ? host::CursorShape::Wait : host::CursorShape::Arrow);
+    if (cursor)
+        host::SetCursorShape(cursor == WAIT_CURSOR ? host::CursorShape::Wait
+                                                   : host::CursorShape::Arrow);
     return previous;
 }
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     // The program's own icon first, then the system's.
     HICON icon = instance != 0 && name ? gdi::LoadIconResource(name) : 0;
-    if (!icon && IS_INTRESOURCE(name) && static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) == IDI_APPLICATION_ID)
+    if (!icon && IS_INTRESOURCE(name) &&
+        static_cast<WORD>(reinterpret_cast<uintptr_t>(name)) == IDI_APPLICATION_ID)
         icon = ApplicationIcon();
     return icon;
 }

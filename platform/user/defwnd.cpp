@@ -29,7 +29,9 @@ HWND TopLevelHandle(HWND hwnd) {
 constexpr LPARAM KEY_ALT_BIT = 1L << 29;
 constexpr int HIGHEST_SYSTEM_COLOR_BRUSH = COLOR_BTNHIGHLIGHT + 1;
 
-POINT PointOf(LPARAM lParam) { return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}; }
+POINT PointOf(LPARAM lParam) {
+    return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
 
 // A class brush of 1..21 names a system colour (index + 1); GDI's handles all lie above that.
 HBRUSH ClassBrush(HBRUSH brush) {
@@ -47,7 +49,8 @@ LRESULT EraseBackground(Window& w, HDC hdc) {
 
 LRESULT SetText(Window& w, LPCSTR text) {
     w.text = text ? text : "";
-    if (IsTopLevel(w) && w.surface && (w.style & WS_CAPTION) == WS_CAPTION) host::SetSurfaceTitle(w.surface, w.text.c_str());
+    if (IsTopLevel(w) && w.surface && (w.style & WS_CAPTION) == WS_CAPTION)
+        host::SetSurfaceTitle(w.surface, w.text.c_str());
     return TRUE;
 }
 
@@ -77,19 +80,11 @@ LRESULT SetCursorFor(HWND hwnd, Window& w, LPARAM lParam) {
 
 LRESULT SystemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     switch (wParam & 0xFFF0) {
-    case SC_CLOSE:
-        return SendMessage(hwnd, WM_CLOSE, 0, 0);
-    case SC_MOUSEMENU:
-        TrackMenuBarMouse(hwnd, PointOf(lParam));
-        return 0;
-    case SC_KEYMENU:
-        TrackMenuBarKeys(hwnd, static_cast<char>(lParam));
-        return 0;
-    case SC_VSCROLL:
-        TrackScrollBar(hwnd, PointOf(lParam));
-        return 0;
-    default:
-        return 0;
+    case SC_CLOSE: return SendMessage(hwnd, WM_CLOSE, 0, 0);
+    case SC_MOUSEMENU: TrackMenuBarMouse(hwnd, PointOf(lParam)); return 0;
+    case SC_KEYMENU: TrackMenuBarKeys(hwnd, static_cast<char>(lParam)); return 0;
+    case SC_VSCROLL: TrackScrollBar(hwnd, PointOf(lParam)); return 0;
+    default: return 0;
     }
 }
 
@@ -122,7 +117,8 @@ LRESULT PositionChanged(HWND hwnd, const WindowPos* pos) {
     if (!(pos->flags & SWP_NOCLIENTMOVE)) {
         Window* w = WindowFromHandle(hwnd);
         if (!w) return 0;
-        SendMessage(hwnd, WM_MOVE, 0, MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
+        SendMessage(hwnd, WM_MOVE, 0,
+                    MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
     }
     if (!(pos->flags & SWP_NOCLIENTSIZE)) {
         Window* w = WindowFromHandle(hwnd);
@@ -139,8 +135,10 @@ LRESULT PositionChanging(HWND hwnd, WindowPos* pos) {
     if (!w || !pos || (pos->flags & SWP_NOSIZE)) return 0;
     if (!(w->style & WS_THICKFRAME) && (w->style & (WS_CHILD | WS_POPUP))) return 0;
     MinMaxInfo info = AskMinMaxInfo(hwnd);
-    pos->cx = std::clamp(pos->cx, static_cast<int>(info.minTrackSize.x), std::max(info.minTrackSize.x, info.maxTrackSize.x));
-    pos->cy = std::clamp(pos->cy, static_cast<int>(info.minTrackSize.y), std::max(info.minTrackSize.y, info.maxTrackSize.y));
+    pos->cx = std::clamp(pos->cx, static_cast<int>(info.minTrackSize.x),
+                         std::max(info.minTrackSize.x, info.maxTrackSize.x));
+    pos->cy = std::clamp(pos->cy, static_cast<int>(info.minTrackSize.y),
+                         std::max(info.minTrackSize.y, info.maxTrackSize.y));
     return 0;
 }
 
@@ -163,24 +161,20 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* r = ParamPointer<RECT>(lParam);
         if (!r) return 0;
         FrameLayout l = ComputeLayout(*w, r->right - r->left, r->bottom - r->top);
-        *r = RECT{r->left + l.client.left, r->top + l.client.top, r->left + l.client.right, r->top + l.client.bottom};
+        *r = RECT{r->left + l.client.left, r->top + l.client.top, r->left + l.client.right,
+                  r->top + l.client.bottom};
         return 0;
     }
-    case WM_NCPAINT:
-        PaintFrame(*w);
-        return 0;
-    case WM_NCACTIVATE:
-        return TRUE;
-    case WM_NCHITTEST:
-        return HitTestFrame(*w, PointOf(lParam));
+    case WM_NCPAINT: PaintFrame(*w); return 0;
+    case WM_NCACTIVATE: return TRUE;
+    case WM_NCHITTEST: return HitTestFrame(*w, PointOf(lParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return EraseBackground(*w, wParam);
+    case WM_ERASEBKGND: return EraseBackground(*w, wParam);
     case WM_CTLCOLOR: {
         HDC dc = wParam;
         if (HIWORD(lParam) == CTLCOLOR_SCROLLBAR_TYPE) {
@@ -192,46 +186,36 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         return SysColorBrush(COLOR_WINDOW);
     }
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_SETTEXT:
-        return SetText(*w, ParamPointer<const char>(lParam));
-    case WM_GETTEXT:
-        return GetText(*w, wParam, ParamPointer<char>(lParam));
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(w->text.size());
-    case WM_SETCURSOR:
-        return SetCursorFor(hwnd, *w, lParam);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETTEXT: return SetText(*w, ParamPointer<const char>(lParam));
+    case WM_GETTEXT: return GetText(*w, wParam, ParamPointer<char>(lParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_SETCURSOR: return SetCursorFor(hwnd, *w, lParam);
     case WM_ACTIVATE:
         if (wParam != WA_INACTIVE && !w->minimized) SetFocus(hwnd);
         return 0;
-    case WM_WINDOWPOSCHANGING:
-        return PositionChanging(hwnd, ParamPointer<WindowPos>(lParam));
-    case WM_WINDOWPOSCHANGED:
-        return PositionChanged(hwnd, ParamPointer<const WindowPos>(lParam));
+    case WM_WINDOWPOSCHANGING: return PositionChanging(hwnd, ParamPointer<WindowPos>(lParam));
+    case WM_WINDOWPOSCHANGED: return PositionChanged(hwnd, ParamPointer<const WindowPos>(lParam));
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
         // A second quick press on the bar or the menu is a press like the first.
-        if (wParam == HTMENU) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
-        else if (wParam == HTVSCROLL) SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
+        if (wParam == HTMENU)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
+        else if (wParam == HTVSCROLL)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
         return 0;
-    case WM_SYSCOMMAND:
-        return SystemCommand(hwnd, wParam, lParam);
+    case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam, lParam);
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        return KeyDownDefault(hwnd, message, wParam, lParam);
+    case WM_SYSKEYDOWN: return KeyDownDefault(hwnd, message, wParam, lParam);
     case WM_KEYUP:
-    case WM_SYSKEYUP:
-        return KeyUpDefault(hwnd, wParam);
+    case WM_SYSKEYUP: return KeyUpDefault(hwnd, wParam);
     case WM_SYSCHAR:
-        if ((lParam & KEY_ALT_BIT) && wParam != VK_SPACE) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        else if (wParam == VK_SPACE && w->parent) SendMessage(w->parent, WM_SYSCHAR, wParam, lParam);
+        if ((lParam & KEY_ALT_BIT) && wParam != VK_SPACE)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        else if (wParam == VK_SPACE && w->parent)
+            SendMessage(w->parent, WM_SYSCHAR, wParam, lParam);
         return 0;
-    case WM_CANCELMODE:
-        CancelTrackingFor(hwnd);
-        return 0;
-    default:
-        return 0;
+    case WM_CANCELMODE: CancelTrackingFor(hwnd); return 0;
+    default: return 0;
     }
 }

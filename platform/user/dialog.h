@@ -16,15 +16,15 @@ constexpr const char* MESSAGEBOX_CLASS = "#32770 MessageBox";
 // What the dialog manager keeps of one dialog while it exists.
 struct DialogState : ControlState {
     DLGPROC proc = nullptr;
-    HFONT font = 0;             // the font its controls were given; 0 for the system font
-    int defaultId = IDOK;       // the template's default push button, else IDOK
-    HWND currentDefault = 0;    // the push button that has the default look now
-    HWND lastFocus = 0;         // the control that had the focus last, given it back on WM_SETFOCUS
-    std::vector<HWND> items;    // the controls in template order
-    bool ended = false;         // EndDialog was called
-    int result = 0;             // EndDialog's value
-    HWND owner = 0;             // the disabled owner, enabled again when the dialog ends
-    bool reenableOwner = false; // false when the owner was disabled already before
+    HFONT font = 0;           // the font its controls were given; 0 for the system font
+    int defaultId = IDOK;     // the template's default push button, else IDOK
+    HWND currentDefault = 0;  // the push button that has the default look now
+    HWND lastFocus = 0;       // the control that had the focus last, given it back on WM_SETFOCUS
+    std::vector<HWND> items;  // the controls in template order
+    bool ended = false;       // EndDialog was called
+    int result = 0;           // EndDialog's value
+    HWND owner = 0;           // the disabled owner, enabled again when the dialog ends
+    bool reenableOwner = false;  // false when the owner was disabled already before
 };
 
 // The dialog state of `hwnd`; nullptr when it is not a dialog (or a message box).
@@ -34,7 +34,8 @@ DialogState* FindDialog(HWND hwnd);
 // `clientHeight` at screen point (clientX, clientY), kept on the screen. Sends nothing to `proc`
 // yet. 0 when it cannot be made.
 HWND CreateDialogWindow(LPCSTR className, LPCSTR caption, DWORD style, int clientX, int clientY,
-                        int clientWidth, int clientHeight, HWND owner, HINSTANCE instance, DLGPROC proc);
+                        int clientWidth, int clientHeight, HWND owner, HINSTANCE instance,
+                        DLGPROC proc);
 
 // Adds a control as the dialog's next item in template order (after creating it).
 void AddDialogItem(HWND dialog, HWND item);

@@ -25,7 +25,8 @@ void RestoreFocus(HWND hwnd, const DialogState& d) {
 }
 
 // The default handling of a message the dialog procedure left alone.
-LRESULT DefaultDialogMessage(HWND hwnd, DialogState& d, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DefaultDialogMessage(HWND hwnd, DialogState& d, UINT message, WPARAM wParam,
+                             LPARAM lParam) {
     switch (message) {
     case WM_SYSCOMMAND:
         // The close command is posted as WM_CLOSE rather than sent: the host's close box is carried
@@ -44,7 +45,8 @@ LRESULT DefaultDialogMessage(HWND hwnd, DialogState& d, UINT message, WPARAM wPa
     }
     case WM_ERASEBKGND: {
         HDC hdc = static_cast<HDC>(wParam);
-        HBRUSH brush = static_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, hdc, MAKELONG(hwnd, CTLCOLOR_DLG)));
+        HBRUSH brush =
+            static_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, hdc, MAKELONG(hwnd, CTLCOLOR_DLG)));
         if (brush == 0) brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         RECT client;
         GetClientRect(hwnd, &client);
@@ -101,9 +103,11 @@ DialogState* FindDialog(HWND hwnd) {
 }
 
 HWND CreateDialogWindow(LPCSTR className, LPCSTR caption, DWORD style, int clientX, int clientY,
-                        int clientWidth, int clientHeight, HWND owner, HINSTANCE instance, DLGPROC proc) {
-    HWND hwnd = CreateWindow(className, caption ? caption : "", style & ~static_cast<DWORD>(WS_VISIBLE), clientX,
-                             clientY, clientWidth, clientHeight, owner, 0, instance, nullptr);
+                        int clientWidth, int clientHeight, HWND owner, HINSTANCE instance,
+                        DLGPROC proc) {
+    HWND hwnd =
+        CreateWindow(className, caption ? caption : "", style & ~static_cast<DWORD>(WS_VISIBLE),
+                     clientX, clientY, clientWidth, clientHeight, owner, 0, instance, nullptr);
     Window* w = WindowFromHandle(hwnd);
     if (!w) return 0;
     // The frame the window manager gives this style, measured on the window just made.

@@ -11,9 +11,13 @@ namespace {
 constexpr DWORD STATIC_TYPE_MASK = 0x000F;
 constexpr WORD SELECT_ALL_END = 0x7FFF;
 
-LRESULT DialogCodeOf(HWND control) { return control ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0; }
+LRESULT DialogCodeOf(HWND control) {
+    return control ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0;
+}
 
-bool IsPushButtonCode(LRESULT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+bool IsPushButtonCode(LRESULT code) {
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
 
 // A control that Tab can reach: visible, enabled, with WS_TABSTOP, still a child of the dialog.
 bool IsTabStop(HWND dialog, HWND item) {
@@ -49,12 +53,15 @@ HWND NextInGroup(HWND dialog, const DialogState& d, HWND focus, bool backwards) 
     int at = IndexOfItem(d, focus);
     if (at < 0) return 0;
     int first = at;
-    while (first > 0 && !(StyleOf(d.items[first]) & WS_GROUP)) --first;
+    while (first > 0 && !(StyleOf(d.items[first]) & WS_GROUP))
+        --first;
     int end = at + 1;
-    while (end < n && !(StyleOf(d.items[end]) & WS_GROUP)) ++end;
+    while (end < n && !(StyleOf(d.items[end]) & WS_GROUP))
+        ++end;
     int size = end - first;
     for (int step = 1; step < size; ++step) {
-        int offset = backwards ? ((at - first - step) % size + size) % size : (at - first + step) % size;
+        int offset =
+            backwards ? ((at - first - step) % size + size) % size : (at - first + step) % size;
         HWND item = d.items[first + offset];
         const Window* w = WindowFromHandle(item);
         if (w && w->parent == dialog && IsAvailable(item) &&
@@ -165,7 +172,9 @@ BOOL KeyDown(HWND dialog, DialogState& d, const MSG& msg, HWND focus, LRESULT co
 }
 
 // The characters of the keys the dialog took on key down go no further.
-bool IsDialogKeyChar(WPARAM c) { return c == '\t' || c == '\r' || c == 0x1B; }
+bool IsDialogKeyChar(WPARAM c) {
+    return c == '\t' || c == '\r' || c == 0x1B;
+}
 
 }  // namespace
 
@@ -180,7 +189,8 @@ void FocusDialogItem(HWND dialog, HWND control) {
     HWND newDefault = IsPushButtonCode(code) ? control : GetDlgItem(dialog, d->defaultId);
     if (newDefault && !IsPushButtonCode(DialogCodeOf(newDefault))) newDefault = 0;
     if (newDefault == d->currentDefault) return;
-    if (d->currentDefault && IsWindow(d->currentDefault)) SetButtonDefault(d->currentDefault, FALSE);
+    if (d->currentDefault && IsWindow(d->currentDefault))
+        SetButtonDefault(d->currentDefault, FALSE);
     if (newDefault) SetButtonDefault(newDefault, TRUE);
     d->currentDefault = newDefault;
 }

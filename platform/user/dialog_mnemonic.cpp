@@ -22,7 +22,8 @@ char MnemonicOf(const char* text) {
             continue;
         }
         const char* q = p + 1;
-        while (*q == ' ') ++q;
+        while (*q == ' ')
+            ++q;
         return FoldMnemonic(*q);
     }
     return 0;

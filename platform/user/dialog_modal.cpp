@@ -39,7 +39,9 @@ DWORD StyleOf(HWND hwnd) {
     return w ? w->style : 0;
 }
 
-bool IsAvailable(HWND item) { return (StyleOf(item) & WS_VISIBLE) && IsWindowEnabled(item); }
+bool IsAvailable(HWND item) {
+    return (StyleOf(item) & WS_VISIBLE) && IsWindowEnabled(item);
+}
 
 bool DisableOwner(HWND owner) {
     if (!owner || !IsWindowEnabled(owner)) return false;

@@ -17,7 +17,8 @@ void FillSysColor(HDC hdc, const RECT& rect, int colorIndex) {
 void OutlineSysColor(HDC hdc, const RECT& rect, int colorIndex, Corners corners) {
     int inset = corners == Corners::Open ? 1 : 0;
     FillSysColor(hdc, rect.left + inset, rect.top, rect.right - inset, rect.top + 1, colorIndex);
-    FillSysColor(hdc, rect.left + inset, rect.bottom - 1, rect.right - inset, rect.bottom, colorIndex);
+    FillSysColor(hdc, rect.left + inset, rect.bottom - 1, rect.right - inset, rect.bottom,
+                 colorIndex);
     FillSysColor(hdc, rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1, colorIndex);
     FillSysColor(hdc, rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1, colorIndex);
 }
@@ -43,7 +44,8 @@ void DrawFocusDots(HDC hdc, const RECT& rect) {
 
 HBRUSH ControlColors(HWND parent, HWND control, HDC hdc, int type) {
     HBRUSH brush = static_cast<HBRUSH>(
-        parent ? SendMessage(parent, WM_CTLCOLOR, hdc, MAKELONG(control, static_cast<WORD>(type))) : 0);
+        parent ? SendMessage(parent, WM_CTLCOLOR, hdc, MAKELONG(control, static_cast<WORD>(type)))
+               : 0);
     if (brush != 0) return brush;
     // The stock white brush is COLOR_WINDOW's colour in the stand-in's fixed colour scheme.
     SetBkColor(hdc, GetSysColor(COLOR_WINDOW));

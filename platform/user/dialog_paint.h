@@ -1,4 +1,5 @@
-// dialog_paint.h: small drawing helpers shared by the controls, the message box and the help window.
+// dialog_paint.h: small drawing helpers shared by the controls, the message box and the help
+// window.
 #pragma once
 
 #include "platform/win.h"
@@ -28,14 +29,14 @@ constexpr int CTLCOLOR_DLG = 4;
 
 // An owned solid brush, deleted when it goes out of scope.
 class SolidBrush {
-public:
+  public:
     explicit SolidBrush(COLORREF color) : brush_(CreateSolidBrush(color)) {}
     ~SolidBrush() { DeleteObject(brush_); }
     SolidBrush(const SolidBrush&) = delete;
     SolidBrush& operator=(const SolidBrush&) = delete;
     HBRUSH get() const { return brush_; }
 
-private:
+  private:
     HBRUSH brush_;
 };
 

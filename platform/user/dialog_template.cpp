@@ -31,7 +31,8 @@ POINT ClientOrigin(HWND owner) {
 }
 
 bool IsDefaultPushButton(const DLGITEMTEMPLATE& item) {
-    return platform::NamesEqual(item.className, "BUTTON") && (item.style & BUTTON_TYPE_MASK) == BS_DEFPUSHBUTTON;
+    return platform::NamesEqual(item.className, "BUTTON") &&
+           (item.style & BUTTON_TYPE_MASK) == BS_DEFPUSHBUTTON;
 }
 
 // Makes the controls in template order. False when one of them cannot be made.
@@ -40,10 +41,11 @@ bool CreateItems(HWND dialog, const DLGTEMPLATE& t, const gdi::BaseUnits& base, 
     DialogState* d = FindDialog(dialog);
     for (int i = 0; i < t.itemCount; ++i) {
         const DLGITEMTEMPLATE& item = t.items[i];
-        HWND control = CreateWindow(item.className, item.text ? item.text : "", item.style | WS_CHILD,
-                                    DialogXToPixels(item.x, base), DialogYToPixels(item.y, base),
-                                    DialogXToPixels(item.cx, base), DialogYToPixels(item.cy, base), dialog,
-                                    static_cast<HMENU>(item.id), instance, nullptr);
+        HWND control =
+            CreateWindow(item.className, item.text ? item.text : "", item.style | WS_CHILD,
+                         DialogXToPixels(item.x, base), DialogYToPixels(item.y, base),
+                         DialogXToPixels(item.cx, base), DialogYToPixels(item.cy, base), dialog,
+                         static_cast<HMENU>(item.id), instance, nullptr);
         if (!control) return false;
         AddDialogItem(dialog, control);
         if (font) SendMessage(control, WM_SETFONT, font, FALSE);
@@ -61,9 +63,11 @@ bool CreateItems(HWND dialog, const DLGTEMPLATE& t, const gdi::BaseUnits& base, 
 
 using namespace user;
 
-int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogFunc, LPARAM initParam) {
+int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogFunc,
+                   LPARAM initParam) {
     const RESOURCEENTRY* entry = platform::FindProgramResource(RT_DIALOG, templateName);
-    if (!entry || !entry->data || entry->size < sizeof(DLGTEMPLATE) || !dialogFunc) return DIALOG_FAILED;
+    if (!entry || !entry->data || entry->size < sizeof(DLGTEMPLATE) || !dialogFunc)
+        return DIALOG_FAILED;
     if (owner && !IsWindow(owner)) return DIALOG_FAILED;
     const DLGTEMPLATE& t = *static_cast<const DLGTEMPLATE*>(entry->data);
     if (!Usable(t)) return DIALOG_FAILED;
@@ -75,9 +79,10 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     HFONT font = (t.style & DS_SETFONT) ? gdi::DialogFont() : 0;
     gdi::BaseUnits base = gdi::DialogBaseUnits(font ? font : gdi::SystemFont());
     POINT origin = ClientOrigin(owner);
-    HWND dialog = CreateDialogWindow(DIALOG_CLASS, t.caption, t.style, origin.x + DialogXToPixels(t.x, base),
-                                     origin.y + DialogYToPixels(t.y, base), DialogXToPixels(t.cx, base),
-                                     DialogYToPixels(t.cy, base), owner, instance, dialogFunc);
+    HWND dialog =
+        CreateDialogWindow(DIALOG_CLASS, t.caption, t.style, origin.x + DialogXToPixels(t.x, base),
+                           origin.y + DialogYToPixels(t.y, base), DialogXToPixels(t.cx, base),
+                           DialogYToPixels(t.cy, base), owner, instance, dialogFunc);
     if (dialog) {
         FindDialog(dialog)->font = font;
         if (font) SendMessage(dialog, WM_SETFONT, font, FALSE);

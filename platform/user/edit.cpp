@@ -41,11 +41,14 @@ HWND ParentOf(HWND hwnd) {
     return w ? w->parent : 0;
 }
 
-HFONT FontOf(const Edit& e) { return e.font ? e.font : gdi::SystemFont(); }
+HFONT FontOf(const Edit& e) {
+    return e.font ? e.font : gdi::SystemFont();
+}
 
 void Notify(HWND hwnd, WORD code) {
     const Window* w = WindowFromHandle(hwnd);
-    if (w && w->parent) SendMessage(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id), MAKELONG(hwnd, code));
+    if (w && w->parent)
+        SendMessage(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id), MAKELONG(hwnd, code));
 }
 
 // Runs `use` with a DC of the control that has its font selected, and the layout for it.
@@ -66,8 +69,8 @@ auto WithLayout(HWND hwnd, const Edit& e, Use use) {
 void ShowCaretAndRedraw(HWND hwnd, Edit& e) {
     if (e.autoScroll) {
         e.firstVisible = WithLayout(hwnd, e, [&](HDC hdc, const EditLayout& layout) {
-            return FirstVisibleForCaret(e.text.text(), e.firstVisible, e.text.caret(), layout.visibleWidth(),
-                                        WidthIn(hdc));
+            return FirstVisibleForCaret(e.text.text(), e.firstVisible, e.text.caret(),
+                                        layout.visibleWidth(), WidthIn(hdc));
         });
     } else {
         e.firstVisible = 0;
@@ -226,10 +229,15 @@ void Press(HWND hwnd, WPARAM keys, LPARAM lParam) {
     Edit* e = Find(hwnd);
     if (!e) return;
     int x = static_cast<int16_t>(LOWORD(lParam));
-    MoveCaret(hwnd, *e, BoundaryAt(hwnd, *e, x), (keys & MK_SHIFT) ? Selection::Extend : Selection::Collapse);
-    TrackMouse(hwnd, [hwnd](POINT p) {
-        if (Edit* t = Find(hwnd)) MoveCaret(hwnd, *t, BoundaryAt(hwnd, *t, p.x), Selection::Extend);
-    }, nullptr);
+    MoveCaret(hwnd, *e, BoundaryAt(hwnd, *e, x),
+              (keys & MK_SHIFT) ? Selection::Extend : Selection::Collapse);
+    TrackMouse(
+        hwnd,
+        [hwnd](POINT p) {
+            if (Edit* t = Find(hwnd))
+                MoveCaret(hwnd, *t, BoundaryAt(hwnd, *t, p.x), Selection::Extend);
+        },
+        nullptr);
 }
 
 // The border of an edit control is drawn inside its client area: the style loses WS_BORDER before
@@ -295,7 +303,8 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
     case WM_KEYDOWN: KeyDown(hwnd, e, wParam); return 0;
     case WM_CHAR: Char(hwnd, e, static_cast<char>(wParam)); return 0;
     case EM_GETSEL:
-        return MAKELONG(static_cast<WORD>(e.text.selectionStart()), static_cast<WORD>(e.text.selectionEnd()));
+        return MAKELONG(static_cast<WORD>(e.text.selectionStart()),
+                        static_cast<WORD>(e.text.selectionEnd()));
     case EM_SETSEL: SetSelection(hwnd, e, wParam, lParam); return 0;
     case EM_REPLACESEL: {
         const char* text = ParamPointer<const char>(lParam);

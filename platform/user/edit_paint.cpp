@@ -50,7 +50,8 @@ void PaintEdit(HDC hdc, const EditLayout& layout, const EditLook& look, HBRUSH b
     int inset = layout.border ? 1 : 0;
     IntersectClipRect(hdc, layout.text.left, layout.client.top + inset, layout.text.right,
                       layout.client.bottom - inset);
-    // The parent's colours, read back by setting them: SetTextColor and SetBkColor answer the old ones.
+    // The parent's colours, read back by setting them: SetTextColor and SetBkColor answer the old
+    // ones.
     COLORREF text = SetTextColor(hdc, 0);
     COLORREF back = SetBkColor(hdc, 0);
     if (!look.enabled) text = GetSysColor(COLOR_GRAYTEXT);
@@ -70,10 +71,10 @@ void PaintEdit(HDC hdc, const EditLayout& layout, const EditLook& look, HBRUSH b
     run(selEnd, s.size(), text, back);
     if (look.focused && e.caret() >= first) {
         int x = layout.text.left + Width(hdc, std::string_view(s).substr(first, e.caret() - first));
-        // The caret stands steady: the stand-in has no timers, and a still caret keeps every picture
-        // of the screen the same from one run to the next.
-        FillSysColor(hdc, x, layout.text.top, x + layout.caretWidth, layout.text.top + layout.lineHeight + 1,
-                     COLOR_WINDOWTEXT);
+        // The caret stands steady: the stand-in has no timers, and a still caret keeps every
+        // picture of the screen the same from one run to the next.
+        FillSysColor(hdc, x, layout.text.top, x + layout.caretWidth,
+                     layout.text.top + layout.lineHeight + 1, COLOR_WINDOWTEXT);
     }
 }
 

@@ -11,8 +11,8 @@ namespace user {
 
 // Where the text of an edit control goes inside its client area, for the font selected in a DC.
 struct EditLayout {
-    RECT client{};     // the whole client area
-    RECT text{};       // the formatting rectangle: the first visible character starts at its left
+    RECT client{};  // the whole client area
+    RECT text{};    // the formatting rectangle: the first visible character starts at its left
     int lineHeight = 0;
     int caretWidth = 1;
     bool border = false;  // a 1-pixel frame drawn inside the client area

@@ -34,13 +34,15 @@ size_t FirstVisibleForCaret(std::string_view text, size_t first, size_t caret, i
     if (caret < first) {
         // Back until the caret stands a quarter of the width in, or the text starts.
         size_t start = caret;
-        while (start > 0 && width(text.substr(start, caret - start)) < visibleWidth / 4) --start;
+        while (start > 0 && width(text.substr(start, caret - start)) < visibleWidth / 4)
+            --start;
         return start;
     }
     if (width(text.substr(first, caret - first)) <= visibleWidth) return first;
     // The fewest characters dropped that bring the caret to three quarters across.
     size_t start = first;
-    while (start < caret && width(text.substr(start, caret - start)) > visibleWidth * 3 / 4) ++start;
+    while (start < caret && width(text.substr(start, caret - start)) > visibleWidth * 3 / 4)
+        ++start;
     return start;
 }
 

@@ -14,7 +14,9 @@ std::string EditText::selectedText() const {
     return text_.substr(selectionStart(), selectionEnd() - selectionStart());
 }
 
-void EditText::setLimit(size_t limit) { limit_ = limit == 0 ? LARGEST_LIMIT : std::min(limit, LARGEST_LIMIT); }
+void EditText::setLimit(size_t limit) {
+    limit_ = limit == 0 ? LARGEST_LIMIT : std::min(limit, LARGEST_LIMIT);
+}
 
 void EditText::setText(std::string_view text) {
     text_ = FirstLine(text);

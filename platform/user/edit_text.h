@@ -16,7 +16,7 @@ enum class EditResult { Changed, Unchanged, TooLong };
 // The characters of an edit control (Windows-1252 bytes, no line breaks) with its caret and the
 // anchor of its selection. The selection is [min(anchor, caret), max(anchor, caret)).
 class EditText {
-public:
+  public:
     // The limit before any EM_LIMITTEXT, and the largest one (EM_LIMITTEXT with 0 asks for it).
     static constexpr size_t DEFAULT_LIMIT = 30000;
     static constexpr size_t LARGEST_LIMIT = 32766;
@@ -47,7 +47,7 @@ public:
     // Selects [anchor, caret) with the caret at `caret`, both clamped to the text.
     void select(size_t anchor, size_t caret);
 
-private:
+  private:
     std::string text_;
     size_t caret_ = 0;
     size_t anchor_ = 0;

@@ -24,11 +24,14 @@ void ResizeFramebuffer(gdi::Surface& frame, int width, int height, uint32_t fill
     // A wider row lands beyond where it was: rows go from the last, so that none is overwritten
     // before it has moved; a narrower one lands before, and they go from the first.
     if (newWidth > oldWidth)
-        for (int y = keptRows - 1; y >= 0; --y) moveRow(y);
+        for (int y = keptRows - 1; y >= 0; --y)
+            moveRow(y);
     else
-        for (int y = 0; y < keptRows; ++y) moveRow(y);
-    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(keptRows) * newWidth),
-              pixels.begin() + static_cast<std::ptrdiff_t>(needed), fill);
+        for (int y = 0; y < keptRows; ++y)
+            moveRow(y);
+    std::fill(
+        pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(keptRows) * newWidth),
+        pixels.begin() + static_cast<std::ptrdiff_t>(needed), fill);
     pixels.resize(needed);
     frame.width = width;
     frame.height = height;

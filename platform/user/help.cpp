@@ -16,7 +16,8 @@ std::map<std::string, HWND> openHelp;
 
 std::string Key(LPCSTR helpFile) {
     std::string key = helpFile ? helpFile : "";
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
 }
 
@@ -63,7 +64,8 @@ BOOL ShowIndex(HWND caller, LPCSTR helpFile) {
 BOOL Quit(LPCSTR helpFile) {
     if (!helpFile) {
         std::vector<HWND> windows;
-        for (const auto& entry : openHelp) windows.push_back(entry.second);
+        for (const auto& entry : openHelp)
+            windows.push_back(entry.second);
         openHelp.clear();
         for (HWND window : windows)
             if (IsWindow(window)) DestroyWindow(window);

@@ -33,7 +33,8 @@ Help* Find(HWND hwnd) {
 RECT TextRect(HWND hwnd) {
     RECT client;
     GetClientRect(hwnd, &client);
-    return {client.left + MARGIN, client.top + MARGIN, client.right - MARGIN, client.bottom - MARGIN};
+    return {client.left + MARGIN, client.top + MARGIN, client.right - MARGIN,
+            client.bottom - MARGIN};
 }
 
 // Measures the wrapped text again for the client's width and sets the scroll range to match.
@@ -145,8 +146,8 @@ void RegisterHelpClass() {
 }
 
 HWND OpenHelpWindow(const std::string& title, const std::string& text) {
-    HWND hwnd = CreateWindow(HELP_CLASS, title.c_str(), HELP_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, HELP_WIDTH,
-                             HELP_HEIGHT, 0, 0, 0, nullptr);
+    HWND hwnd = CreateWindow(HELP_CLASS, title.c_str(), HELP_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                             HELP_WIDTH, HELP_HEIGHT, 0, 0, 0, nullptr);
     Help* h = Find(hwnd);
     if (!h) return 0;
     h->text = text;

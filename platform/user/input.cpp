@@ -29,12 +29,12 @@ struct FirstPress {
 };
 
 struct InputState {
-    std::deque<host::Event> raw;          // taken from the host, not converted yet
-    std::deque<InputMessage> converted;   // converted, not taken yet
+    std::deque<host::Event> raw;         // taken from the host, not converted yet
+    std::deque<InputMessage> converted;  // converted, not taken yet
     POINT pointer{};
     bool buttonDown = false;
     FirstPress first;
-    unsigned keyModifiers = 0;            // of the key message taken last
+    unsigned keyModifiers = 0;  // of the key message taken last
 };
 
 InputState& In() {
@@ -53,7 +53,9 @@ POINT ScreenPoint(const Window& top, int x, int y) {
     return POINT{top.rect.left + top.frameRect.left + x, top.rect.top + top.frameRect.top + y};
 }
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Contains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 RECT ScreenRect(const Window& w) {
     POINT o = WindowOriginOnScreen(w);
@@ -62,7 +64,8 @@ RECT ScreenRect(const Window& w) {
 
 RECT ClientScreenRect(const Window& w) {
     POINT o = ClientOriginOnScreen(w);
-    return RECT{o.x, o.y, o.x + w.client.right - w.client.left, o.y + w.client.bottom - w.client.top};
+    return RECT{o.x, o.y, o.x + w.client.right - w.client.left,
+                o.y + w.client.bottom - w.client.top};
 }
 
 // The windows under `p` inside `w`, the topmost and deepest first, `w` last.
@@ -104,14 +107,16 @@ WPARAM KeyFlags(unsigned modifiers) {
 
 // Whether a press of `hwnd` at `p` completes a double click with the remembered first press.
 bool CompletesDoubleClick(const FirstPress& f, HWND hwnd, bool client, POINT p, uint32_t time) {
-    if (!f.valid || f.hwnd != hwnd || f.client != client || time - f.time > DOUBLE_CLICK_MS) return false;
+    if (!f.valid || f.hwnd != hwnd || f.client != client || time - f.time > DOUBLE_CLICK_MS)
+        return false;
     int halfX = GetSystemMetrics(SM_CXDOUBLECLK) / 2, halfY = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     int dx = p.x - f.screen.x, dy = p.y - f.screen.y;
     return dx >= -halfX && dx < halfX && dy >= -halfY && dy < halfY;
 }
 
 void Push(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, const host::Event& e) {
-    In().converted.push_back(InputMessage{MSG{hwnd, message, wParam, lParam, e.timeMs, In().pointer}, e.modifiers});
+    In().converted.push_back(
+        InputMessage{MSG{hwnd, message, wParam, lParam, e.timeMs, In().pointer}, e.modifiers});
 }
 
 void ConvertMouse(const host::Event& e) {
@@ -132,9 +137,7 @@ void ConvertMouse(const host::Event& e) {
     bool client = hit == HTCLIENT;
     UINT message = 0;
     switch (e.kind) {
-    case host::EventKind::MouseMove:
-        message = client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
-        break;
+    case host::EventKind::MouseMove: message = client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE; break;
     case host::EventKind::ButtonDown: {
         bool wantsDouble = !client || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
         if (!wantsDouble) {
@@ -149,9 +152,7 @@ void ConvertMouse(const host::Event& e) {
         }
         break;
     }
-    default:
-        message = client ? WM_LBUTTONUP : WM_NCLBUTTONUP;
-        break;
+    default: message = client ? WM_LBUTTONUP : WM_NCLBUTTONUP; break;
     }
     SendMessage(hwnd, WM_SETCURSOR, hwnd, MAKELONG(static_cast<WORD>(hit), message));
     if (!(w = WindowFromHandle(hwnd))) return;
@@ -195,7 +196,8 @@ void CarryOut(const host::Event& e) {
     case host::EventKind::Resized: {
         int extraW = (w->rect.right - w->rect.left) - (w->frameRect.right - w->frameRect.left);
         int extraH = (w->rect.bottom - w->rect.top) - (w->frameRect.bottom - w->frameRect.top);
-        RECT r{w->rect.left, w->rect.top, w->rect.left + e.width + extraW, w->rect.top + e.height + extraH};
+        RECT r{w->rect.left, w->rect.top, w->rect.left + e.width + extraW,
+               w->rect.top + e.height + extraH};
         SetWindowRectangle(hwnd, r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
         break;
     }
@@ -204,38 +206,27 @@ void CarryOut(const host::Event& e) {
         // dialog) is placed where the window now is. Its pixels moved with it: nothing is redrawn.
         if (w->minimized) break;
         int left = e.x - w->frameRect.left, top = e.y - w->frameRect.top;
-        RECT r{left, top, left + (w->rect.right - w->rect.left), top + (w->rect.bottom - w->rect.top)};
+        RECT r{left, top, left + (w->rect.right - w->rect.left),
+               top + (w->rect.bottom - w->rect.top)};
         SetWindowRectangle(hwnd, r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOREDRAW);
         break;
     }
-    case host::EventKind::Minimized:
-        MinimizeWindow(hwnd);
-        break;
-    case host::EventKind::Restored:
-        RestoreWindow(hwnd);
-        break;
-    default:
-        break;
+    case host::EventKind::Minimized: MinimizeWindow(hwnd); break;
+    case host::EventKind::Restored: RestoreWindow(hwnd); break;
+    default: break;
     }
 }
 
 void Convert(const host::Event& e) {
     switch (e.kind) {
-    case host::EventKind::None:
-        break;
+    case host::EventKind::None: break;
     case host::EventKind::MouseMove:
     case host::EventKind::ButtonDown:
-    case host::EventKind::ButtonUp:
-        ConvertMouse(e);
-        break;
+    case host::EventKind::ButtonUp: ConvertMouse(e); break;
     case host::EventKind::KeyDown:
     case host::EventKind::KeyUp:
-    case host::EventKind::Text:
-        ConvertKey(e);
-        break;
-    default:
-        CarryOut(e);
-        break;
+    case host::EventKind::Text: ConvertKey(e); break;
+    default: CarryOut(e); break;
     }
 }
 
@@ -253,7 +244,8 @@ bool PullFromHost() {
 
 bool IsMouseMessage(UINT m) {
     return m == WM_MOUSEMOVE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_LBUTTONDBLCLK ||
-           m == WM_NCMOUSEMOVE || m == WM_NCLBUTTONDOWN || m == WM_NCLBUTTONUP || m == WM_NCLBUTTONDBLCLK;
+           m == WM_NCMOUSEMOVE || m == WM_NCLBUTTONDOWN || m == WM_NCLBUTTONUP ||
+           m == WM_NCLBUTTONDBLCLK;
 }
 
 TrackEvent FromMessage(const InputMessage& im) {
@@ -261,14 +253,28 @@ TrackEvent FromMessage(const InputMessage& im) {
     t.screen = im.msg.pt;
     t.modifiers = im.modifiers;
     switch (im.msg.message) {
-    case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: t.kind = TrackEvent::Kind::Move; break;
-    case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDBLCLK:
-        t.kind = TrackEvent::Kind::Down;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE: t.kind = TrackEvent::Kind::Move; break;
+    case WM_LBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDBLCLK: t.kind = TrackEvent::Kind::Down; break;
+    case WM_LBUTTONUP:
+    case WM_NCLBUTTONUP: t.kind = TrackEvent::Kind::Up; break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        t.kind = TrackEvent::Kind::KeyDown;
+        t.vk = im.msg.wParam;
         break;
-    case WM_LBUTTONUP: case WM_NCLBUTTONUP: t.kind = TrackEvent::Kind::Up; break;
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: t.kind = TrackEvent::Kind::KeyDown; t.vk = im.msg.wParam; break;
-    case WM_KEYUP: case WM_SYSKEYUP: t.kind = TrackEvent::Kind::KeyUp; t.vk = im.msg.wParam; break;
-    default: t.kind = TrackEvent::Kind::Char; t.ch = static_cast<char>(im.msg.wParam); break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        t.kind = TrackEvent::Kind::KeyUp;
+        t.vk = im.msg.wParam;
+        break;
+    default:
+        t.kind = TrackEvent::Kind::Char;
+        t.ch = static_cast<char>(im.msg.wParam);
+        break;
     }
     return t;
 }
@@ -283,10 +289,12 @@ bool FromRaw(const host::Event& e, TrackEvent* t) {
     case host::EventKind::ButtonUp: {
         if (e.kind == host::EventKind::ButtonDown) s.buttonDown = true;
         if (e.kind == host::EventKind::ButtonUp) s.buttonDown = false;
-        if (Window* top = WindowOfSurface(e.surface)) s.pointer = ScreenPoint(*top, e.x, e.y);
-        else if (e.kind != host::EventKind::ButtonUp) return false;
+        if (Window* top = WindowOfSurface(e.surface))
+            s.pointer = ScreenPoint(*top, e.x, e.y);
+        else if (e.kind != host::EventKind::ButtonUp)
+            return false;
         t->screen = s.pointer;
-        t->kind = e.kind == host::EventKind::MouseMove ? TrackEvent::Kind::Move
+        t->kind = e.kind == host::EventKind::MouseMove    ? TrackEvent::Kind::Move
                   : e.kind == host::EventKind::ButtonDown ? TrackEvent::Kind::Down
                                                           : TrackEvent::Kind::Up;
         if (!WindowOfSurface(e.surface)) t->screen = POINT{-32768, -32768};  // outside everything
@@ -294,15 +302,15 @@ bool FromRaw(const host::Event& e, TrackEvent* t) {
     }
     case host::EventKind::KeyDown:
     case host::EventKind::KeyUp:
-        t->kind = e.kind == host::EventKind::KeyDown ? TrackEvent::Kind::KeyDown : TrackEvent::Kind::KeyUp;
+        t->kind = e.kind == host::EventKind::KeyDown ? TrackEvent::Kind::KeyDown
+                                                     : TrackEvent::Kind::KeyUp;
         t->vk = e.vk;
         return true;
     case host::EventKind::Text:
         t->kind = TrackEvent::Kind::Char;
         t->ch = e.ch;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -350,9 +358,15 @@ bool WaitForInput() {
     return true;
 }
 
-POINT PointerPosition() { return In().pointer; }
-unsigned HeldModifiers() { return In().keyModifiers; }
-bool ButtonHeld() { return In().buttonDown; }
+POINT PointerPosition() {
+    return In().pointer;
+}
+unsigned HeldModifiers() {
+    return In().keyModifiers;
+}
+bool ButtonHeld() {
+    return In().buttonDown;
+}
 
 void ForgetWindowInput(HWND hwnd) {
     InputState& s = In();
@@ -393,7 +407,8 @@ TrackEvent NextTrackEvent(const uint32_t* deadline, void (*onIdle)(void*), void*
                 return TrackEvent{};  // kept for the normal queue
             }
             s.raw.pop_front();
-            if (t.kind == TrackEvent::Kind::KeyDown || t.kind == TrackEvent::Kind::KeyUp) s.keyModifiers = t.modifiers;
+            if (t.kind == TrackEvent::Kind::KeyDown || t.kind == TrackEvent::Kind::KeyUp)
+                s.keyModifiers = t.modifiers;
             return t;
         }
         if (TakePaint(&m, 0)) {
@@ -459,6 +474,8 @@ BOOL TranslateMessage(const MSG* msg) {
         return msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP ? TRUE : FALSE;
     }
     char ch = CharacterOf(msg->wParam, In().keyModifiers);
-    if (ch) PostMessage(msg->hwnd, keyDown ? WM_CHAR : WM_SYSCHAR, static_cast<uint8_t>(ch), msg->lParam);
+    if (ch)
+        PostMessage(msg->hwnd, keyDown ? WM_CHAR : WM_SYSCHAR, static_cast<uint8_t>(ch),
+                    msg->lParam);
     return TRUE;
 }

@@ -74,7 +74,9 @@ std::vector<MenuItemInfo> PopupItems(const Window& popup) {
     return items;
 }
 
-RECT BarRect(const Window& w) { return user::ComputeLayout(w, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top).vscroll; }
+RECT BarRect(const Window& w) {
+    return user::ComputeLayout(w, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top).vscroll;
+}
 
 POINT Centre(const Window& w, const RECT& r) {
     POINT o = WindowOriginOnScreen(w);
@@ -150,7 +152,8 @@ bool SurfaceAt(POINT screen, host::SurfaceId* surface, POINT* inFrame) {
     for (auto it = z.rbegin(); it != z.rend(); ++it) {
         Window* w = WindowFromHandle(*it);
         if (!w || !w->frame || !w->surface || !(w->style & WS_VISIBLE)) continue;
-        int x = screen.x - (w->rect.left + w->frameRect.left), y = screen.y - (w->rect.top + w->frameRect.top);
+        int x = screen.x - (w->rect.left + w->frameRect.left),
+            y = screen.y - (w->rect.top + w->frameRect.top);
         if (!w->frame->contains(x, y)) continue;
         *surface = w->surface;
         *inFrame = POINT{x, y};
@@ -162,7 +165,8 @@ bool SurfaceAt(POINT screen, host::SurfaceId* surface, POINT* inFrame) {
 bool MenuItemPoint(HWND owner, int barIndex, int itemIndex, POINT* screen) {
     Window* w = WindowFromHandle(owner);
     Menu* m = w ? MenuFromHandle(w->menu) : nullptr;
-    if (!m || barIndex < 0 || barIndex >= static_cast<int>(m->items.size()) || !screen) return false;
+    if (!m || barIndex < 0 || barIndex >= static_cast<int>(m->items.size()) || !screen)
+        return false;
     std::vector<RECT> bar = MenuBarItemRects(*w);
     if (itemIndex < 0) {
         *screen = Centre(*w, bar[barIndex]);
@@ -178,13 +182,14 @@ bool MenuItemPoint(HWND owner, int barIndex, int itemIndex, POINT* screen) {
     return true;
 }
 
-bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText, int* barIndex,
-                  int* itemIndex) {
+bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText,
+                  int* barIndex, int* itemIndex) {
     Window* w = WindowFromHandle(owner);
     Menu* m = w ? MenuFromHandle(w->menu) : nullptr;
     if (!m) return false;
     for (size_t i = 0; i < m->items.size(); ++i) {
-        if (!platform::NamesEqual(PlainMenuText(m->items[i].text).c_str(), barText.c_str())) continue;
+        if (!platform::NamesEqual(PlainMenuText(m->items[i].text).c_str(), barText.c_str()))
+            continue;
         *barIndex = static_cast<int>(i);
         *itemIndex = -1;
         if (itemText.empty()) return true;
@@ -215,9 +220,12 @@ bool ScrollPartPoint(HWND hwnd, ScrollPart part, POINT* screen) {
     case ScrollPart::DownArrow: r = g.downArrow; break;
     case ScrollPart::Thumb: r = g.thumb; break;
     case ScrollPart::PageUp: r = RECT{bar.left, g.upArrow.bottom, bar.right, g.thumb.top}; break;
-    case ScrollPart::PageDown: r = RECT{bar.left, g.thumb.bottom, bar.right, g.downArrow.top}; break;
+    case ScrollPart::PageDown:
+        r = RECT{bar.left, g.thumb.bottom, bar.right, g.downArrow.top};
+        break;
     }
-    if (gdi::RectEmpty(g.thumb) && part != ScrollPart::UpArrow && part != ScrollPart::DownArrow) return false;
+    if (gdi::RectEmpty(g.thumb) && part != ScrollPart::UpArrow && part != ScrollPart::DownArrow)
+        return false;
     if (gdi::RectEmpty(r)) return false;
     *screen = Centre(*w, r);
     return true;
@@ -263,11 +271,17 @@ host::SurfaceId SurfaceOf(HWND top) {
     return w && IsTopLevel(*w) ? w->surface : 0;
 }
 
-bool ClassRegistered(const char* name) { return user::FindClass(name) != nullptr; }
+bool ClassRegistered(const char* name) {
+    return user::FindClass(name) != nullptr;
+}
 
-bool MenuLoopActive() { return user::MenuLoopActive(); }
+bool MenuLoopActive() {
+    return user::MenuLoopActive();
+}
 
-std::string PlainMenuText(const std::string& text) { return user::PlainMenuText(text); }
+std::string PlainMenuText(const std::string& text) {
+    return user::PlainMenuText(text);
+}
 
 bool ClientOriginInFrame(HWND hwnd, POINT* origin) {
     Window* w = WindowFromHandle(hwnd);
@@ -296,7 +310,8 @@ bool ClientPixels(HWND hwnd, gdi::Surface* pixels) {
     POINT o = user::ClientOriginInFrame(*w);
     for (int y = 0; y < pixels->height; ++y)
         for (int x = 0; x < pixels->width; ++x)
-            if (top->frame->contains(o.x + x, o.y + y)) pixels->at(x, y) = top->frame->at(o.x + x, o.y + y) & 0xFFFFFF;
+            if (top->frame->contains(o.x + x, o.y + y))
+                pixels->at(x, y) = top->frame->at(o.x + x, o.y + y) & 0xFFFFFF;
     return true;
 }
 
@@ -306,11 +321,23 @@ std::vector<RECT> UpdateRects(HWND hwnd) {
     return std::vector<RECT>(w->update.rects().begin(), w->update.rects().end());
 }
 
-void FailBitmapLoad(const char* name) { gdi::FailBitmapLoad(name); }
-void FailGlobalAllocAfter(int successes) { kernel::FailGlobalAllocAfter(successes); }
-void SetFreeSpaceAnswer(DWORD bytes) { kernel::SetFreeSpaceAnswer(bytes); }
-void UseRealFreeSpace() { kernel::UseRealFreeSpace(); }
-void SetProfileDirectory(const char* path) { kernel::SetProfileDirectory(path); }
-std::string ProfileDirectory() { return kernel::ProfileDirectory(); }
+void FailBitmapLoad(const char* name) {
+    gdi::FailBitmapLoad(name);
+}
+void FailGlobalAllocAfter(int successes) {
+    kernel::FailGlobalAllocAfter(successes);
+}
+void SetFreeSpaceAnswer(DWORD bytes) {
+    kernel::SetFreeSpaceAnswer(bytes);
+}
+void UseRealFreeSpace() {
+    kernel::UseRealFreeSpace();
+}
+void SetProfileDirectory(const char* path) {
+    kernel::SetProfileDirectory(path);
+}
+std::string ProfileDirectory() {
+    return kernel::ProfileDirectory();
+}
 
 }  // namespace inspect

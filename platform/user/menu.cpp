@@ -98,7 +98,8 @@ HMENU LoadMenuTemplate(const MENUITEMTEMPLATE* items, size_t count) {
 HMENU LoadMenuResource(LPCSTR name) {
     const RESOURCEENTRY* e = platform::FindProgramResource(RT_MENU, name);
     if (!e || !e->data) return 0;
-    return LoadMenuTemplate(static_cast<const MENUITEMTEMPLATE*>(e->data), e->size / sizeof(MENUITEMTEMPLATE));
+    return LoadMenuTemplate(static_cast<const MENUITEMTEMPLATE*>(e->data),
+                            e->size / sizeof(MENUITEMTEMPLATE));
 }
 
 void DestroyMenuTree(HMENU menu) {
@@ -110,7 +111,9 @@ void DestroyMenuTree(HMENU menu) {
         if (item.popup) DestroyMenuTree(item.popup);
 }
 
-int LiveMenus() { return static_cast<int>(Table().menus.size()); }
+int LiveMenus() {
+    return static_cast<int>(Table().menus.size());
+}
 
 std::string PlainMenuText(const std::string& text) {
     std::string out;

@@ -12,10 +12,10 @@ namespace user {
 struct Window;
 
 struct MenuItem {
-    UINT flags = 0;      // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR
-    UINT id = 0;         // the command; 0 for pop-up items and separators
-    std::string text;    // with its '&' marks
-    HMENU popup = 0;     // the pop-up menu of an MF_POPUP item
+    UINT flags = 0;    // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR
+    UINT id = 0;       // the command; 0 for pop-up items and separators
+    std::string text;  // with its '&' marks
+    HMENU popup = 0;   // the pop-up menu of an MF_POPUP item
     bool separator() const { return (flags & MF_SEPARATOR) != 0; }
 };
 

@@ -30,7 +30,9 @@ struct MenuLoop {
 
 MenuLoop loop;
 
-Menu* BarMenu() { return MenuFromHandle(loop.bar); }
+Menu* BarMenu() {
+    return MenuFromHandle(loop.bar);
+}
 
 void RedrawBar() {
     Window* w = WindowFromHandle(loop.owner);
@@ -38,7 +40,8 @@ void RedrawBar() {
     FrameLayout l = ComputeLayout(*w, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
     RECT wf = WindowRectInFrame(*w);
     gdi::Region clip = VisibleWindowRegion(*w);
-    clip.intersect(RECT{wf.left + l.menuBar.left, wf.top + l.menuBar.top, wf.left + l.menuBar.right, wf.top + l.menuBar.bottom});
+    clip.intersect(RECT{wf.left + l.menuBar.left, wf.top + l.menuBar.top, wf.left + l.menuBar.right,
+                        wf.top + l.menuBar.bottom});
     HDC dc = OpenWindowDC(*w, DcOrigin::Window, clip);
     if (!dc) return;
     PaintMenuBar(*w, dc, loop.barItem);
@@ -65,13 +68,16 @@ void ClosePopup() {
     loop.popupIndex = -1;
 }
 
-Menu* PopupMenu() { return loop.popup ? MenuFromHandle(PopupMenuOf(loop.popup)) : nullptr; }
+Menu* PopupMenu() {
+    return loop.popup ? MenuFromHandle(PopupMenuOf(loop.popup)) : nullptr;
+}
 
 void SelectPopupItem(int index) {
     if (!loop.popup) return;
     SetPopupHighlight(loop.popup, index);
     Menu* m = PopupMenu();
-    if (m && index >= 0 && index < static_cast<int>(m->items.size())) SendSelect(m->items[index], PopupMenuOf(loop.popup));
+    if (m && index >= 0 && index < static_cast<int>(m->items.size()))
+        SendSelect(m->items[index], PopupMenuOf(loop.popup));
 }
 
 // The first item of a pop-up that can be highlighted (not a separator) from `from` going `step`,
@@ -89,11 +95,14 @@ void OpenPopup(int index, bool highlightFirst) {
     ClosePopup();
     Menu* m = BarMenu();
     Window* owner = WindowFromHandle(loop.owner);
-    if (!m || !owner || index < 0 || index >= static_cast<int>(m->items.size()) || !m->items[index].popup) return;
+    if (!m || !owner || index < 0 || index >= static_cast<int>(m->items.size()) ||
+        !m->items[index].popup)
+        return;
     HMENU popupMenu = m->items[index].popup;
     SendMessage(loop.owner, WM_INITMENUPOPUP, popupMenu, MAKELONG(static_cast<WORD>(index), 0));
     if (!(owner = WindowFromHandle(loop.owner)) || !MenuFromHandle(popupMenu)) return;
-    loop.popup = OpenPopupWindow(loop.owner, popupMenu, PopupOrigin(*owner, index, LayoutPopup(popupMenu)));
+    loop.popup =
+        OpenPopupWindow(loop.owner, popupMenu, PopupOrigin(*owner, index, LayoutPopup(popupMenu)));
     loop.popupIndex = loop.popup ? index : -1;
     if (highlightFirst)
         if (Menu* p = PopupMenu()) SelectPopupItem(NextSelectable(*p, -1, 1));
@@ -106,7 +115,8 @@ int BarItemAt(POINT screen) {
     std::vector<RECT> rects = MenuBarItemRects(*w);
     for (size_t i = 0; i < rects.size(); ++i) {
         const RECT& r = rects[i];
-        if (screen.x - o.x >= r.left && screen.x - o.x < r.right && screen.y - o.y >= r.top && screen.y - o.y < r.bottom)
+        if (screen.x - o.x >= r.left && screen.x - o.x < r.right && screen.y - o.y >= r.top &&
+            screen.y - o.y < r.bottom)
             return static_cast<int>(i);
     }
     return -1;
@@ -117,7 +127,8 @@ int PopupItemAt(POINT screen) {
     Window* p = WindowFromHandle(loop.popup);
     if (!p) return -1;
     int x = screen.x - p->rect.left, y = screen.y - p->rect.top;
-    if (x < 0 || y < 0 || x >= p->rect.right - p->rect.left || y >= p->rect.bottom - p->rect.top) return -1;
+    if (x < 0 || y < 0 || x >= p->rect.right - p->rect.left || y >= p->rect.bottom - p->rect.top)
+        return -1;
     PopupLayout l = LayoutPopup(PopupMenuOf(loop.popup));
     for (size_t i = 0; i < l.items.size(); ++i) {
         const RECT& r = l.items[i];
@@ -148,8 +159,10 @@ void OnPointer(POINT p, bool held) {
     }
     int item = PopupItemAt(p);
     Menu* m = PopupMenu();
-    if (item >= 0 && m) SelectPopupItem(m->items[item].separator() ? -1 : item);
-    else if (held && bar < 0) SelectPopupItem(-1);
+    if (item >= 0 && m)
+        SelectPopupItem(m->items[item].separator() ? -1 : item);
+    else if (held && bar < 0)
+        SelectPopupItem(-1);
 }
 
 void OnPress(POINT p) {
@@ -223,9 +236,7 @@ void OnKey(int vk) {
     int n = bar ? static_cast<int>(bar->items.size()) : 0;
     switch (vk) {
     case VK_MENU:
-    case VK_F10:
-        loop.ended = true;
-        return;
+    case VK_F10: loop.ended = true; return;
     case VK_ESCAPE:
         if (loop.popup) {
             ClosePopup();
@@ -258,8 +269,10 @@ void OnKey(int vk) {
         if (loop.popup) {
             ChooseInPopup(PopupHighlight(loop.popup));
         } else if (bar && loop.barItem >= 0) {
-            if (bar->items[loop.barItem].popup) OpenPopup(loop.barItem, true);
-            else Choose(bar->items[loop.barItem]);
+            if (bar->items[loop.barItem].popup)
+                OpenPopup(loop.barItem, true);
+            else
+                Choose(bar->items[loop.barItem]);
         }
         return;
     default:
@@ -269,7 +282,8 @@ void OnKey(int vk) {
 }
 
 void EnterIdle(void*) {
-    if (WindowFromHandle(loop.owner)) SendMessage(loop.owner, WM_ENTERIDLE, MSGF_MENU, MAKELONG(loop.owner, 0));
+    if (WindowFromHandle(loop.owner))
+        SendMessage(loop.owner, WM_ENTERIDLE, MSGF_MENU, MAKELONG(loop.owner, 0));
 }
 
 void RunLoop() {
@@ -294,7 +308,8 @@ bool Begin(HWND hwnd) {
     if (loop.running || !w) return false;
     // A child passes the menu keys to its top-level window, which owns the bar.
     w = TopLevelOf(w);
-    if (!w->menu || !MenuFromHandle(w->menu) || MenuFromHandle(w->menu)->items.empty()) return false;
+    if (!w->menu || !MenuFromHandle(w->menu) || MenuFromHandle(w->menu)->items.empty())
+        return false;
     loop = MenuLoop{};
     loop.owner = w->handle;
     loop.bar = w->menu;
@@ -351,12 +366,17 @@ void CancelMenuLoop() {
     if (loop.running) loop.ended = true;
 }
 
-bool MenuLoopActive() { return loop.running; }
+bool MenuLoopActive() {
+    return loop.running;
+}
 
-int HighlightedBarItem(const Window& w) { return loop.running && loop.owner == w.handle ? loop.barItem : -1; }
+int HighlightedBarItem(const Window& w) {
+    return loop.running && loop.owner == w.handle ? loop.barItem : -1;
+}
 
 void CancelTrackingFor(HWND hwnd) {
-    if (Window* owner = WindowFromHandle(loop.owner); owner && loop.running && IsSelfOrAncestor(hwnd, *owner))
+    if (Window* owner = WindowFromHandle(loop.owner);
+        owner && loop.running && IsSelfOrAncestor(hwnd, *owner))
         CancelMenuLoop();
     if (Window* bar = WindowFromHandle(ScrollTrackingWindow()); bar && IsSelfOrAncestor(hwnd, *bar))
         CancelScrollTracking();

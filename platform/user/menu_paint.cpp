@@ -53,8 +53,10 @@ PopupState* StateOf(HWND popup) {
 // A check mark in the check column: two strokes of a tick.
 void DrawCheckMark(HDC dc, const RECT& item, int colorIndex) {
     int x = item.left + 3, y = (item.top + item.bottom) / 2;
-    for (int i = 0; i < 3; ++i) FillWithSysColor(dc, RECT{x + i, y + i - 1, x + i + 1, y + i + 1}, colorIndex);
-    for (int i = 0; i < 5; ++i) FillWithSysColor(dc, RECT{x + 3 + i, y + 1 - i, x + 4 + i, y + 3 - i}, colorIndex);
+    for (int i = 0; i < 3; ++i)
+        FillWithSysColor(dc, RECT{x + i, y + i - 1, x + i + 1, y + i + 1}, colorIndex);
+    for (int i = 0; i < 5; ++i)
+        FillWithSysColor(dc, RECT{x + 3 + i, y + 1 - i, x + 4 + i, y + 3 - i}, colorIndex);
 }
 
 void PaintPopup(HWND hwnd, HDC dc) {
@@ -83,14 +85,17 @@ void PaintPopup(HWND hwnd, HDC dc) {
         }
         bool lit = static_cast<int>(i) == s->highlighted;
         if (lit) FillWithSysColor(dc, r, COLOR_HIGHLIGHT);
-        int textColor = (item.flags & MF_GRAYED) ? COLOR_GRAYTEXT : lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+        int textColor = (item.flags & MF_GRAYED) ? COLOR_GRAYTEXT
+                        : lit                    ? COLOR_HIGHLIGHTTEXT
+                                                 : COLOR_MENUTEXT;
         SetTextColor(dc, GetSysColor(textColor));
         if (item.flags & MF_CHECKED) DrawCheckMark(dc, r, textColor);
         std::string label, accelerator;
         SplitAtTab(item.text, label, accelerator);
         DrawItemText(dc, label, RECT{r.left + CHECK_COLUMN, r.top + 1, r.right, r.bottom}, DT_LEFT);
         if (!accelerator.empty())
-            DrawItemText(dc, accelerator, RECT{r.left, r.top + 1, r.right - CHECK_COLUMN, r.bottom}, DT_RIGHT);
+            DrawItemText(dc, accelerator, RECT{r.left, r.top + 1, r.right - CHECK_COLUMN, r.bottom},
+                         DT_RIGHT);
     }
 }
 
@@ -103,12 +108,9 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;  // the paint fills every pixel
-    case WM_NCHITTEST:
-        return HTCLIENT;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return 1;  // the paint fills every pixel
+    case WM_NCHITTEST: return HTCLIENT;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -149,9 +151,12 @@ void PaintMenuBar(Window& w, HDC dc, int highlighted) {
         const MenuItem& item = m->items[i];
         bool lit = static_cast<int>(i) == highlighted;
         if (lit) FillWithSysColor(dc, rects[i], COLOR_HIGHLIGHT);
-        int textColor = (item.flags & MF_GRAYED) ? COLOR_GRAYTEXT : lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+        int textColor = (item.flags & MF_GRAYED) ? COLOR_GRAYTEXT
+                        : lit                    ? COLOR_HIGHLIGHTTEXT
+                                                 : COLOR_MENUTEXT;
         SetTextColor(dc, GetSysColor(textColor));
-        RECT text{rects[i].left + BAR_ITEM_MARGIN, rects[i].top + 1, rects[i].right, rects[i].bottom};
+        RECT text{rects[i].left + BAR_ITEM_MARGIN, rects[i].top + 1, rects[i].right,
+                  rects[i].bottom};
         DrawItemText(dc, item.text, text, DT_LEFT);
     }
 }
@@ -165,9 +170,11 @@ PopupLayout LayoutPopup(HMENU menu) {
         std::string label, accelerator;
         SplitAtTab(item.text, label, accelerator);
         labelWidth = std::max(labelWidth, SystemTextWidth(label));
-        if (!accelerator.empty()) acceleratorWidth = std::max(acceleratorWidth, SystemTextWidth(accelerator));
+        if (!accelerator.empty())
+            acceleratorWidth = std::max(acceleratorWidth, SystemTextWidth(accelerator));
     }
-    int inner = CHECK_COLUMN + labelWidth + (acceleratorWidth ? ACCELERATOR_GAP + acceleratorWidth : 0) + CHECK_COLUMN;
+    int inner = CHECK_COLUMN + labelWidth +
+                (acceleratorWidth ? ACCELERATOR_GAP + acceleratorWidth : 0) + CHECK_COLUMN;
     int rowHeight = ItemHeight();
     int y = POPUP_OUTLINE;
     for (const MenuItem& item : m->items) {
@@ -195,7 +202,8 @@ POINT PopupOrigin(const Window& owner, int index, const PopupLayout& layout) {
 
 HWND OpenPopupWindow(HWND owner, HMENU menu, POINT origin) {
     PopupLayout l = LayoutPopup(menu);
-    HWND popup = CreateWindow(POPUP_CLASS, "", WS_POPUP, origin.x, origin.y, l.width, l.height, owner, 0, 0, nullptr);
+    HWND popup = CreateWindow(POPUP_CLASS, "", WS_POPUP, origin.x, origin.y, l.width, l.height,
+                              owner, 0, 0, nullptr);
     Window* w = WindowFromHandle(popup);
     if (!w) return 0;
     auto state = std::make_unique<PopupState>();

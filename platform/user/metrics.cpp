@@ -12,12 +12,36 @@ struct Metric {
 
 // The measured 640 x 480 VGA values; the screen sizes come from the host.
 constexpr Metric VGA_METRICS[] = {
-    {SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17}, {SM_CYCAPTION, 20}, {SM_CXBORDER, 1},    {SM_CYBORDER, 1},
-    {SM_CXDLGFRAME, 4}, {SM_CYDLGFRAME, 4}, {SM_CYVTHUMB, 17},  {10, 17},            {SM_CXICON, 32},
-    {SM_CYICON, 32},    {13, 32},           {14, 32},           {SM_CYMENU, 18},     {18, 0},
-    {19, 1},            {SM_CYVSCROLL, 17}, {21, 17},           {22, 0},             {23, 0},
-    {28, 102},          {29, 26},           {30, 18},           {31, 18},            {SM_CXFRAME, 4},
-    {SM_CYFRAME, 4},    {34, 102},          {35, 26},           {SM_CXDOUBLECLK, 4}, {SM_CYDOUBLECLK, 4},
+    {SM_CXVSCROLL, 17},
+    {SM_CYHSCROLL, 17},
+    {SM_CYCAPTION, 20},
+    {SM_CXBORDER, 1},
+    {SM_CYBORDER, 1},
+    {SM_CXDLGFRAME, 4},
+    {SM_CYDLGFRAME, 4},
+    {SM_CYVTHUMB, 17},
+    {10, 17},
+    {SM_CXICON, 32},
+    {SM_CYICON, 32},
+    {13, 32},
+    {14, 32},
+    {SM_CYMENU, 18},
+    {18, 0},
+    {19, 1},
+    {SM_CYVSCROLL, 17},
+    {21, 17},
+    {22, 0},
+    {23, 0},
+    {28, 102},
+    {29, 26},
+    {30, 18},
+    {31, 18},
+    {SM_CXFRAME, 4},
+    {SM_CYFRAME, 4},
+    {34, 102},
+    {35, 26},
+    {SM_CXDOUBLECLK, 4},
+    {SM_CYDOUBLECLK, 4},
 };
 
 // The Windows 3.1 "Windows Default" scheme on a 16-colour display, as COLORREFs, by index.
@@ -50,15 +74,12 @@ constexpr COLORREF DEFAULT_COLORS[] = {
 int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN:
-        return host::UsableScreen().width;
-    case SM_CYSCREEN:
-        return host::UsableScreen().height;
+    case SM_CXFULLSCREEN: return host::UsableScreen().width;
+    case SM_CYSCREEN: return host::UsableScreen().height;
     case SM_CYFULLSCREEN:
         // The full-screen client area is the screen less one caption.
         return host::UsableScreen().height - GetSystemMetrics(SM_CYCAPTION);
-    default:
-        break;
+    default: break;
     }
     for (const Metric& m : VGA_METRICS)
         if (m.index == index) return m.value;

@@ -17,9 +17,9 @@ constexpr LPCSTR DEFAULT_CAPTION = "Error";
 constexpr DWORD MESSAGEBOX_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 // The layout, in dialog units of the system font (8 x 16 pixels a base unit).
-constexpr int MARGIN_X = 8;        // left and right of the text
-constexpr int MARGIN_Y = 6;        // above the text, and between the text and the button
-constexpr int BUTTON_GAP = 5;      // below the button
+constexpr int MARGIN_X = 8;    // left and right of the text
+constexpr int MARGIN_Y = 6;    // above the text, and between the text and the button
+constexpr int BUTTON_GAP = 5;  // below the button
 constexpr int BUTTON_WIDTH = 32;
 constexpr int BUTTON_HEIGHT = 12;
 // The widest a line of text may be, as a share of the screen's width, before it wraps.
@@ -70,11 +70,12 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int buttonHeight = py(BUTTON_HEIGHT);
     int clientWidth = std::max({textSize.right + 2 * px(MARGIN_X), buttonWidth + 2 * px(MARGIN_X),
                                 captionSize.right + 2 * px(MARGIN_X)});
-    int clientHeight = py(MARGIN_Y) + textSize.bottom + py(MARGIN_Y) + buttonHeight + py(BUTTON_GAP);
+    int clientHeight =
+        py(MARGIN_Y) + textSize.bottom + py(MARGIN_Y) + buttonHeight + py(BUTTON_GAP);
 
-    HWND box = user::CreateDialogWindow(user::MESSAGEBOX_CLASS, caption, MESSAGEBOX_STYLE,
-                                        (screenWidth - clientWidth) / 2, (screenHeight - clientHeight) / 2,
-                                        clientWidth, clientHeight, owner, 0, MessageBoxProc);
+    HWND box = user::CreateDialogWindow(
+        user::MESSAGEBOX_CLASS, caption, MESSAGEBOX_STYLE, (screenWidth - clientWidth) / 2,
+        (screenHeight - clientHeight) / 2, clientWidth, clientHeight, owner, 0, MessageBoxProc);
     if (!box) {
         user::ReenableOwner(owner, reenableOwner);
         return MESSAGEBOX_FAILED;
@@ -84,15 +85,16 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     GetWindowRect(box, &frame);
     int width = frame.right - frame.left;
     int height = frame.bottom - frame.top;
-    MoveWindow(box, std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2), width,
-               height, FALSE);
+    MoveWindow(box, std::max(0, (screenWidth - width) / 2),
+               std::max(0, (screenHeight - height) / 2), width, height, FALSE);
 
-    HWND label = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, px(MARGIN_X),
-                              py(MARGIN_Y), textSize.right, textSize.bottom, box, static_cast<HMENU>(STATIC_ID), 0,
-                              nullptr);
-    HWND ok = CreateWindow("BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                           (clientWidth - buttonWidth) / 2, py(MARGIN_Y) + textSize.bottom + py(MARGIN_Y), buttonWidth,
-                           buttonHeight, box, static_cast<HMENU>(IDOK), 0, nullptr);
+    HWND label = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                              px(MARGIN_X), py(MARGIN_Y), textSize.right, textSize.bottom, box,
+                              static_cast<HMENU>(STATIC_ID), 0, nullptr);
+    HWND ok =
+        CreateWindow("BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                     (clientWidth - buttonWidth) / 2, py(MARGIN_Y) + textSize.bottom + py(MARGIN_Y),
+                     buttonWidth, buttonHeight, box, static_cast<HMENU>(IDOK), 0, nullptr);
     if (!label || !ok) {
         DestroyWindow(box);
         user::ReenableOwner(owner, reenableOwner);

@@ -13,22 +13,29 @@
 namespace user {
 namespace {
 
-bool HasCaption(const Window& w) { return (w.style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(const Window& w) {
+    return (w.style & WS_CAPTION) == WS_CAPTION;
+}
 
 // The width of the frame on each side: a sizing frame, else a dialog frame, else a thin border.
 int FrameInset(const Window& w) {
     if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-    bool dialogFrame = (w.exStyle & WS_EX_DLGMODALFRAME) || ((w.style & WS_DLGFRAME) && !(w.style & WS_BORDER));
+    bool dialogFrame =
+        (w.exStyle & WS_EX_DLGMODALFRAME) || ((w.style & WS_DLGFRAME) && !(w.style & WS_BORDER));
     if (dialogFrame) return GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXBORDER);
     if (w.style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
     return 0;
 }
 
-bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 }  // namespace
 
-bool HasVScroll(const Window& w) { return (w.style & WS_VSCROLL) != 0; }
+bool HasVScroll(const Window& w) {
+    return (w.style & WS_VSCROLL) != 0;
+}
 
 FrameLayout ComputeLayout(const Window& w, int width, int height) {
     FrameLayout l;
@@ -71,18 +78,22 @@ HBRUSH SysColorBrush(int colorIndex) {
     static HBRUSH brushes[COLOR_BTNHIGHLIGHT + 1] = {};
     if (colorIndex < 0 || colorIndex > COLOR_BTNHIGHLIGHT) return 0;
     if (!brushes[colorIndex])
-        brushes[colorIndex] = gdi::AddStockObject(std::make_unique<gdi::BrushObject>(false, GetSysColor(colorIndex)));
+        brushes[colorIndex] =
+            gdi::AddStockObject(std::make_unique<gdi::BrushObject>(false, GetSysColor(colorIndex)));
     return brushes[colorIndex];
 }
 
-void FillWithSysColor(HDC hdc, const RECT& r, int colorIndex) { FillRect(hdc, &r, SysColorBrush(colorIndex)); }
+void FillWithSysColor(HDC hdc, const RECT& r, int colorIndex) {
+    FillRect(hdc, &r, SysColorBrush(colorIndex));
+}
 
 void PaintFrame(Window& w) {
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
     FrameLayout l = ComputeLayout(w, width, height);
     gdi::Region clip = VisibleWindowRegion(w);
     RECT wf = WindowRectInFrame(w);
-    clip.subtract(RECT{wf.left + w.client.left, wf.top + w.client.top, wf.left + w.client.right, wf.top + w.client.bottom});
+    clip.subtract(RECT{wf.left + w.client.left, wf.top + w.client.top, wf.left + w.client.right,
+                       wf.top + w.client.bottom});
     if (clip.empty()) return;
     HDC dc = OpenWindowDC(w, DcOrigin::Window, clip);
     if (!dc) return;
@@ -101,7 +112,9 @@ void PaintFrame(Window& w) {
     }
     if (!gdi::RectEmpty(l.menuBar)) {
         PaintMenuBar(w, dc, HighlightedBarItem(w));
-        FillWithSysColor(dc, RECT{l.menuBar.left, l.menuBar.bottom, l.menuBar.right, l.menuBar.bottom + 1}, COLOR_WINDOWFRAME);
+        FillWithSysColor(
+            dc, RECT{l.menuBar.left, l.menuBar.bottom, l.menuBar.right, l.menuBar.bottom + 1},
+            COLOR_WINDOWFRAME);
     }
     if (!gdi::RectEmpty(l.vscroll)) PaintScrollBar(w, dc, l.vscroll);
     CloseWindowDC(dc);

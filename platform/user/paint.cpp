@@ -25,7 +25,9 @@ void MarkDrawn(HDC hdc, HWND top) {
     if (Window* w = WindowFromHandle(top); w && !gdi::RectEmpty(drawn)) MarkDirty(*w, drawn);
 }
 
-RECT ClientBox(const Window& w) { return RECT{0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top}; }
+RECT ClientBox(const Window& w) {
+    return RECT{0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top};
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void AddUpdate(Window& w, const RECT& rect, bool erase) {
 void InvalidateClient(Window& w, const RECT* rect, bool erase) {
     RECT r = rect ? *rect : ClientBox(w);
     AddUpdate(w, r, erase);
-    // A parent that does not clip its children paints over them, so they are painted again after it.
+    // A parent that does not clip its children paints over them, so they are painted again after
+    // it.
     if (w.style & WS_CLIPCHILDREN) return;
     r = gdi::IntersectRects(r, ClientBox(w));
     for (HWND h : w.children) {
@@ -48,23 +51,28 @@ void InvalidateClient(Window& w, const RECT* rect, bool erase) {
         if (!c || !(c->style & WS_VISIBLE)) continue;
         RECT over = gdi::IntersectRects(r, c->rect);
         if (gdi::RectEmpty(over)) continue;
-        RECT inChild{over.left - c->rect.left, over.top - c->rect.top, over.right - c->rect.left, over.bottom - c->rect.top};
+        RECT inChild{over.left - c->rect.left, over.top - c->rect.top, over.right - c->rect.left,
+                     over.bottom - c->rect.top};
         const RECT& cc = c->client;
-        bool insideClient = inChild.left >= cc.left && inChild.top >= cc.top && inChild.right <= cc.right &&
-                            inChild.bottom <= cc.bottom;
+        bool insideClient = inChild.left >= cc.left && inChild.top >= cc.top &&
+                            inChild.right <= cc.right && inChild.bottom <= cc.bottom;
         if (!insideClient) c->framePaintOwed = true;
-        RECT childClient{inChild.left - c->client.left, inChild.top - c->client.top, inChild.right - c->client.left,
-                         inChild.bottom - c->client.top};
+        RECT childClient{inChild.left - c->client.left, inChild.top - c->client.top,
+                         inChild.right - c->client.left, inChild.bottom - c->client.top};
         InvalidateClient(*c, &childClient, erase);
     }
 }
 
-bool NeedsPaint(const Window& w) { return !w.update.empty() || w.framePaintOwed; }
+bool NeedsPaint(const Window& w) {
+    return !w.update.empty() || w.framePaintOwed;
+}
 
 HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip) {
     Window* top = TopLevelOf(&w);
     if (!top || !top->frame) return 0;
-    POINT o = origin == DcOrigin::Client ? ClientOriginInFrame(w) : POINT{WindowRectInFrame(w).left, WindowRectInFrame(w).top};
+    POINT o = origin == DcOrigin::Client
+                  ? ClientOriginInFrame(w)
+                  : POINT{WindowRectInFrame(w).left, WindowRectInFrame(w).top};
     HDC hdc = gdi::CreateSurfaceDC(top->frame.get(), o.x, o.y, clip);
     if (hdc) OpenDCs()[hdc] = top->handle;
     return hdc;
@@ -90,7 +98,8 @@ void CloseDCsOf(HWND top) {
 }
 
 void PresentAll() {
-    for (const auto& [hdc, top] : OpenDCs()) MarkDrawn(hdc, top);
+    for (const auto& [hdc, top] : OpenDCs())
+        MarkDrawn(hdc, top);
     for (HWND h : TopLevelWindows()) {
         Window* w = WindowFromHandle(h);
         if (!w || !w->frame || !w->surface || gdi::RectEmpty(w->dirty)) continue;
@@ -123,7 +132,8 @@ void UpdateTree(HWND hwnd) {
     if (NeedsPaint(*w)) SendMessage(hwnd, WM_PAINT, 0, 0);
     if (!(w = WindowFromHandle(hwnd))) return;
     std::vector<HWND> children = w->children;
-    for (HWND c : children) UpdateTree(c);
+    for (HWND c : children)
+        UpdateTree(c);
 }
 
 }  // namespace
@@ -152,7 +162,9 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
     if (w->update.empty()) w->eraseOwed = false;
 }
 
-void UpdateWindow(HWND hwnd) { UpdateTree(hwnd); }
+void UpdateWindow(HWND hwnd) {
+    UpdateTree(hwnd);
+}
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     Window* w = WindowFromHandle(hwnd);

@@ -25,7 +25,8 @@ Tokens& Table() {
 PointerParam::PointerParam(const void* pointer) : token_(0) {
     if (!pointer) return;
     Tokens& t = Table();
-    while (t.live.count(t.next)) t.next = t.next == LAST_TOKEN ? FIRST_TOKEN : t.next + 1;
+    while (t.live.count(t.next))
+        t.next = t.next == LAST_TOKEN ? FIRST_TOKEN : t.next + 1;
     token_ = t.next;
     t.next = t.next == LAST_TOKEN ? FIRST_TOKEN : t.next + 1;
     t.live.emplace(token_, pointer);

@@ -72,11 +72,16 @@ bool TakePaint(MSG* msg, HWND hwnd) {
     return false;
 }
 
-bool TakePostedMessage(MSG* msg) { return TakePosted(msg, 0, 0, 0, true); }
-bool QuitPending() { return quitPosted; }
+bool TakePostedMessage(MSG* msg) {
+    return TakePosted(msg, 0, 0, 0, true);
+}
+bool QuitPending() {
+    return quitPosted;
+}
 
 void DropPostedMessages(HWND hwnd) {
-    posted.erase(std::remove_if(posted.begin(), posted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+    posted.erase(std::remove_if(posted.begin(), posted.end(),
+                                [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
 }
 
@@ -148,7 +153,8 @@ void WaitUntilTick(DWORD tick) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd == HWND_BROADCAST) {
-        for (HWND h : TopLevelWindows()) posted.push_back(MSG{h, message, wParam, lParam, host::TickMs(), PointerPosition()});
+        for (HWND h : TopLevelWindows())
+            posted.push_back(MSG{h, message, wParam, lParam, host::TickMs(), PointerPosition()});
         return TRUE;
     }
     if (hwnd && !WindowFromHandle(hwnd)) return FALSE;

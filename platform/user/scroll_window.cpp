@@ -9,20 +9,25 @@ using namespace user;
 
 namespace {
 
-RECT Offset(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+RECT Offset(const RECT& r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 // Copies the pixels of `source` (frame coordinates) by (dx, dy), writing only inside `allowed`.
-void MovePixels(gdi::Surface& frame, const RECT& source, int dx, int dy, const gdi::Region& allowed) {
+void MovePixels(gdi::Surface& frame, const RECT& source, int dx, int dy,
+                const gdi::Region& allowed) {
     int w = source.right - source.left, h = source.bottom - source.top;
     if (w <= 0 || h <= 0) return;
     std::vector<uint32_t> copy(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) copy[static_cast<size_t>(y) * w + x] = frame.at(source.left + x, source.top + y);
+        for (int x = 0; x < w; ++x)
+            copy[static_cast<size_t>(y) * w + x] = frame.at(source.left + x, source.top + y);
     for (const RECT& r : allowed.rects())
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 int sx = x - dx - source.left, sy = y - dy - source.top;
-                if (sx >= 0 && sy >= 0 && sx < w && sy < h) frame.at(x, y) = copy[static_cast<size_t>(sy) * w + sx];
+                if (sx >= 0 && sy >= 0 && sx < w && sy < h)
+                    frame.at(x, y) = copy[static_cast<size_t>(sy) * w + sx];
             }
 }
 
@@ -34,7 +39,8 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
     Window* top = TopLevelOf(w);
     RECT client{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
     RECT clipArea = clipRect ? gdi::IntersectRects(*clipRect, client) : client;
-    RECT source = gdi::IntersectRects(scrollRect ? gdi::IntersectRects(*scrollRect, client) : client, clipArea);
+    RECT source = gdi::IntersectRects(
+        scrollRect ? gdi::IntersectRects(*scrollRect, client) : client, clipArea);
     RECT landed = gdi::IntersectRects(Offset(source, dx, dy), clipArea);
 
     bool hadUpdate = !w->update.empty();
@@ -44,7 +50,8 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
         POINT o = ClientOriginInFrame(*w);
         gdi::Region allowed(Offset(landed, o.x, o.y));
         allowed.intersect(VisibleClientRegion(*w));
-        RECT frameSource = gdi::IntersectRects(Offset(source, o.x, o.y), RECT{0, 0, top->frame->width, top->frame->height});
+        RECT frameSource = gdi::IntersectRects(Offset(source, o.x, o.y),
+                                               RECT{0, 0, top->frame->width, top->frame->height});
         MovePixels(*top->frame, frameSource, dx, dy, allowed);
         MarkDirty(*top, allowed.bounds());
     }
@@ -53,7 +60,8 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
     // content: its bounds, shifted, are invalid too.
     gdi::Region uncovered(source);
     uncovered.subtract(landed);
-    for (const RECT& r : uncovered.rects()) InvalidateClient(*w, &r, true);
+    for (const RECT& r : uncovered.rects())
+        InvalidateClient(*w, &r, true);
     if (hadUpdate) {
         RECT shifted = Offset(oldUpdate, dx, dy);
         InvalidateClient(*w, &shifted, false);
@@ -66,6 +74,7 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
         Window* c = WindowFromHandle(h);
         if (!c) continue;
         c->rect = Offset(c->rect, dx, dy);
-        SendMessage(h, WM_MOVE, 0, MAKELONG(c->rect.left + c->client.left, c->rect.top + c->client.top));
+        SendMessage(h, WM_MOVE, 0,
+                    MAKELONG(c->rect.left + c->client.left, c->rect.top + c->client.top));
     }
 }

@@ -13,8 +13,12 @@ namespace {
 // The widest range a scroll bar takes: its ends must differ by a signed 16-bit amount.
 constexpr int MAX_SCROLL_SPAN = 32767;
 
-int Arrow() { return GetSystemMetrics(SM_CYVSCROLL); }
-int ThumbLength() { return GetSystemMetrics(SM_CYVTHUMB); }
+int Arrow() {
+    return GetSystemMetrics(SM_CYVSCROLL);
+}
+int ThumbLength() {
+    return GetSystemMetrics(SM_CYVTHUMB);
+}
 
 // A raised 3-D box: frame-colour outline, face, highlight on the top and left, a two-pixel shadow
 // on the bottom and right. `pressed` draws it sunk: a one-pixel shadow at the top and left.
@@ -98,9 +102,13 @@ void PaintScrollBar(Window& w, HDC dc, const RECT& bar) {
     FillWithSysColor(dc, shaftInside, COLOR_SCROLLBAR);
     // The held part of the shaft shows inverted, as the old bar did.
     if (pressed == BarPart::PageUp && !gdi::RectEmpty(g.thumb))
-        FillWithSysColor(dc, RECT{shaftInside.left, shaftInside.top, shaftInside.right, g.thumb.top}, COLOR_WINDOWFRAME);
+        FillWithSysColor(dc,
+                         RECT{shaftInside.left, shaftInside.top, shaftInside.right, g.thumb.top},
+                         COLOR_WINDOWFRAME);
     if (pressed == BarPart::PageDown && !gdi::RectEmpty(g.thumb))
-        FillWithSysColor(dc, RECT{shaftInside.left, g.thumb.bottom, shaftInside.right, shaftInside.bottom}, COLOR_WINDOWFRAME);
+        FillWithSysColor(
+            dc, RECT{shaftInside.left, g.thumb.bottom, shaftInside.right, shaftInside.bottom},
+            COLOR_WINDOWFRAME);
     DrawArrow(dc, g.upArrow, true, pressed == BarPart::UpArrow);
     DrawArrow(dc, g.downArrow, false, pressed == BarPart::DownArrow);
     if (!gdi::RectEmpty(g.thumb)) DrawBox(dc, g.thumb, false);
@@ -112,7 +120,8 @@ void RedrawScrollBar(Window& w) {
     if (gdi::RectEmpty(l.vscroll)) return;
     RECT wf = WindowRectInFrame(w);
     gdi::Region clip = VisibleWindowRegion(w);
-    clip.intersect(RECT{wf.left + l.vscroll.left, wf.top + l.vscroll.top, wf.left + l.vscroll.right, wf.top + l.vscroll.bottom});
+    clip.intersect(RECT{wf.left + l.vscroll.left, wf.top + l.vscroll.top, wf.left + l.vscroll.right,
+                        wf.top + l.vscroll.bottom});
     HDC dc = OpenWindowDC(w, DcOrigin::Window, clip);
     if (!dc) return;
     PaintScrollBar(w, dc, l.vscroll);
@@ -133,8 +142,10 @@ void SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
     bool wanted = minPos != maxPos;
     if (wanted != HasVScroll(*w)) {
         // Taking the bar away or bringing it back changes the client area.
-        if (wanted) w->style |= WS_VSCROLL;
-        else w->style &= ~WS_VSCROLL;
+        if (wanted)
+            w->style |= WS_VSCROLL;
+        else
+            w->style &= ~WS_VSCROLL;
         RelayoutFrame(*w);
         return;
     }

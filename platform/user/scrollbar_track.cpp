@@ -61,7 +61,9 @@ void TrackRepeating(HWND hwnd, POINT at) {
     for (;;) {
         TrackEvent e = NextTrackEvent(&next, nullptr, nullptr);
         Window* w = WindowFromHandle(hwnd);
-        if (!w || tracking.cancelled || e.kind == TrackEvent::Kind::Cancel || e.kind == TrackEvent::Kind::Up) return;
+        if (!w || tracking.cancelled || e.kind == TrackEvent::Kind::Cancel ||
+            e.kind == TrackEvent::Kind::Up)
+            return;
         if (e.kind == TrackEvent::Kind::Move) at = e.screen;
         POINT p = ToWindow(*w, at);
         // The shaft's part is judged against the thumb as the program has moved it, so repeating
@@ -92,7 +94,9 @@ void TrackThumb(HWND hwnd, POINT at) {
     Send(hwnd, SB_THUMBTRACK, startPos);
     for (;;) {
         TrackEvent e = NextTrackEvent(nullptr, nullptr, nullptr);
-        if (!(w = WindowFromHandle(hwnd)) || tracking.cancelled || e.kind == TrackEvent::Kind::Cancel) return;
+        if (!(w = WindowFromHandle(hwnd)) || tracking.cancelled ||
+            e.kind == TrackEvent::Kind::Cancel)
+            return;
         if (e.kind != TrackEvent::Kind::Move && e.kind != TrackEvent::Kind::Up) continue;
         if (e.kind == TrackEvent::Kind::Move || e.screen.x != -32768) at = e.screen;
         POINT p = ToWindow(*w, at);
@@ -120,8 +124,10 @@ void TrackScrollBar(HWND hwnd, POINT screen) {
     BarPart part = BarPartAt(BarRect(*w), w->vscroll, w->vscroll.pos, p.x, p.y);
     if (part == BarPart::None) return;
     tracking = Tracking{hwnd, part, true, w->vscroll.pos, false};
-    if (part == BarPart::Thumb) TrackThumb(hwnd, screen);
-    else TrackRepeating(hwnd, screen);
+    if (part == BarPart::Thumb)
+        TrackThumb(hwnd, screen);
+    else
+        TrackRepeating(hwnd, screen);
     bool alive = WindowFromHandle(hwnd) != nullptr;
     tracking = Tracking{};
     if (!alive) return;
@@ -133,11 +139,14 @@ void CancelScrollTracking() {
     if (tracking.hwnd) tracking.cancelled = true;
 }
 
-HWND ScrollTrackingWindow() { return tracking.hwnd; }
+HWND ScrollTrackingWindow() {
+    return tracking.hwnd;
+}
 
 bool ScrollTrackingLook(HWND hwnd, BarPart* pressed, int* thumbPos) {
     if (!tracking.hwnd || tracking.hwnd != hwnd) return false;
-    *pressed = tracking.pressedLook && tracking.part != BarPart::Thumb ? tracking.part : BarPart::None;
+    *pressed =
+        tracking.pressedLook && tracking.part != BarPart::Thumb ? tracking.part : BarPart::None;
     if (tracking.part == BarPart::Thumb) *thumbPos = tracking.thumbPos;
     return true;
 }

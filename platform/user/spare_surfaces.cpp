@@ -24,7 +24,8 @@ std::vector<Kept>& Spares() {
 void KeepSurface(const WindowClass& cls, host::SurfaceId owner, host::SurfaceId surface,
                  std::unique_ptr<gdi::Surface> frame) {
     bool taken = false;
-    for (const Kept& k : Spares()) taken = taken || (k.cls == &cls && k.owner == owner);
+    for (const Kept& k : Spares())
+        taken = taken || (k.cls == &cls && k.owner == owner);
     if (!cls.keepsSurfaces || owner == 0 || taken || !frame) {
         host::DestroySurface(surface);
         return;

@@ -1,6 +1,6 @@
 // spare_surfaces.h: host surfaces of closed windows of a class that keeps them (pop-up menus), held
-// hidden with their framebuffer for the class's next window with the same owner, so that opening one
-// does not make a new window of the host each time.
+// hidden with their framebuffer for the class's next window with the same owner, so that opening
+// one does not make a new window of the host each time.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace user {
 struct WindowClass;
 
 struct SpareSurface {
-    host::SurfaceId surface = 0;  // 0 when none was kept
+    host::SurfaceId surface = 0;          // 0 when none was kept
     std::unique_ptr<gdi::Surface> frame;  // the framebuffer the host was last given
 };
 

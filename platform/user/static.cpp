@@ -23,19 +23,25 @@ StaticState* StateOf(HWND hwnd) {
     return w ? dynamic_cast<StaticState*>(w->control.get()) : nullptr;
 }
 
-DWORD TypeOf(const Window& w) { return w.style & SS_TYPE_MASK; }
+DWORD TypeOf(const Window& w) {
+    return w.style & SS_TYPE_MASK;
+}
 
 UINT DrawFlags(const Window& w) {
     UINT flags = DT_WORDBREAK | DT_EXPANDTABS;
-    if (TypeOf(w) == SS_CENTER) flags |= DT_CENTER;
-    else if (TypeOf(w) == SS_RIGHT) flags |= DT_RIGHT;
+    if (TypeOf(w) == SS_CENTER)
+        flags |= DT_CENTER;
+    else if (TypeOf(w) == SS_RIGHT)
+        flags |= DT_RIGHT;
     if (w.style & SS_NOPREFIX) flags |= DT_NOPREFIX;
     return flags;
 }
 
 // The parent's colours for this static; a parent that answers no brush gets the defaults.
 HBRUSH Colors(HWND hwnd, const Window& w, HDC dc) {
-    HBRUSH brush = w.parent ? static_cast<HBRUSH>(SendMessage(w.parent, WM_CTLCOLOR, dc, MAKELONG(hwnd, CTLCOLOR_STATIC_TYPE))) : 0;
+    HBRUSH brush = w.parent ? static_cast<HBRUSH>(SendMessage(w.parent, WM_CTLCOLOR, dc,
+                                                              MAKELONG(hwnd, CTLCOLOR_STATIC_TYPE)))
+                            : 0;
     if (brush && gdi::Find<gdi::BrushObject>(brush)) return brush;
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -59,7 +65,8 @@ void Paint(HWND hwnd) {
         if ((w = WindowFromHandle(hwnd))) {
             FillRect(dc, &client, brush);
             if (TypeOf(*w) == SS_ICON) {
-                if (StaticState* s = StateOf(hwnd); s && s->icon) gdi::DrawIconImage(dc, 0, 0, s->icon);
+                if (StaticState* s = StateOf(hwnd); s && s->icon)
+                    gdi::DrawIconImage(dc, 0, 0, s->icon);
             } else {
                 if (w->style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
                 DrawText(dc, w->text.c_str(), -1, &client, DrawFlags(*w));
@@ -82,19 +89,16 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             LoadNamedIcon(hwnd, *w);
             // An icon static takes the icon's size.
             RECT r = w->rect;
-            SetWindowRectangle(hwnd, RECT{r.left, r.top, r.left + GetSystemMetrics(SM_CXICON), r.top + GetSystemMetrics(SM_CYICON)},
+            SetWindowRectangle(hwnd,
+                               RECT{r.left, r.top, r.left + GetSystemMetrics(SM_CXICON),
+                                    r.top + GetSystemMetrics(SM_CYICON)},
                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         }
         return 0;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_ERASEBKGND:
-        return 1;  // the paint fills the whole client area with the parent's brush
-    case WM_PAINT:
-        Paint(hwnd);
-        return 0;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_GETDLGCODE: return DLGC_STATIC;
+    case WM_ERASEBKGND: return 1;  // the paint fills the whole client area with the parent's brush
+    case WM_PAINT: Paint(hwnd); return 0;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         if ((w = WindowFromHandle(hwnd)) && TypeOf(*w) == SS_ICON) LoadNamedIcon(hwnd, *w);
@@ -102,9 +106,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return r;
     }
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT:
         if (StaticState* s = StateOf(hwnd)) s->font = static_cast<HFONT>(wParam);
         if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
@@ -113,8 +115,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         StaticState* s = StateOf(hwnd);
         return s ? s->font : 0;
     }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

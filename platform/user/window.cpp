@@ -49,7 +49,8 @@ void SendDestroy(HWND hwnd) {
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     if (!(w = WindowFromHandle(hwnd))) return;
     std::vector<HWND> children = w->children;
-    for (HWND c : children) SendDestroy(c);
+    for (HWND c : children)
+        SendDestroy(c);
 }
 
 // Sends WM_NCDESTROY to the children first and the window last, then frees them all.
@@ -57,7 +58,8 @@ void SendNcDestroyAndFree(HWND hwnd) {
     Window* w = WindowFromHandle(hwnd);
     if (!w) return;
     std::vector<HWND> children = w->children;
-    for (HWND c : children) SendNcDestroyAndFree(c);
+    for (HWND c : children)
+        SendNcDestroyAndFree(c);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     if (!(w = WindowFromHandle(hwnd))) return;
     DropPostedMessages(hwnd);
@@ -71,7 +73,8 @@ void SendNcDestroyAndFree(HWND hwnd) {
         if (w->surface) {
             DropSpareSurfaces(w->surface);
             Window* owner = WindowFromHandle(w->owner);
-            KeepSurface(*w->windowClass, owner ? owner->surface : 0, w->surface, std::move(w->frame));
+            KeepSurface(*w->windowClass, owner ? owner->surface : 0, w->surface,
+                        std::move(w->frame));
         }
         if (w->menu) DestroyMenuTree(w->menu);
     }
@@ -85,7 +88,8 @@ HWND NextActive(HWND leaving) {
     Window* w = WindowFromHandle(leaving);
     if (w && w->owner) {
         Window* owner = WindowFromHandle(w->owner);
-        if (owner && (owner->style & WS_VISIBLE) && !(owner->style & WS_DISABLED) && !owner->destroying)
+        if (owner && (owner->style & WS_VISIBLE) && !(owner->style & WS_DISABLED) &&
+            !owner->destroying)
             return w->owner;
     }
     std::vector<HWND> z = TopLevelWindows();
@@ -128,8 +132,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     DWORD asked = style;
     DWORD kept = style & ~WS_VISIBLE;
     // An overlapped window always has a caption; top-level windows clip their siblings.
-    if (!(style & (WS_CHILD | WS_POPUP))) kept |= WS_CAPTION | WS_CLIPSIBLINGS;
-    else if (style & WS_POPUP) kept |= WS_CLIPSIBLINGS;
+    if (!(style & (WS_CHILD | WS_POPUP)))
+        kept |= WS_CAPTION | WS_CLIPSIBLINGS;
+    else if (style & WS_POPUP)
+        kept |= WS_CLIPSIBLINGS;
 
     auto record = std::make_unique<Window>();
     record->windowClass = cls;
@@ -151,9 +157,12 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         parentWindow->children.push_back(hwnd);  // a new child goes to the bottom of its siblings
     } else {
         AddTopLevel(hwnd);
-        if (menu) w->menu = menu;
-        else if (!cls->menuNameText.empty()) w->menu = LoadMenuResource(cls->menuNameText.c_str());
-        else if (cls->menuName) w->menu = LoadMenuResource(cls->menuName);
+        if (menu)
+            w->menu = menu;
+        else if (!cls->menuNameText.empty())
+            w->menu = LoadMenuResource(cls->menuNameText.c_str());
+        else if (cls->menuName)
+            w->menu = LoadMenuResource(cls->menuName);
         w->frame = std::make_unique<gdi::Surface>();
     }
 
@@ -191,9 +200,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
             host::MoveSurface(w->surface, fx, fy, w->frame->width, w->frame->height);
             host::SetSurfaceTitle(w->surface, w->text.c_str());
         } else {
-            w->surface = host::CreateSurface(fx, fy, w->frame->width, w->frame->height, w->text.c_str(), ownerSurface,
-                                             SurfaceKindOf(*w));
-            if (const gdi::Surface* icon = w->windowClass ? gdi::IconPixels(w->windowClass->icon) : nullptr)
+            w->surface = host::CreateSurface(fx, fy, w->frame->width, w->frame->height,
+                                             w->text.c_str(), ownerSurface, SurfaceKindOf(*w));
+            if (const gdi::Surface* icon =
+                    w->windowClass ? gdi::IconPixels(w->windowClass->icon) : nullptr)
                 host::SetSurfaceIcon(w->surface, *icon);
         }
     }
@@ -202,8 +212,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         return 0;
     }
     if (!(w = WindowFromHandle(hwnd))) return 0;
-    if (child || (kept & WS_POPUP)) SendSizeAndMove(hwnd);
-    else w->sizeMoveOwed = true;
+    if (child || (kept & WS_POPUP))
+        SendSizeAndMove(hwnd);
+    else
+        w->sizeMoveOwed = true;
     if (!WindowFromHandle(hwnd)) return 0;
     if (asked & WS_VISIBLE) ShowWindow(hwnd, child ? SW_SHOW : SW_SHOWNORMAL);
     return WindowFromHandle(hwnd) ? hwnd : 0;
@@ -214,7 +226,13 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!w || w->destroying) return FALSE;
     CancelTrackingFor(hwnd);
     if (w->style & WS_VISIBLE) {
-        WindowPos pos{hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE};
+        WindowPos pos{hwnd,
+                      0,
+                      0,
+                      0,
+                      0,
+                      0,
+                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE};
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, PointerParam(&pos).value());
         if (!(w = WindowFromHandle(hwnd))) return TRUE;
         HideWindowNow(*w);
@@ -229,7 +247,8 @@ BOOL DestroyWindow(HWND hwnd) {
             if (Window* o = WindowFromHandle(h); o && o->owner == hwnd) DestroyWindow(h);
         HandOffActivation(hwnd);
     }
-    if (Window* focus = WindowFromHandle(FocusWindow()); focus && IsSelfOrAncestor(hwnd, *focus)) SetFocus(0);
+    if (Window* focus = WindowFromHandle(FocusWindow()); focus && IsSelfOrAncestor(hwnd, *focus))
+        SetFocus(0);
     SendDestroy(hwnd);
     SendNcDestroyAndFree(hwnd);
     return TRUE;

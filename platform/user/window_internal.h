@@ -19,7 +19,8 @@
 
 namespace user {
 
-// ---- Classes -------------------------------------------------------------------------------------
+// ---- Classes
+// -------------------------------------------------------------------------------------
 
 struct WindowClass {
     std::string name;
@@ -28,7 +29,7 @@ struct WindowClass {
     HINSTANCE instance = 0;
     HICON icon = 0;
     HCURSOR cursor = 0;
-    HBRUSH background = 0;  // a brush, or a system colour index + 1 (1..21)
+    HBRUSH background = 0;      // a brush, or a system colour index + 1 (1..21)
     LPCSTR menuName = nullptr;  // a MAKEINTRESOURCE menu; nullptr when named by `menuNameText`
     std::string menuNameText;   // the menu's name when given as a string
     int windowExtra = 0;
@@ -44,7 +45,8 @@ const WindowClass* FindClass(LPCSTR name);
 // Registers a class of the stand-in itself. `kind` is what inspection reports for its windows
 // (nullptr: the class name); with `keepsSurfaces` the host surface of a closed window of the class
 // is kept, hidden, for its next window with the same owner. Answers false when the name is taken.
-bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind = nullptr, bool keepsSurfaces = false);
+bool RegisterBuiltinClass(const WNDCLASS& wndClass, const char* kind = nullptr,
+                          bool keepsSurfaces = false);
 
 // How a built-in class registers itself: write `void RegisterXxxClass()` that fills a WNDCLASS and
 // calls RegisterBuiltinClass, declare it below (controls in their section), and add one call to
@@ -54,7 +56,8 @@ void RegisterBuiltinClasses();
 void RegisterStaticClass();
 void RegisterPopupMenuClass();
 
-// ---- Windows -------------------------------------------------------------------------------------
+// ---- Windows
+// -------------------------------------------------------------------------------------
 
 // Per-window state a control class keeps (an edit control's text, a button's state); freed with
 // the window.
@@ -73,12 +76,12 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
-    int id = 0;         // a child's identifier
-    HWND parent = 0;    // 0 for a top-level window
-    HWND owner = 0;     // a top-level window's owner: it stays below this window
+    int id = 0;                  // a child's identifier
+    HWND parent = 0;             // 0 for a top-level window
+    HWND owner = 0;              // a top-level window's owner: it stays below this window
     std::vector<HWND> children;  // the top of the z-order first (the first created is on top)
-    RECT rect{};        // see the coordinates note above
-    RECT client{};      // the client area in the window's own coordinates (0, 0 = its top-left)
+    RECT rect{};                 // see the coordinates note above
+    RECT client{};  // the client area in the window's own coordinates (0, 0 = its top-left)
     HMENU menu = 0;
     ScrollBarState vscroll;
 
@@ -86,16 +89,17 @@ struct Window {
     bool eraseOwed = false;       // sticky until the next BeginPaint
     bool eraseRefused = false;    // a synchronous erase answered 0: the next paint must erase
     bool framePaintOwed = false;  // WM_NCPAINT due at the next BeginPaint
-    bool sizeMoveOwed = false;    // an overlapped window's first WM_SIZE/WM_MOVE wait for ShowWindow
+    bool sizeMoveOwed = false;  // an overlapped window's first WM_SIZE/WM_MOVE wait for ShowWindow
     bool minimized = false;
-    RECT restoredRect{};          // the rectangle before minimising
+    RECT restoredRect{};  // the rectangle before minimising
     bool destroying = false;
 
     // Top-level windows only.
-    std::unique_ptr<gdi::Surface> frame;  // the framebuffer; the object stays, its pixels are replaced
-    RECT frameRect{};                     // the framebuffer in the window's own coordinates
+    std::unique_ptr<gdi::Surface>
+        frame;         // the framebuffer; the object stays, its pixels are replaced
+    RECT frameRect{};  // the framebuffer in the window's own coordinates
     host::SurfaceId surface = 0;
-    RECT dirty{};                         // bounds of what changed since the last Present
+    RECT dirty{};  // bounds of what changed since the last Present
 
     std::unique_ptr<ControlState> control;
 };
@@ -135,11 +139,12 @@ HWND ActiveWindow();
 // and the new; DefWindowProc's WM_ACTIVATE then gives the new one the focus. 0 deactivates.
 void ActivateWindow(HWND hwnd);
 
-// ---- The non-client area -------------------------------------------------------------------------
+// ---- The non-client area
+// -------------------------------------------------------------------------
 
 // Where the parts of a window lie, in the window's own coordinates.
 struct FrameLayout {
-    RECT frame{};    // the framebuffer (top-level) or the whole window (child)
+    RECT frame{};  // the framebuffer (top-level) or the whole window (child)
     RECT client{};
     RECT menuBar{};  // empty without a menu
     RECT vscroll{};  // the whole 17-pixel bar, shared edges included; empty without one
@@ -152,20 +157,21 @@ bool HasVScroll(const Window& w);
 // area, the framebuffer, WM_SIZE, and a repaint of the frame and the client area.
 void RelayoutFrame(Window& w);
 
-// ---- Pointers in messages ------------------------------------------------------------------------
+// ---- Pointers in messages
+// ------------------------------------------------------------------------
 
 // An LPARAM holds 32 bits and a pointer 64, so a pointer travels in a message (CREATESTRUCT,
 // WM_SETTEXT, WM_GETTEXT, EM_REPLACESEL ...) as a token that names it for as long as the
 // PointerParam lives: make one around the SendMessage. Token 0 stands for nullptr.
 class PointerParam {
-public:
+  public:
     explicit PointerParam(const void* pointer);
     ~PointerParam();
     PointerParam(const PointerParam&) = delete;
     PointerParam& operator=(const PointerParam&) = delete;
     LPARAM value() const { return token_; }
 
-private:
+  private:
     LPARAM token_;
 };
 // The pointer a token stands for; nullptr for 0 or a token whose PointerParam has gone.
@@ -175,7 +181,8 @@ T* ParamPointer(LPARAM token) {
     return static_cast<T*>(PointerFromParam(token));
 }
 
-// ---- Messages ------------------------------------------------------------------------------------
+// ---- Messages
+// ------------------------------------------------------------------------------------
 
 // Whether anything is waiting: a posted message, the quit flag, input, or a window to paint.
 bool MessagePending();
@@ -216,16 +223,19 @@ constexpr WPARAM MSGF_MENU = 2;
 constexpr int CTLCOLOR_SCROLLBAR_TYPE = 5;
 constexpr int CTLCOLOR_STATIC_TYPE = 6;
 
-// ---- For the controls, dialogs, message boxes and help (their section) ---------------------------
+// ---- For the controls, dialogs, message boxes and help (their section)
+// ---------------------------
 
 // The classes of the controls, dialogs, message boxes and help, listed in RegisterBuiltinClasses.
 void RegisterButtonClass();
 void RegisterEditClass();
-void RegisterDialogClasses();  // the dialog class ("dialog") and the message box class ("messagebox")
+void RegisterDialogClasses();  // the dialog class ("dialog") and the message box class
+                               // ("messagebox")
 void RegisterHelpClass();
 
 // The modifier keys (host::Modifier bits) held with the key message being handled now, as the
-// input took it from the host: the edit control reads Shift and Ctrl, the dialog keyboard Shift+Tab.
+// input took it from the host: the edit control reads Shift and Ctrl, the dialog keyboard
+// Shift+Tab.
 unsigned HeldModifiers();
 
 }  // namespace user

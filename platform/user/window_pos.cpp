@@ -15,8 +15,12 @@ constexpr int MIN_TRACK_WIDTH = 102;
 constexpr int MIN_TRACK_HEIGHT = 26;
 constexpr uint32_t NEW_FRAME_PIXEL = 0xFFFFFF;
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+int Width(const RECT& r) {
+    return r.right - r.left;
+}
+int Height(const RECT& r) {
+    return r.bottom - r.top;
+}
 
 // The most pixels a top-level window's framebuffer may come to: the screen and the sizing frame
 // round it for a window the user sizes, else none beyond its own.
@@ -40,13 +44,15 @@ void InvalidateResized(Window& w, const RECT& oldClient) {
     bool widthChanged = Width(oldClient) != Width(w.client);
     bool heightChanged = Height(oldClient) != Height(w.client);
     bool originMoved = oldClient.left != w.client.left || oldClient.top != w.client.top;
-    if (originMoved || ((cs & CS_HREDRAW) && widthChanged) || ((cs & CS_VREDRAW) && heightChanged)) {
+    if (originMoved || ((cs & CS_HREDRAW) && widthChanged) ||
+        ((cs & CS_VREDRAW) && heightChanged)) {
         InvalidateClient(w, &whole, true);
         return;
     }
     gdi::Region exposed(whole);
     exposed.subtract(RECT{0, 0, Width(oldClient), Height(oldClient)});
-    for (const RECT& r : exposed.rects()) InvalidateClient(w, &r, true);
+    for (const RECT& r : exposed.rects())
+        InvalidateClient(w, &r, true);
 }
 
 }  // namespace
@@ -68,7 +74,8 @@ void CalcClientArea(Window& w, const RECT& rect) {
     SendMessage(w.handle, WM_NCCALCSIZE, 0, PointerParam(&r).value());
     Window* live = WindowFromHandle(w.handle);
     if (!live) return;
-    live->client = RECT{r.left - rect.left, r.top - rect.top, r.right - rect.left, r.bottom - rect.top};
+    live->client =
+        RECT{r.left - rect.left, r.top - rect.top, r.right - rect.left, r.bottom - rect.top};
     if (live->client.right < live->client.left) live->client.right = live->client.left;
     if (live->client.bottom < live->client.top) live->client.bottom = live->client.top;
     if (IsTopLevel(*live)) live->frameRect = ComputeLayout(*live, Width(rect), Height(rect)).frame;
@@ -83,7 +90,8 @@ void SyncFramebuffer(Window& w) {
         MarkDirty(w, RECT{0, 0, fw, fh});
     }
     if (w.surface)
-        host::MoveSurface(w.surface, w.rect.left + w.frameRect.left, w.rect.top + w.frameRect.top, fw, fh);
+        host::MoveSurface(w.surface, w.rect.left + w.frameRect.left, w.rect.top + w.frameRect.top,
+                          fw, fh);
 }
 
 void InvalidateWholeTree(Window& w) {
@@ -149,7 +157,8 @@ void SetWindowRectangle(HWND hwnd, const RECT& rect, UINT swpFlags) {
 
     POINT newOrigin = ClientOriginForMove(*w);
     bool clientMoved = newOrigin.x != oldOrigin.x || newOrigin.y != oldOrigin.y;
-    bool clientSized = Width(oldClient) != Width(w->client) || Height(oldClient) != Height(w->client);
+    bool clientSized =
+        Width(oldClient) != Width(w->client) || Height(oldClient) != Height(w->client);
     bool windowMoved = oldRect.left != newRect.left || oldRect.top != newRect.top;
     bool windowSized = Width(oldRect) != Width(newRect) || Height(oldRect) != Height(newRect);
     bool frameChanged = (swpFlags & SWP_FRAMECHANGED) != 0;
@@ -165,12 +174,15 @@ void SetWindowRectangle(HWND hwnd, const RECT& rect, UINT swpFlags) {
             if (Window* parent = WindowFromHandle(w->parent)) {
                 gdi::Region uncovered(oldRect);
                 uncovered.subtract(newRect);
-                for (const RECT& r : uncovered.rects()) InvalidateClient(*parent, &r, true);
+                for (const RECT& r : uncovered.rects())
+                    InvalidateClient(*parent, &r, true);
             }
             if (!(w = WindowFromHandle(hwnd))) return;
             w->framePaintOwed = true;
-            if (windowMoved) InvalidateClient(*w, nullptr, true);
-            else InvalidateResized(*w, oldClient);
+            if (windowMoved)
+                InvalidateClient(*w, nullptr, true);
+            else
+                InvalidateResized(*w, oldClient);
         }
     }
     if (!(w = WindowFromHandle(hwnd))) return;
@@ -223,7 +235,9 @@ namespace {
 // ShowWindow's "show minimised, do not activate", which the game does not name.
 constexpr int SHOW_MINIMIZED_NO_ACTIVATE = 7;
 
-bool ShowsActivating(int cmd) { return cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA && cmd != SHOW_MINIMIZED_NO_ACTIVATE; }
+bool ShowsActivating(int cmd) {
+    return cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA && cmd != SHOW_MINIMIZED_NO_ACTIVATE;
+}
 
 void ShowHidden(HWND hwnd, int cmd) {
     Window* w = WindowFromHandle(hwnd);
@@ -232,8 +246,10 @@ void ShowHidden(HWND hwnd, int cmd) {
     if (!(w = WindowFromHandle(hwnd))) return;
     UINT flags = SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE;
     bool activate = top && ShowsActivating(cmd);
-    if (!top) flags |= SWP_NOZORDER | SWP_NOACTIVATE;
-    else if (!activate) flags |= SWP_NOACTIVATE;
+    if (!top)
+        flags |= SWP_NOZORDER | SWP_NOACTIVATE;
+    else if (!activate)
+        flags |= SWP_NOACTIVATE;
     WindowPos pos{hwnd, 0, w->rect.left, w->rect.top, Width(w->rect), Height(w->rect), flags};
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, PointerParam(&pos).value());
     if (!(w = WindowFromHandle(hwnd))) return;
@@ -261,7 +277,12 @@ void Hide(HWND hwnd) {
     SendMessage(hwnd, WM_SHOWWINDOW, FALSE, 0);
     Window* w = WindowFromHandle(hwnd);
     if (!w) return;
-    WindowPos pos{hwnd, 0, w->rect.left, w->rect.top, Width(w->rect), Height(w->rect),
+    WindowPos pos{hwnd,
+                  0,
+                  w->rect.left,
+                  w->rect.top,
+                  Width(w->rect),
+                  Height(w->rect),
                   SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE};
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, PointerParam(&pos).value());
     if (!(w = WindowFromHandle(hwnd))) return;
@@ -278,7 +299,8 @@ void Maximize(HWND hwnd) {
     int f = w->frameRect.left;
     if (!(w->style & WS_MAXIMIZE)) w->restoredRect = w->rect;
     w->style |= WS_MAXIMIZE;
-    SetWindowRectangle(hwnd, RECT{-f, -f, s.width + f, s.height + f}, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowRectangle(hwnd, RECT{-f, -f, s.width + f, s.height + f},
+                       SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Unmaximize(HWND hwnd) {

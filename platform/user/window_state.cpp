@@ -33,13 +33,15 @@ void ActivateWindow(HWND hwnd) {
     }
     activeWindow = WindowFromHandle(hwnd) ? hwnd : 0;
     if (!activeWindow) {
-        if (Window* f = WindowFromHandle(FocusWindow()); f && old && IsSelfOrAncestor(old, *f)) SetFocus(0);
+        if (Window* f = WindowFromHandle(FocusWindow()); f && old && IsSelfOrAncestor(old, *f))
+            SetFocus(0);
         return;
     }
     BringToTop(hwnd);
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
     if ((w = WindowFromHandle(hwnd)))
-        SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, MAKELONG(WindowFromHandle(old) ? old : 0, w->minimized ? 1 : 0));
+        SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE,
+                    MAKELONG(WindowFromHandle(old) ? old : 0, w->minimized ? 1 : 0));
 }
 
 }  // namespace user
@@ -67,7 +69,9 @@ void GetWindowRect(HWND hwnd, RECT* rect) {
     *rect = RECT{o.x, o.y, o.x + w->rect.right - w->rect.left, o.y + w->rect.bottom - w->rect.top};
 }
 
-BOOL IsWindow(HWND hwnd) { return WindowFromHandle(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return WindowFromHandle(hwnd) ? TRUE : FALSE;
+}
 
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = WindowFromHandle(hwnd);
@@ -88,7 +92,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         SendMessage(hwnd, WM_ENABLE, TRUE, 0);
     } else if (!enable && !wasDisabled) {
         w->style |= WS_DISABLED;
-        if (Window* f = WindowFromHandle(FocusWindow()); f && IsSelfOrAncestor(hwnd, *f)) SetFocus(0);
+        if (Window* f = WindowFromHandle(FocusWindow()); f && IsSelfOrAncestor(hwnd, *f))
+            SetFocus(0);
         SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     }
     return wasDisabled;
@@ -107,7 +112,8 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {
     if (!buffer || maxCount <= 0) return 0;
     buffer[0] = '\0';
     if (!WindowFromHandle(hwnd)) return 0;
-    return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), PointerParam(buffer).value()));
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), PointerParam(buffer).value()));
 }
 
 HWND SetFocus(HWND hwnd) {
@@ -128,4 +134,6 @@ HWND SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND GetFocus(void) { return FocusWindow(); }
+HWND GetFocus(void) {
+    return FocusWindow();
+}

@@ -38,9 +38,13 @@ HWND AddWindow(std::unique_ptr<Window> window) {
     return h;
 }
 
-void RemoveWindow(HWND hwnd) { TheTree().windows.erase(hwnd); }
+void RemoveWindow(HWND hwnd) {
+    TheTree().windows.erase(hwnd);
+}
 
-void AddTopLevel(HWND hwnd) { TheTree().zOrder.push_back(hwnd); }
+void AddTopLevel(HWND hwnd) {
+    TheTree().zOrder.push_back(hwnd);
+}
 
 void RemoveTopLevel(HWND hwnd) {
     auto& z = TheTree().zOrder;
@@ -49,7 +53,8 @@ void RemoveTopLevel(HWND hwnd) {
 
 std::vector<HWND> AllWindows() {
     std::vector<HWND> out;
-    for (const auto& [h, w] : TheTree().windows) out.push_back(h);
+    for (const auto& [h, w] : TheTree().windows)
+        out.push_back(h);
     return out;
 }
 
@@ -60,10 +65,13 @@ Window* WindowFromHandle(HWND hwnd) {
     return it == windows.end() ? nullptr : it->second.get();
 }
 
-bool IsTopLevel(const Window& w) { return w.parent == 0; }
+bool IsTopLevel(const Window& w) {
+    return w.parent == 0;
+}
 
 Window* TopLevelOf(Window* w) {
-    while (w && w->parent) w = WindowFromHandle(w->parent);
+    while (w && w->parent)
+        w = WindowFromHandle(w->parent);
     return w;
 }
 
@@ -73,7 +81,9 @@ bool IsSelfOrAncestor(HWND ancestor, const Window& w) {
     return false;
 }
 
-std::vector<HWND> TopLevelWindows() { return TheTree().zOrder; }
+std::vector<HWND> TopLevelWindows() {
+    return TheTree().zOrder;
+}
 
 void BringToTop(HWND hwnd) {
     auto& z = TheTree().zOrder;
@@ -84,11 +94,13 @@ void BringToTop(HWND hwnd) {
     std::vector<HWND> owned;
     for (HWND h : z)
         if (Window* w = WindowFromHandle(h); w && h != hwnd && w->owner == hwnd) owned.push_back(h);
-    for (HWND h : owned) BringToTop(h);
+    for (HWND h : owned)
+        BringToTop(h);
 }
 
 POINT ClientOriginInFrame(const Window& w) {
-    if (IsTopLevel(w)) return POINT{w.client.left - w.frameRect.left, w.client.top - w.frameRect.top};
+    if (IsTopLevel(w))
+        return POINT{w.client.left - w.frameRect.left, w.client.top - w.frameRect.top};
     const Window* parent = WindowFromHandle(w.parent);
     POINT p = parent ? ClientOriginInFrame(*parent) : POINT{0, 0};
     return POINT{p.x + w.rect.left + w.client.left, p.y + w.rect.top + w.client.top};
@@ -110,7 +122,9 @@ POINT WindowOriginOnScreen(const Window& w) {
 
 RECT WindowRectInFrame(const Window& w) {
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
-    if (IsTopLevel(w)) return RECT{-w.frameRect.left, -w.frameRect.top, width - w.frameRect.left, height - w.frameRect.top};
+    if (IsTopLevel(w))
+        return RECT{-w.frameRect.left, -w.frameRect.top, width - w.frameRect.left,
+                    height - w.frameRect.top};
     const Window* parent = WindowFromHandle(w.parent);
     POINT p = parent ? ClientOriginInFrame(*parent) : POINT{0, 0};
     return RECT{p.x + w.rect.left, p.y + w.rect.top, p.x + w.rect.right, p.y + w.rect.bottom};
@@ -127,7 +141,8 @@ RECT OwnToFrame(const Window& w, const RECT& r) {
 // What the ancestors of `w` leave visible: the framebuffer cut to each ancestor's client area.
 gdi::Region AncestorClip(const Window& w) {
     const Window* top = &w;
-    while (top->parent) top = WindowFromHandle(top->parent);
+    while (top->parent)
+        top = WindowFromHandle(top->parent);
     if (!top->frame || !IsWindowVisible(w.handle)) return gdi::Region();
     gdi::Region clip(RECT{0, 0, top->frame->width, top->frame->height});
     for (const Window* p = WindowFromHandle(w.parent); p; p = WindowFromHandle(p->parent)) {
@@ -140,7 +155,8 @@ gdi::Region AncestorClip(const Window& w) {
 void ExcludeChildren(const Window& w, gdi::Region& region) {
     if (!(w.style & WS_CLIPCHILDREN)) return;
     for (HWND h : w.children)
-        if (const Window* c = WindowFromHandle(h); c && (c->style & WS_VISIBLE)) region.subtract(WindowRectInFrame(*c));
+        if (const Window* c = WindowFromHandle(h); c && (c->style & WS_VISIBLE))
+            region.subtract(WindowRectInFrame(*c));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::vector<Given> TakeAll(drive::Hand& hand, drive::Outcome* last = nullptr) {
     std::vector<Given> out;
     drive::Delivery d;
     drive::Outcome outcome;
-    while ((outcome = hand.Next(&d)) == drive::Outcome::Event) out.push_back({d.event.kind, d.event.x, d.event.y, d.event.buttons});
+    while ((outcome = hand.Next(&d)) == drive::Outcome::Event)
+        out.push_back({d.event.kind, d.event.x, d.event.y, d.event.buttons});
     if (last) *last = outcome;
     return out;
 }
@@ -41,7 +42,7 @@ std::vector<POINT> Path(drive::Hand& hand) {
 }
 
 class HandTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { host::headless::Reset(); }
 };
 
@@ -51,9 +52,11 @@ TEST_F(HandTest, AClickMovesThereFirstOnlyWhenThePointerIsElsewhere) {
     hand.AddClick(drive::AtScreen(POINT{10, 20}), "");
     std::vector<Given> events = TakeAll(hand);
     std::vector<EventKind> kinds;
-    for (const Given& g : events) kinds.push_back(g.kind);
-    EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::MouseMove, EventKind::ButtonDown, EventKind::ButtonUp,
-                                              EventKind::ButtonDown, EventKind::ButtonUp}));
+    for (const Given& g : events)
+        kinds.push_back(g.kind);
+    EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::MouseMove, EventKind::ButtonDown,
+                                             EventKind::ButtonUp, EventKind::ButtonDown,
+                                             EventKind::ButtonUp}));
     EXPECT_EQ(events[1].buttons, static_cast<unsigned>(MK_LBUTTON)) << "the press holds the button";
     EXPECT_EQ(events[2].buttons, 0u);
     EXPECT_FALSE(hand.ButtonDown());
@@ -68,13 +71,25 @@ TEST_F(HandTest, ADragMovesInEqualStepsAndLeavesOutStandingStillOnlyWhenAsked) {
         POINT from, to;
         int steps;
         drive::SameSpot same;
-        size_t moves;      // the move to the start included
-        POINT halfway;     // where half the steps have gone
+        size_t moves;   // the move to the start included
+        POINT halfway;  // where half the steps have gone
     };
     static const Case cases[] = {
         {"short, every step", {10, 10}, {12, 10}, 4, drive::SameSpot::Move, 5, {11, 10}},
-        {"short, standing still left out", {10, 10}, {12, 10}, 4, drive::SameSpot::Skip, 3, {11, 10}},
-        {"the whole range, the most steps", {-32767, 0}, {32767, 5}, 10000, drive::SameSpot::Move, 10001, {0, 2}},
+        {"short, standing still left out",
+         {10, 10},
+         {12, 10},
+         4,
+         drive::SameSpot::Skip,
+         3,
+         {11, 10}},
+        {"the whole range, the most steps",
+         {-32767, 0},
+         {32767, 5},
+         10000,
+         drive::SameSpot::Move,
+         10001,
+         {0, 2}},
     };
     for (const Case& c : cases) {
         drive::Hand hand;
@@ -95,10 +110,12 @@ TEST_F(HandTest, ADragMovesInEqualStepsAndLeavesOutStandingStillOnlyWhenAsked) {
 TEST_F(HandTest, AStepThatCannotAimStopsWithItsReasonAndLeavesTheRestQueued) {
     drive::Hand hand;
     hand.AddKey(VK_RETURN, 0);
-    hand.AddClick([](POINT*, std::string* error) {
-        *error = "nothing there";
-        return false;
-    }, "");
+    hand.AddClick(
+        [](POINT*, std::string* error) {
+            *error = "nothing there";
+            return false;
+        },
+        "");
     hand.AddKey(VK_ESCAPE, 0);
     drive::Outcome last;
     EXPECT_EQ(TakeAll(hand, &last).size(), 2u) << "Return's down and up";
@@ -113,7 +130,8 @@ TEST_F(HandTest, ReleaseOutsideLetsGoAndStepsPutFirstComeFirst) {
     drive::Hand hand;
     hand.AddPointer(EventKind::ButtonDown, drive::AtScreen(POINT{5, 5}), "");
     hand.AddReleaseOutside();
-    hand.AddFirst({hand.KeyStep(EventKind::KeyDown, 'A', 0), hand.KeyStep(EventKind::KeyUp, 'A', 0)});
+    hand.AddFirst(
+        {hand.KeyStep(EventKind::KeyDown, 'A', 0), hand.KeyStep(EventKind::KeyUp, 'A', 0)});
     std::vector<Given> events = TakeAll(hand);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].kind, EventKind::KeyDown);
@@ -130,7 +148,8 @@ TEST_F(HandTest, WindowEventsWithoutTheirWindowFailWithTheReason) {
         const char* reason;
     };
     static const Case cases[] = {
-        {"minimise", [](drive::Hand& h) { h.AddWindowEvent(EventKind::Minimized, drive::Surface::Main); },
+        {"minimise",
+         [](drive::Hand& h) { h.AddWindowEvent(EventKind::Minimized, drive::Surface::Main); },
          "there is no main window"},
         {"close", [](drive::Hand& h) { h.AddWindowEvent(EventKind::Close, drive::Surface::Top); },
          "there is no window to close"},

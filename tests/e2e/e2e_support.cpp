@@ -37,7 +37,9 @@ void RemoveFolder(const std::string& path) {
 
 KeptFolder::KeptFolder() : path(MakeTempFolder()) {}
 KeptFolder::KeptFolder(std::string existing) : path(std::move(existing)) {}
-KeptFolder::KeptFolder(KeptFolder&& other) noexcept : path(std::move(other.path)) { other.path.clear(); }
+KeptFolder::KeptFolder(KeptFolder&& other) noexcept : path(std::move(other.path)) {
+    other.path.clear();
+}
 KeptFolder::~KeptFolder() {
     if (!path.empty() && !::testing::Test::HasFailure()) RemoveFolder(path);
 }
@@ -49,7 +51,9 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
 std::string Scenario(const std::string& name) {
     std::string path = std::string(MORVAINE_SCENARIOS) + "/" + name;
@@ -60,7 +64,8 @@ std::string Scenario(const std::string& name) {
 std::vector<std::string> WinArgs() {
     std::istringstream in(Scenario("win.args"));
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -72,7 +77,8 @@ WinAnnouncement ReadWinAnnouncement(const std::string& folder) {
     if (!FileExists(dumpPath)) return win;
     nlohmann::json dump = ReadJson(dumpPath);
     const nlohmann::json* window = FindWindow(dump, expect.at("window").get<std::string>());
-    const nlohmann::json* child = window != nullptr ? FindChild(*window, expect.at("child").get<int>()) : nullptr;
+    const nlohmann::json* child =
+        window != nullptr ? FindChild(*window, expect.at("child").get<int>()) : nullptr;
     if (child == nullptr) return win;
     win.found = true;
     win.text = child->at("text").get<std::string>();
@@ -104,12 +110,14 @@ Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args, 
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back(scriptPath);
     std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
+    for (std::string& a : argv)
+        cargs.push_back(a.data());
     cargs.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
@@ -126,7 +134,8 @@ Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args, 
 InteractiveRun::InteractiveRun(const std::string& folder, const std::string& configDir,
                                std::vector<std::string> args)
     : folder_(folder) {
-    std::signal(SIGPIPE, SIG_IGN);  // a runner that ended early fails the write, not the test binary
+    std::signal(SIGPIPE,
+                SIG_IGN);  // a runner that ended early fails the write, not the test binary
     int fds[2];
     // Close-on-exec, so that another runner started meanwhile does not hold this one's input open.
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -134,7 +143,8 @@ InteractiveRun::InteractiveRun(const std::string& folder, const std::string& con
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("-");
     std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
+    for (std::string& a : argv)
+        cargs.push_back(a.data());
     cargs.push_back(nullptr);
     std::string errPath = folder + "/runner.stderr";
     posix_spawn_file_actions_t actions;
@@ -142,7 +152,8 @@ InteractiveRun::InteractiveRun(const std::string& folder, const std::string& con
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, cargs.data(), environ);
@@ -172,7 +183,8 @@ bool InteractiveRun::Running() {
 
 bool InteractiveRun::Send(const std::string& line) {
     std::string text = line + "\n";
-    return toRunner_ >= 0 && write(toRunner_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return toRunner_ >= 0 &&
+           write(toRunner_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 bool InteractiveRun::AwaitDump(const std::string& name, nlohmann::json* dump) {
@@ -204,7 +216,9 @@ int InteractiveRun::Finish() {
     return status_;
 }
 
-nlohmann::json ReadJson(const std::string& path) { return nlohmann::json::parse(ReadFile(path)); }
+nlohmann::json ReadJson(const std::string& path) {
+    return nlohmann::json::parse(ReadFile(path));
+}
 
 bool ReadPng(const std::string& path, Picture* picture) {
     png_image image{};
@@ -217,7 +231,8 @@ bool ReadPng(const std::string& path, Picture* picture) {
     picture->height = static_cast<int>(image.height);
     picture->pixels.resize(static_cast<size_t>(picture->width) * picture->height);
     for (size_t i = 0; i < picture->pixels.size(); ++i)
-        picture->pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
+        picture->pixels[i] =
+            (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
     return true;
 }
 

@@ -20,9 +20,10 @@ struct Run {
 // A runner playing from its standard input, one line at a time, so that a test can act between
 // lines (start a second copy, read a dump) while the program keeps running.
 class InteractiveRun {
-public:
+  public:
     // Starts the runner in `folder` with the settings folder `configDir` and the options `args`.
-    InteractiveRun(const std::string& folder, const std::string& configDir, std::vector<std::string> args);
+    InteractiveRun(const std::string& folder, const std::string& configDir,
+                   std::vector<std::string> args);
     ~InteractiveRun();  // kills a runner still running
     InteractiveRun(const InteractiveRun&) = delete;
     InteractiveRun& operator=(const InteractiveRun&) = delete;
@@ -35,7 +36,7 @@ public:
     // Ends the script and answers the runner's exit status.
     int Finish();
 
-private:
+  private:
     bool Running();
     std::string folder_;
     int pid_ = 0;
@@ -45,7 +46,7 @@ private:
 
 // A folder of one test's own, removed when the test has passed; a failed test leaves it to look at.
 class KeptFolder {
-public:
+  public:
     KeptFolder();                               // a fresh one
     explicit KeptFolder(std::string existing);  // one a run made
     KeptFolder(KeptFolder&& other) noexcept;
@@ -64,12 +65,12 @@ void RemoveFolder(const std::string& path);
 // Runs the runner with `args` (options, without the script) on `script` (the text of a script),
 // in `folder` (made when empty), with the settings folder `configDir` (made inside `folder` when
 // empty). Waits for it to end.
-Run RunScript(const std::string& script, std::vector<std::string> args = {}, std::string folder = "",
-              std::string configDir = "");
+Run RunScript(const std::string& script, std::vector<std::string> args = {},
+              std::string folder = "", std::string configDir = "");
 
 // Runs the runner as RunScript does, on the script file (or anything else) at `scriptPath`.
-Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args = {}, std::string folder = "",
-                  std::string configDir = "");
+Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args = {},
+                  std::string folder = "", std::string configDir = "");
 
 // The text of a scenario file in tests/e2e/scenarios/.
 std::string Scenario(const std::string& name);

@@ -46,7 +46,8 @@ TEST(KeyboardPlay, AGamePlayedWithThePointerAloneShowsThePicturesItAlwaysShowed)
 TEST(KeyboardPlay, TheWonGamePlayedWithKeysAloneEndsWithTheWinAnnounced) {
     std::string keys = KeysForPointerScript(e2e::Scenario("win.script"));
     for (const char* pointer : {"\nclick ", "\ndrag ", "\npress ", "\nrelease ", "\nscroll "})
-        ASSERT_EQ(keys.find(pointer), std::string::npos) << "a pointer command is left: " << pointer;
+        ASSERT_EQ(keys.find(pointer), std::string::npos)
+            << "a pointer command is left: " << pointer;
     e2e::KeptFolder folder;
     std::ofstream(folder / "win_keys.script") << keys;  // kept to look at when the test fails
     RunIn(folder, keys, e2e::WinArgs());
@@ -117,7 +118,8 @@ TEST(KeyboardPlay, AGameOfPointerAndKeyboardMovesSavesTheFileThePointerAloneSave
     EXPECT_EQ(e2e::ReadFile(mixed / "morvsave.000"), file);
     json a = e2e::ReadJson(pointer / "played.json"), b = e2e::ReadJson(mixed / "played.json");
     EXPECT_EQ(e2e::StatusText(b), e2e::StatusText(a));
-    EXPECT_EQ(e2e::FindWindow(b, "MainClass")->at("menu"), e2e::FindWindow(a, "MainClass")->at("menu"));
+    EXPECT_EQ(e2e::FindWindow(b, "MainClass")->at("menu"),
+              e2e::FindWindow(a, "MainClass")->at("menu"));
 }
 
 // During keyboard play the menus keep their keys and the dialogs theirs: F10 lights the bar (and
@@ -142,9 +144,11 @@ button 1
 shot saved.png
 dump saved.json
 )");
-    json dialog = e2e::ReadJson(folder / "dialog.json"), still = e2e::ReadJson(folder / "still.json");
+    json dialog = e2e::ReadJson(folder / "dialog.json"),
+         still = e2e::ReadJson(folder / "still.json");
     EXPECT_EQ(dialog.at("windows").back().at("class"), "dialog");
-    EXPECT_EQ(still.at("windows"), dialog.at("windows")) << "the name dialog's keys changed something";
+    EXPECT_EQ(still.at("windows"), dialog.at("windows"))
+        << "the name dialog's keys changed something";
     // The stock turn is the only move saved; the card lifted from the waste went back at the menu.
     EXPECT_EQ(e2e::ReadFile(folder / "morvsave.000").size(), 126u * (1 + 2));
     e2e::Picture lifted, saved;

@@ -30,32 +30,38 @@ Place PlaceAt(int x, int y) {
 }
 
 class Player {
-public:
+  public:
     std::vector<std::string> keys;
 
     void MoveTo(Place to) {
-        for (; row_ < to.row; ++row_) Press("Down");
-        for (; row_ > to.row; --row_) Press("Up");
+        for (; row_ < to.row; ++row_)
+            Press("Down");
+        for (; row_ > to.row; --row_)
+            Press("Up");
         if (index_ < 0) {
             bool nearStart = to.index < ROW_LENGTH[to.row] / 2;
             Press(nearStart ? "Home" : "End");
             index_ = nearStart ? 0 : ROW_LENGTH[to.row] - 1;
         }
-        for (; index_ < to.index; ++index_) Press("Right");
-        for (; index_ > to.index; --index_) Press("Left");
+        for (; index_ < to.index; ++index_)
+            Press("Right");
+        for (; index_ > to.index; --index_)
+            Press("Left");
     }
     void Press(const char* key) {
         keys.push_back(std::string("key ") + key);
         if (std::string(key) == "Up" || std::string(key) == "Down") index_ = -1;
     }
 
-private:
+  private:
     // The focus starts on the stock.
     int row_ = STOCK_AND_WASTE;
     int index_ = 0;  // -1 after a change of row: somewhere in it
 };
 
-bool IsStock(Place p) { return p.row == STOCK_AND_WASTE && p.index == 0; }
+bool IsStock(Place p) {
+    return p.row == STOCK_AND_WASTE && p.index == 0;
+}
 
 }  // namespace
 
@@ -83,7 +89,8 @@ std::string KeysForPointerScript(const std::string& pointerScript) {
             out << line << "\n";
             continue;
         }
-        for (const std::string& key : player.keys) out << key << "\n";
+        for (const std::string& key : player.keys)
+            out << key << "\n";
         player.keys.clear();
     }
     return out.str();

@@ -36,8 +36,8 @@ e2e::Picture PaintHere() {
     wc.lpszClassName = "PaintCheck";
     RegisterClass(&wc);
     // With a sizing frame, a caption and a scroll bar but no menu: 24 and 27 pixels of frame.
-    HWND window = CreateWindow("PaintCheck", "paint", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, CLIENT_WIDTH + 24,
-                               CLIENT_HEIGHT + 27, 0, 0, 1, nullptr);
+    HWND window = CreateWindow("PaintCheck", "paint", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0,
+                               CLIENT_WIDTH + 24, CLIENT_HEIGHT + 27, 0, 0, 1, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     gdi::Surface client;
@@ -52,7 +52,8 @@ e2e::Picture PaintHere() {
 
 TEST(PaintMatchesRunner, ShotOfADealtAndPlayedTableEqualsAWholePaint) {
     // The deal comes at 3.3 s of virtual time: --clock 4 shuffles from the calendar second 7.
-    e2e::Run run = e2e::RunScript("button 100\nclick 39 155\nclick 39 155\nshot table.png\n", {"--clock", "4"});
+    e2e::Run run = e2e::RunScript("button 100\nclick 39 155\nclick 39 155\nshot table.png\n",
+                                  {"--clock", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     e2e::Picture shot;
     ASSERT_TRUE(e2e::ReadPng(run.folder + "/table.png", &shot));

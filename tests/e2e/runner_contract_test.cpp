@@ -1,6 +1,6 @@
 // runner_contract_test.cpp: morvaine-headless as programs outside the project use it: its window
-// commands, every field of the dump, its options, its script errors, the interactive standard input,
-// runs that repeat exactly, and the won game of tests/e2e/scenarios/win.script.
+// commands, every field of the dump, its options, its script errors, the interactive standard
+// input, runs that repeat exactly, and the won game of tests/e2e/scenarios/win.script.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +40,8 @@ const json& Main(const json& dump) {
 void ExpectIntegers(const json& value, size_t count, const std::string& what) {
     ASSERT_TRUE(value.is_array()) << what;
     ASSERT_EQ(value.size(), count) << what;
-    for (const json& v : value) EXPECT_TRUE(v.is_number_integer()) << what;
+    for (const json& v : value)
+        EXPECT_TRUE(v.is_number_integer()) << what;
 }
 
 void ExpectMenuShape(const json& items) {
@@ -99,7 +100,8 @@ void ExpectDumpShape(const json& dump) {
             EXPECT_TRUE(window.contains("menu"));
         }
         if (window.contains("vscroll")) {
-            for (const char* key : {"min", "max", "pos"}) EXPECT_TRUE(window.at("vscroll").at(key).is_number_integer());
+            for (const char* key : {"min", "max", "pos"})
+                EXPECT_TRUE(window.at("vscroll").at(key).is_number_integer());
         }
         if (window.contains("menu")) ExpectMenuShape(window.at("menu"));
         ASSERT_TRUE(window.at("children").is_array());
@@ -120,8 +122,9 @@ TEST(RunnerContract, WindowCommandsAndEveryFieldOfTheDump) {
     e2e::Run run = e2e::RunScript(e2e::Scenario("runner_windows.script"), SEED_7, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto dump = [&](const std::string& name) { return e2e::ReadJson(folder / (name + ".json")); };
-    for (const char* name : {"dealt", "greyed", "menu_open", "menu_closed", "restarted", "variations", "name_dialog",
-                             "message_box", "before_wait", "after_wait", "resized", "minimized", "restored", "ended"}) {
+    for (const char* name : {"dealt", "greyed", "menu_open", "menu_closed", "restarted",
+                             "variations", "name_dialog", "message_box", "before_wait",
+                             "after_wait", "resized", "minimized", "restored", "ended"}) {
         SCOPED_TRACE(name);
         ExpectDumpShape(dump(name));
     }
@@ -179,7 +182,8 @@ TEST(RunnerContract, WindowCommandsAndEveryFieldOfTheDump) {
     EXPECT_EQ(ended.at("ended"), true);
     EXPECT_EQ(ended.at("exit_code"), 0);
     EXPECT_TRUE(ended.at("windows").empty());
-    EXPECT_EQ(ended.at("resources"), json({{"bitmaps", 0}, {"dcs", 0}, {"brushes", 0}, {"global_blocks", 0}}));
+    EXPECT_EQ(ended.at("resources"),
+              json({{"bitmaps", 0}, {"dcs", 0}, {"brushes", 0}, {"global_blocks", 0}}));
 }
 
 TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmaps) {
@@ -205,25 +209,44 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
         };
     };
     const Case cases[] = {
-        {"a 640 x 480 screen: medium cards", {"--screen", "640x480"}, "", start,
+        {"a 640 x 480 screen: medium cards",
+         {"--screen", "640x480"},
+         "",
+         start,
          [](const e2e::KeptFolder& folder) {
-             EXPECT_EQ(Main(e2e::ReadJson(folder / "start.json")).at("client"), json::array({588, 306}));
+             EXPECT_EQ(Main(e2e::ReadJson(folder / "start.json")).at("client"),
+                       json::array({588, 306}));
              e2e::Picture shot = Shot(folder / "start.png");
              EXPECT_EQ(shot.width, 588);
              EXPECT_EQ(shot.height, 306);
          }},
-        {"the settings folder's flags", {}, "[morvai_f]\nVariation=3\n", "button 100\nmenu Game/Variations\ndump start.json\n",
+        {"the settings folder's flags",
+         {},
+         "[morvai_f]\nVariation=3\n",
+         "button 100\nmenu Game/Variations\ndump start.json\n",
          [](const e2e::KeptFolder& folder) {
              json shown = e2e::ReadJson(folder / "start.json");
              const json& dialog = shown.at("windows").back();
-             for (int id : {IDC_REUSE_ONCE, IDC_FROM_FOUNDATION}) EXPECT_EQ(e2e::FindChild(dialog, id)->at("checked"), true);
+             for (int id : {IDC_REUSE_ONCE, IDC_FROM_FOUNDATION})
+                 EXPECT_EQ(e2e::FindChild(dialog, id)->at("checked"), true);
          }},
-        {"enough free memory", {"--free-memory", "4000000"}, "", start,
-         [](const e2e::KeptFolder& folder) { EXPECT_EQ(e2e::StatusText(e2e::ReadJson(folder / "start.json")), "Score: 0 "); }},
-        {"too little free memory", {"--free-memory", "100000"}, "", "button 100\ndump start.json\nbutton 1\ndump end.json\n",
+        {"enough free memory",
+         {"--free-memory", "4000000"},
+         "",
+         start,
+         [](const e2e::KeptFolder& folder) {
+             EXPECT_EQ(e2e::StatusText(e2e::ReadJson(folder / "start.json")), "Score: 0 ");
+         }},
+        {"too little free memory",
+         {"--free-memory", "100000"},
+         "",
+         "button 100\ndump start.json\nbutton 1\ndump end.json\n",
          fatal("Not Enough Memory.")},
-        {"a card picture that cannot be loaded", {"--missing-bitmap", "card312"}, "",
-         "button 100\ndump start.json\nbutton 1\ndump end.json\n", fatal("Not enough system memory.")},
+        {"a card picture that cannot be loaded",
+         {"--missing-bitmap", "card312"},
+         "",
+         "button 100\ndump start.json\nbutton 1\ndump end.json\n",
+         fatal("Not enough system memory.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,7 +264,8 @@ TEST(RunnerContract, OptionsSetTheScreenTheClockTheSettingsTheMemoryAndTheBitmap
 TEST(RunnerContract, TheClockDecidesTheDeal) {
     auto deal = [](const std::string& clock) {
         e2e::KeptFolder folder;
-        e2e::Run run = e2e::RunScript("button 100\nshot deal.png\n", {"--clock", clock}, folder.path);
+        e2e::Run run =
+            e2e::RunScript("button 100\nshot deal.png\n", {"--clock", clock}, folder.path);
         EXPECT_EQ(run.exitCode, 0) << run.stderrText;
         return Shot(folder / "deal.png");
     };
@@ -252,32 +276,33 @@ TEST(RunnerContract, TheClockDecidesTheDeal) {
 
 TEST(RunnerContract, EveryKindOfBadLineStopsTheScriptNamingItsLine) {
     const char* badLines[] = {
-        "jump 10 10",          // an unknown command
-        "click 10",            // too few numbers
-        "drag 1 2 3 4 5 6",    // too many
-        "click ten 10",        // not a number
-        "drag 1 2 3 4 0",      // no steps
-        "drag 1 2 3 4 10001",  // more steps than a drag takes
+        "jump 10 10",             // an unknown command
+        "click 10",               // too few numbers
+        "drag 1 2 3 4 5 6",       // too many
+        "click ten 10",           // not a number
+        "drag 1 2 3 4 0",         // no steps
+        "drag 1 2 3 4 10001",     // more steps than a drag takes
         "drag 0 0 2000000000 5",  // coordinates beyond 16 bits
         "click -32768 0",
-        "type caf\xE9",        // text that is not UTF-8
+        "type caf\xE9",  // text that is not UTF-8
         "wait -5",
-        "key F13",             // a key that does not exist
+        "key F13",  // a key that does not exist
         "key super+a",
         "scroll sideways",
-        "scroll thumb 16",     // beyond the scroll range 0..15
-        "button 999",          // a control that is not there
-        "menu Game/Nothing",   // a menu item that is not there
+        "scroll thumb 16",    // beyond the scroll range 0..15
+        "button 999",         // a control that is not there
+        "menu Game/Nothing",  // a menu item that is not there
         "menu Nowhere/New",
         "menu Game",
-        "dump nodir/d.json",   // files that cannot be written
+        "dump nodir/d.json",  // files that cannot be written
         "shot nodir/s.png",
     };
     for (const char* bad : badLines) {
         SCOPED_TRACE(bad);
         e2e::KeptFolder folder;
-        e2e::Run run = e2e::RunScript(std::string("button 100\n# the bad line comes next\n") + bad + "\ndump after.json\n",
-                                      SEED_7, folder.path);
+        e2e::Run run = e2e::RunScript(
+            std::string("button 100\n# the bad line comes next\n") + bad + "\ndump after.json\n",
+            SEED_7, folder.path);
         EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
         EXPECT_NE(run.stderrText.find("scenario.script:3:"), std::string::npos) << run.stderrText;
         EXPECT_FALSE(e2e::FileExists(folder / "after.json")) << "the script went on";
@@ -300,8 +325,8 @@ TEST(RunnerContract, AFolderAsTheScriptIsAScriptError) {
 
 TEST(RunnerContract, DragsAtTheBoundsEnd) {
     e2e::KeptFolder folder;
-    e2e::Run run = e2e::RunScript("button 100\ndrag -32767 -32767 32767 32767 10000\ndump after.json\n", SEED_7,
-                                  folder.path);
+    e2e::Run run = e2e::RunScript(
+        "button 100\ndrag -32767 -32767 32767 32767 10000\ndump after.json\n", SEED_7, folder.path);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(e2e::ReadJson(folder / "after.json").at("windows").size(), 1u);
 }
@@ -318,7 +343,8 @@ TEST(RunnerContract, TextIsUtf8InTheScriptAndTheDump) {
     const json typed = e2e::ReadJson(folder / "typed.json");
     const json* box = e2e::FindChild(typed.at("windows").back(), 100);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->at("text"), "caf\u00E9 ") << "the euro sign went with one BackSpace, the missing character never came";
+    EXPECT_EQ(box->at("text"), "caf\u00E9 ")
+        << "the euro sign went with one BackSpace, the missing character never came";
     EXPECT_EQ(box->at("selection"), json::array({5, 5}));
     const json saved = e2e::ReadJson(folder / "saved.json");
     EXPECT_EQ(saved.at("windows").back().at("title"), "caf\u00E9.sav");

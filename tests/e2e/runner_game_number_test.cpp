@@ -52,7 +52,8 @@ int GameOfDeck(const std::string& deck) {
     for (uint32_t game = 0; game < GAME_COUNT; ++game) {
         DealGameNext(static_cast<uint16_t>(game));
         DealGame(true);
-        if (std::memcmp(tableState.deckOrder, deck.data(), DECK_SIZE) == 0) return static_cast<int>(game);
+        if (std::memcmp(tableState.deckOrder, deck.data(), DECK_SIZE) == 0)
+            return static_cast<int>(game);
     }
     return -1;
 }
@@ -88,7 +89,8 @@ TEST(GameNumbers, WinnableDealsTheFirstWonGameFromTheClocks) {
     if (WON_GAME_COUNT == 0) {
         e2e::Run run = e2e::RunScript(DEAL_SCRIPT, {"--winnable", "--clock", "5"});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.stderrText.find("knows no winnable game"), std::string::npos) << run.stderrText;
+        EXPECT_NE(run.stderrText.find("knows no winnable game"), std::string::npos)
+            << run.stderrText;
         EXPECT_FALSE(e2e::FileExists(run.folder + "/deal.png")) << "the program started";
         e2e::RemoveFolder(run.folder);
         GTEST_SKIP() << "this build embeds no won game (data/atlas.txt absent or without one)";
@@ -101,16 +103,17 @@ TEST(GameNumbers, WinnableDealsTheFirstWonGameFromTheClocks) {
         ASSERT_GE(clockGame, 0) << clock;
         uint16_t expected = 0;
         ASSERT_TRUE(FirstWonGameFrom(WON_GAMES, static_cast<uint16_t>(clockGame), &expected));
-        EXPECT_EQ(GameOfDeck(winnable.deck), expected) << "clock " << clock << ", clock's game " << clockGame;
+        EXPECT_EQ(GameOfDeck(winnable.deck), expected)
+            << "clock " << clock << ", clock's game " << clockGame;
         EXPECT_TRUE(SamePicture(winnable.deal, again.deal)) << clock;
     }
     DealFromClock();
 }
 
 TEST(GameNumbers, BadProgramOptionsEndTheRunnerBeforeTheProgram) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--game", "65536"},
-                                          std::vector<std::string>{"--game", "-1"},
-                                          std::vector<std::string>{"--game"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--game", "65536"}, std::vector<std::string>{"--game", "-1"},
+          std::vector<std::string>{"--game"}}) {
         e2e::Run run = e2e::RunScript("key Return\nshot deal.png\n", args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.stderrText.find("--game"), std::string::npos) << run.stderrText;

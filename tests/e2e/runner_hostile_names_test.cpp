@@ -31,7 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr auto TIME_ALLOWED = std::chrono::seconds(8);  // a hang is for ever; a slow sanitizer run is not
+constexpr auto TIME_ALLOWED =
+    std::chrono::seconds(8);  // a hang is for ever; a slow sanitizer run is not
 constexpr uid_t NOBODY = 65534;
 constexpr int RECORD_SIZE = 126;
 constexpr uint8_t MAGIC = 0x92;
@@ -43,7 +44,9 @@ const char NOT_OPENED[] = "Fail to open file.";
 const char NOT_A_GAME[] = "Data read error.";
 const char LOADED[] = "";  // no message box: the game is on the table
 
-bool AsRoot() { return ::geteuid() == 0; }
+bool AsRoot() {
+    return ::geteuid() == 0;
+}
 
 // Whether this process may run a child as nobody (a container may forbid it even to root).
 bool CanRunAsNobody() {
@@ -139,7 +142,8 @@ Outcome RunFor(const std::string& folder, const std::string& script, RunLimits l
     argv.insert(argv.end(), SEED_7.begin(), SEED_7.end());
     argv.push_back(folder + "/scenario.script");
     std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
+    for (std::string& a : argv)
+        cargs.push_back(a.data());
     cargs.push_back(nullptr);
     const std::string errPath = folder + "/runner.stderr";
 
@@ -155,7 +159,9 @@ Outcome RunFor(const std::string& folder, const std::string& script, RunLimits l
         struct rlimit size = {limits.fileSize, limits.fileSize};
         ::setrlimit(RLIMIT_FSIZE, &size);
         if (::chdir(folder.c_str()) != 0) _exit(126);
-        if (AsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) _exit(126);
+        if (AsRoot() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+            _exit(126);
         ::execv(cargs[0], cargs.data());
         _exit(127);
     }
@@ -163,7 +169,8 @@ Outcome RunFor(const std::string& folder, const std::string& script, RunLimits l
     Outcome outcome;
     const auto deadline = std::chrono::steady_clock::now() + TIME_ALLOWED;
     int status = 0;
-    while (!(outcome.ended = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < deadline)
+    while (!(outcome.ended = ::waitpid(pid, &status, WNOHANG) == pid) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!outcome.ended) {
         ::kill(pid, SIGKILL);
@@ -187,7 +194,8 @@ std::string MessageOf(const std::string& dumpPath) {
 }
 
 bool IsSavedGame(const Entry& entry) {
-    return entry.type == 'f' && entry.content.size() >= 2u * RECORD_SIZE && entry.content.size() % RECORD_SIZE == 0 &&
+    return entry.type == 'f' && entry.content.size() >= 2u * RECORD_SIZE &&
+           entry.content.size() % RECORD_SIZE == 0 &&
            static_cast<uint8_t>(entry.content[1]) == MAGIC;
 }
 
@@ -197,9 +205,10 @@ void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
 }
 
 class HostileNames : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (AsRoot() && !CanRunAsNobody()) GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
+        if (AsRoot() && !CanRunAsNobody())
+            GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
     }
 };
 
@@ -217,13 +226,15 @@ const std::string OLD_BYTES = "the user's own bytes, not a saved game\n";
 
 const std::vector<NameCase>& NameCases() {
     static const std::vector<NameCase> cases = {
-        {"a FIFO", [](const std::string& f) { ::mkfifo((f + "/fifo").c_str(), 0644); }, "fifo", NOT_SAVED,
-         NOT_OPENED, ""},
+        {"a FIFO", [](const std::string& f) { ::mkfifo((f + "/fifo").c_str(), 0644); }, "fifo",
+         NOT_SAVED, NOT_OPENED, ""},
         {"a device", [](const std::string&) {}, "/dev/null", NOT_SAVED, NOT_OPENED, ""},
-        {"standard input, an open pipe", [](const std::string&) {}, "/dev/stdin", NOT_SAVED, NOT_OPENED, "", true},
-        {"a folder", [](const std::string& f) { fs::create_directory(f + "/folder"); }, "folder", NOT_SAVED,
-         NOT_OPENED, ""},
-        {"a link that leads nowhere", [](const std::string& f) { fs::create_symlink("absent.sav", f + "/dangling"); },
+        {"standard input, an open pipe", [](const std::string&) {}, "/dev/stdin", NOT_SAVED,
+         NOT_OPENED, "", true},
+        {"a folder", [](const std::string& f) { fs::create_directory(f + "/folder"); }, "folder",
+         NOT_SAVED, NOT_OPENED, ""},
+        {"a link that leads nowhere",
+         [](const std::string& f) { fs::create_symlink("absent.sav", f + "/dangling"); },
          "dangling", NOT_SAVED, NOT_OPENED, ""},
         {"links in a loop",
          [](const std::string& f) {
@@ -231,9 +242,11 @@ const std::vector<NameCase>& NameCases() {
              fs::create_symlink("loop1", f + "/loop2");
          },
          "loop1", NOT_SAVED, NOT_OPENED, ""},
-        {"a read-only file", [](const std::string& f) { WriteFile(f + "/readonly.sav", OLD_BYTES, 0444); },
+        {"a read-only file",
+         [](const std::string& f) { WriteFile(f + "/readonly.sav", OLD_BYTES, 0444); },
          "readonly.sav", NOT_SAVED, NOT_A_GAME, ""},
-        {"a private file", [](const std::string& f) { WriteFile(f + "/private.sav", OLD_BYTES, 0600); },
+        {"a private file",
+         [](const std::string& f) { WriteFile(f + "/private.sav", OLD_BYTES, 0600); },
          "private.sav", SAVED, LOADED, "private.sav"},
         {"a link to a file",
          [](const std::string& f) {
@@ -242,8 +255,8 @@ const std::vector<NameCase>& NameCases() {
          },
          "link.sav", SAVED, LOADED, "target.sav"},
         {"a file planted at a temporary name",
-         [](const std::string& f) { WriteFile(f + "/planted.sav.$$$", OLD_BYTES, 0644); }, "planted.sav", SAVED,
-         LOADED, "planted.sav"},
+         [](const std::string& f) { WriteFile(f + "/planted.sav.$$$", OLD_BYTES, 0644); },
+         "planted.sav", SAVED, LOADED, "planted.sav"},
         {"a link planted at a temporary name",
          [](const std::string& f) {
              WriteFile(f + "/victim", OLD_BYTES, 0644);
@@ -267,8 +280,8 @@ void SaveAndLoad(const NameCase& c) {
     c.plant(folder.path);
     const Tree before = Snapshot(folder.path);
     const std::string script = "button 100\nclick 264 317\nmenu Game/Save\ntype " + c.typed +
-                               "\nbutton 101\ndump save.json\nkey Return\nmenu Game/Load\ntype " + c.typed +
-                               "\nbutton 101\ndump load.json\n";
+                               "\nbutton 101\ndump save.json\nkey Return\nmenu Game/Load\ntype " +
+                               c.typed + "\nbutton 101\ndump load.json\n";
     RunLimits limits;
     limits.stdinOpenPipe = c.stdinOpenPipe;
     const Outcome run = RunFor(folder.path, script, limits);
@@ -282,7 +295,8 @@ void SaveAndLoad(const NameCase& c) {
         ASSERT_TRUE(after.count(c.written)) << Describe(after);
         EXPECT_TRUE(IsSavedGame(after[c.written])) << c.written;
         if (before.count(c.written)) {
-            EXPECT_EQ(after[c.written].mode, before.at(c.written).mode) << "the saved game's permissions";
+            EXPECT_EQ(after[c.written].mode, before.at(c.written).mode)
+                << "the saved game's permissions";
         } else {
             EXPECT_EQ(after[c.written].mode & 0002, 0u);
         }
@@ -290,7 +304,9 @@ void SaveAndLoad(const NameCase& c) {
     }
     Tree unchanged = before;
     unchanged.erase(c.written);
-    EXPECT_EQ(after, unchanged) << "before:\n" << Describe(unchanged) << "after:\n" << Describe(after);
+    EXPECT_EQ(after, unchanged) << "before:\n"
+                                << Describe(unchanged) << "after:\n"
+                                << Describe(after);
     ::chmod((folder / "locked").c_str(), 0755);  // so that the folder can be removed
 }
 
@@ -306,9 +322,10 @@ TEST_F(HostileNames, SaveAndLoadEndPromptlyAndKeepEveryOldFile) {
 TEST_F(HostileNames, AFifoAmongTheNumberedNamesIsTakenNotWaitedOn) {
     e2e::KeptFolder folder;
     ASSERT_EQ(::mkfifo((folder / "morvsave.000").c_str(), 0644), 0);
-    const Outcome run = RunFor(folder.path,
-                               "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
-                               "dump load_dialog.json\nbutton 101\ndump load.json\n");
+    const Outcome run =
+        RunFor(folder.path,
+               "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
+               "dump load_dialog.json\nbutton 101\ndump load.json\n");
     ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     auto proposal = [&](const std::string& dump) {
@@ -327,7 +344,8 @@ TEST_F(HostileNames, AFifoAsTheSettingsFileIsNeitherWaitedOnNorReplaced) {
     e2e::KeptFolder folder;
     fs::create_directories(folder / "config");
     ASSERT_EQ(::mkfifo((folder / "config/tavrine.ini").c_str(), 0644), 0);
-    const Outcome run = RunFor(folder.path, "button 100\nmenu Game/Variations\nbutton 102\nbutton 103\ndump new.json\n");
+    const Outcome run = RunFor(
+        folder.path, "button 100\nmenu Game/Variations\nbutton 102\nbutton 103\ndump new.json\n");
     ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(fs::symlink_status(folder / "config/tavrine.ini").type(), fs::file_type::fifo);
@@ -348,7 +366,8 @@ TEST_F(HostileNames, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
         ::chmod((folder / "locked").c_str(), 0555);
         const Tree before = Snapshot(folder.path);
         std::string script = "button 100\n";
-        for (int turn = 0; turn < 64; ++turn) script += "click 39 155\n";
+        for (int turn = 0; turn < 64; ++turn)
+            script += "click 39 155\n";
         script += "menu Game/Save\ntype " + name + "\nbutton 101\ndump save.json\n";
         RunLimits limits;
         limits.fileSize = LIMIT;

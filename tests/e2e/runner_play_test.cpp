@@ -37,15 +37,15 @@ Played Play(const std::string& scenario) {
 }
 
 // Rows [from, to) of `shifted` equal the rows `by` pixels lower in `original`.
-::testing::AssertionResult RowsShiftedUp(const e2e::Picture& original, const e2e::Picture& shifted, int from,
-                                         int to, int by) {
+::testing::AssertionResult RowsShiftedUp(const e2e::Picture& original, const e2e::Picture& shifted,
+                                         int from, int to, int by) {
     if (original.width != shifted.width || original.height != shifted.height)
         return ::testing::AssertionFailure() << "the pictures differ in size";
     for (int y = from; y < to; ++y)
         for (int x = 0; x < shifted.width; ++x)
             if (shifted.at(x, y) != original.at(x, y + by))
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is not the one " << by
-                                                     << " rows lower";
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is not the one " << by << " rows lower";
     return ::testing::AssertionSuccess();
 }
 
@@ -54,9 +54,15 @@ Played Play(const std::string& scenario) {
     return RowsShiftedUp(a, b, 0, STATUS_TOP, 0);
 }
 
-int ClockMs(const json& dump) { return dump.at("clock_ms").get<int>(); }
-int ScrollPos(const json& dump) { return e2e::FindWindow(dump, "MainClass")->at("vscroll").at("pos").get<int>(); }
-int Bitmaps(const json& dump) { return dump.at("resources").at("bitmaps").get<int>(); }
+int ClockMs(const json& dump) {
+    return dump.at("clock_ms").get<int>();
+}
+int ScrollPos(const json& dump) {
+    return e2e::FindWindow(dump, "MainClass")->at("vscroll").at("pos").get<int>();
+}
+int Bitmaps(const json& dump) {
+    return dump.at("resources").at("bitmaps").get<int>();
+}
 
 TEST(RunnerPlay, EveryPointerCommandMovesTheCardAlike) {
     Played p = Play("runner_pointer.script");
@@ -68,8 +74,10 @@ TEST(RunnerPlay, EveryPointerCommandMovesTheCardAlike) {
         EXPECT_TRUE(SameTable(moved, p.Shot(shot))) << shot;
 
     // A drag is a move to its start, the press, STEPS moves and the release, each 100 ms.
-    EXPECT_EQ(ClockMs(p.Dump("drag8_after.json")) - ClockMs(p.Dump("drag8_before.json")), (1 + 1 + 8 + 1) * EVENT_MS);
-    EXPECT_EQ(ClockMs(p.Dump("drag3_after.json")) - ClockMs(p.Dump("drag3_before.json")), (1 + 1 + 3 + 1) * EVENT_MS);
+    EXPECT_EQ(ClockMs(p.Dump("drag8_after.json")) - ClockMs(p.Dump("drag8_before.json")),
+              (1 + 1 + 8 + 1) * EVENT_MS);
+    EXPECT_EQ(ClockMs(p.Dump("drag3_after.json")) - ClockMs(p.Dump("drag3_before.json")),
+              (1 + 1 + 3 + 1) * EVENT_MS);
 }
 
 TEST(RunnerPlay, ACardLetGoOutsideStaysUntilThePointerComesBack) {
@@ -81,7 +89,8 @@ TEST(RunnerPlay, ACardLetGoOutsideStaysUntilThePointerComesBack) {
     EXPECT_EQ(Bitmaps(p.Dump("carried.json")), 54);
     EXPECT_EQ(Bitmaps(p.Dump("let_go_outside.json")), 54);
     EXPECT_EQ(Bitmaps(p.Dump("came_back.json")), 53);
-    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("came_back.json"), "MainClass"), IDM_UNDO));
+    EXPECT_FALSE(
+        e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("came_back.json"), "MainClass"), IDM_UNDO));
 }
 
 TEST(RunnerPlay, ADoubleClickOnTheStockTurnsTwoCards) {
@@ -93,7 +102,8 @@ TEST(RunnerPlay, ADoubleClickOnTheStockTurnsTwoCards) {
 
 TEST(RunnerPlay, TwoUndosAndOneRedo) {
     Played p = Play("runner_undo_redo.script");
-    e2e::Picture deal = p.Shot("deal.png"), move1 = p.Shot("move1.png"), move2 = p.Shot("move2.png");
+    e2e::Picture deal = p.Shot("deal.png"), move1 = p.Shot("move1.png"),
+                 move2 = p.Shot("move2.png");
     ASSERT_FALSE(SameTable(move1, move2));
     struct Step {
         const char* name;
@@ -101,10 +111,8 @@ TEST(RunnerPlay, TwoUndosAndOneRedo) {
         bool undoGreyed, redoGreyed, statusVisible;
     };
     const Step steps[] = {
-        {"move2", move2, false, true, true},
-        {"undo1", move1, false, false, false},
-        {"undo2", deal, true, false, false},
-        {"redo", move1, false, true, false},
+        {"move2", move2, false, true, true},       {"undo1", move1, false, false, false},
+        {"undo2", deal, true, false, false},       {"redo", move1, false, true, false},
         {"redo_again", move1, false, true, false},  // Redo is greyed: choosing it does nothing
         {"new_move", move1, false, true, false},    // after an undo, a move greys Redo again
     };
@@ -117,7 +125,8 @@ TEST(RunnerPlay, TwoUndosAndOneRedo) {
         EXPECT_EQ(e2e::StatusVisible(dump), step.statusVisible);
         EXPECT_TRUE(SameTable(step.table, p.Shot(std::string(step.name) + ".png")));
     }
-    EXPECT_FALSE(e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("undo3.json"), "MainClass"), IDM_REDO));
+    EXPECT_FALSE(
+        e2e::MenuItemGreyed(*e2e::FindWindow(p.Dump("undo3.json"), "MainClass"), IDM_REDO));
 }
 
 TEST(RunnerPlay, TheScrollBarShiftsTheTableauByColumnSteps) {
@@ -126,7 +135,7 @@ TEST(RunnerPlay, TheScrollBarShiftsTheTableauByColumnSteps) {
     const struct {
         const char* name;
         int pos;
-    } positions[] = {{"up_at_top", 0}, {"down", 1}, {"paged", 1}, {"up", 0},
+    } positions[] = {{"up_at_top", 0}, {"down", 1},     {"paged", 1},        {"up", 0},
                      {"thumb3", 3},    {"thumb15", 15}, {"down_at_end", 15}, {"thumb0", 0}};
     for (const auto& at : positions) {
         SCOPED_TRACE(at.name);
@@ -148,7 +157,8 @@ TEST(RunnerPlay, TheScrollBarShiftsTheTableauByColumnSteps) {
     e2e::Picture end = p.Shot("thumb15.png");
     uint32_t cloth = end.at(1, TABLEAU_TOP);
     for (int y = TABLEAU_TOP; y < STATUS_TOP; ++y)
-        for (int x = 1; x < end.width; ++x) ASSERT_EQ(end.at(x, y), cloth) << x << ", " << y;
+        for (int x = 1; x < end.width; ++x)
+            ASSERT_EQ(end.at(x, y), cloth) << x << ", " << y;
 }
 
 }  // namespace

@@ -13,24 +13,27 @@ namespace {
 using e2e::FindWindow;
 using e2e::MenuItemGreyed;
 
-constexpr int IDM_EXIT = 100, IDM_NEW = 101, IDM_RESTART = 102, IDM_ABOUT = 103, IDM_HELP = 104, IDM_UNDO = 105,
-              IDM_SAVE = 106, IDM_LOAD = 107, IDM_VARIATIONS = 108, IDM_REDO = 109;
+constexpr int IDM_EXIT = 100, IDM_NEW = 101, IDM_RESTART = 102, IDM_ABOUT = 103, IDM_HELP = 104,
+              IDM_UNDO = 105, IDM_SAVE = 106, IDM_LOAD = 107, IDM_VARIATIONS = 108, IDM_REDO = 109;
 
 class Commands : public ShellScenario {};
 
 TEST_F(Commands, AfterTheStartOnlyUndoAndRedoAreGreyed) {
-    Play("button 100\n"
-         "dump start.json\n"
-         "menu Information/Help\n"
-         "dump help.json\n");
+    Play(
+        "button 100\n"
+        "dump start.json\n"
+        "menu Information/Help\n"
+        "dump help.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     nlohmann::json start = Dump("start.json");
     const nlohmann::json* main = FindWindow(start, "MainClass");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(MenuTexts(*main),
-              (std::vector<std::string>{"&Game:", "&New", "&Restart", "&Save", "&Load", "&Variations", "-", "&Undo",
-                                        "re&Do", "-", "&Exit", "&Information:", "&Help", "&About"}));
-    for (int id : {IDM_NEW, IDM_RESTART, IDM_SAVE, IDM_LOAD, IDM_VARIATIONS, IDM_EXIT, IDM_HELP, IDM_ABOUT})
+              (std::vector<std::string>{"&Game:", "&New", "&Restart", "&Save", "&Load",
+                                        "&Variations", "-", "&Undo", "re&Do", "-", "&Exit",
+                                        "&Information:", "&Help", "&About"}));
+    for (int id :
+         {IDM_NEW, IDM_RESTART, IDM_SAVE, IDM_LOAD, IDM_VARIATIONS, IDM_EXIT, IDM_HELP, IDM_ABOUT})
         EXPECT_FALSE(MenuItemGreyed(*main, id)) << id;
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_REDO));
@@ -76,9 +79,12 @@ TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_UNDO));
     EXPECT_TRUE(MenuItemGreyed(*main, IDM_REDO));
     e2e::Picture restartedShot = Shot("restarted.png");
-    EXPECT_TRUE(SameRows(restartedShot, deal, 0, LARGE_STATUS_TOP)) << "the same deal, drawn the same";
-    EXPECT_TRUE(AllGreen(restartedShot, LARGE_STATUS_TOP, restartedShot.height)) << "the cloth where the bar was";
-    EXPECT_EQ(e2e::StatusText(Dump("restartturn.json")), "Score: -1 ") << "a restarted game is not scored";
+    EXPECT_TRUE(SameRows(restartedShot, deal, 0, LARGE_STATUS_TOP))
+        << "the same deal, drawn the same";
+    EXPECT_TRUE(AllGreen(restartedShot, LARGE_STATUS_TOP, restartedShot.height))
+        << "the cloth where the bar was";
+    EXPECT_EQ(e2e::StatusText(Dump("restartturn.json")), "Score: -1 ")
+        << "a restarted game is not scored";
 
     // New: another layout, the bar shown again with the score carried over and running on.
     nlohmann::json fresh = Dump("new.json");
@@ -89,7 +95,8 @@ TEST_F(Commands, RestartDealsTheSameAgainUnscoredAndNewGoesOnScoring) {
     EXPECT_EQ(WasteCount(newShot, m), 0);
     EXPECT_EQ(ColumnLengths(newShot, m, 0, LARGE_STATUS_TOP), std::vector<int>(10, 4));
     EXPECT_TRUE(SameRows(newShot, deal, 0, m.tableauTop())) << "the upper rows are as dealt";
-    EXPECT_FALSE(SameRows(newShot, deal, m.tableauTop(), LARGE_STATUS_TOP)) << "the columns hold other cards";
+    EXPECT_FALSE(SameRows(newShot, deal, m.tableauTop(), LARGE_STATUS_TOP))
+        << "the columns hold other cards";
     EXPECT_EQ(e2e::StatusText(Dump("newturn.json")), "Score: -2 ");
 }
 
@@ -110,7 +117,8 @@ const CarriedCase carriedCases[] = {
     {"Undo", "click 264 317", "press 189 337", "key alt+g\nkey u", true, true},
 };
 
-class CommandWhileCarrying : public ShellScenario, public testing::WithParamInterface<CarriedCase> {};
+class CommandWhileCarrying : public ShellScenario,
+                             public testing::WithParamInterface<CarriedCase> {};
 
 TEST_P(CommandWhileCarrying, LeavesEveryCardOnceAndNoPictureBehind) {
     const CarriedCase& c = GetParam();
@@ -127,7 +135,8 @@ TEST_P(CommandWhileCarrying, LeavesEveryCardOnceAndNoPictureBehind) {
              "shot released.png\n",
          {"--clock", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Dump("carrying.json")["resources"]["bitmaps"], 54) << "the card set and the carried card";
+    EXPECT_EQ(Dump("carrying.json")["resources"]["bitmaps"], 54)
+        << "the card set and the carried card";
     nlohmann::json released = Dump("released.json");
     EXPECT_EQ(released["resources"]["bitmaps"], 53);
     const nlohmann::json* main = FindWindow(released, "MainClass");
@@ -143,7 +152,9 @@ TEST_P(CommandWhileCarrying, LeavesEveryCardOnceAndNoPictureBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, CommandWhileCarrying, testing::ValuesIn(carriedCases),
-                         [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CarriedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class EndCommand : public ShellScenario, public testing::WithParamInterface<const char*> {};
 
@@ -157,11 +168,13 @@ TEST_P(EndCommand, EndsWithZeroAskingNothing) {
     EXPECT_TRUE(end["ended"].get<bool>());
     EXPECT_EQ(end["exit_code"], 0);
     EXPECT_TRUE(end["windows"].empty());
-    EXPECT_EQ(end["resources"],
-              nlohmann::json::parse(R"({"bitmaps": 0, "dcs": 0, "brushes": 0, "global_blocks": 0})"));
+    EXPECT_EQ(
+        end["resources"],
+        nlohmann::json::parse(R"({"bitmaps": 0, "dcs": 0, "brushes": 0, "global_blocks": 0})"));
     EXPECT_TRUE(std::filesystem::is_empty(configDir)) << "no INI entry written";
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().rfind("morvsave", 0), std::string::npos) << "no game saved";
+        EXPECT_EQ(entry.path().filename().string().rfind("morvsave", 0), std::string::npos)
+            << "no game saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndCommand, testing::Values("menu Game/Exit", "close"),

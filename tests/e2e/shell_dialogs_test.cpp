@@ -18,21 +18,23 @@ constexpr int STOCK_CARDS = 64;
 struct ConfirmCase {
     const char* name;
     std::optional<std::string> ini;
-    const char* toggles;   // clicks on the check boxes
-    const char* button;    // "103" New or "104" Restart
-    const char* written;   // the value then in the INI file
+    const char* toggles;  // clicks on the check boxes
+    const char* button;   // "103" New or "104" Restart
+    const char* written;  // the value then in the INI file
     bool reuseOnce, fromFoundation;
 };
 
 const ConfirmCase confirmCases[] = {
     {"BothCheckedNew", std::nullopt, "button 102\nbutton 106\n", "103", "3", true, true},
-    {"BothClearedRestart", "[keep]\r\nthis=1\r\n[morvai_f]\r\nVariation=3\r\n", "button 102\nbutton 106\n", "104",
-     "0", false, false},
+    {"BothClearedRestart", "[keep]\r\nthis=1\r\n[morvai_f]\r\nVariation=3\r\n",
+     "button 102\nbutton 106\n", "104", "0", false, false},
     {"UnchangedNew", std::nullopt, "", "103", "0", false, false},
-    {"ReuseOnceRestart", "[morvai_f]\r\nVariation=2\r\n", "button 102\nbutton 106\n", "104", "1", true, false},
+    {"ReuseOnceRestart", "[morvai_f]\r\nVariation=2\r\n", "button 102\nbutton 106\n", "104", "1",
+     true, false},
 };
 
-class VariationsConfirmed : public ShellScenario, public testing::WithParamInterface<ConfirmCase> {};
+class VariationsConfirmed : public ShellScenario,
+                            public testing::WithParamInterface<ConfirmCase> {};
 
 // The flags are stored and written at once, then the chosen game starts once the dialog is gone;
 // turning the whole stock shows whether the one redeal is now on offer.
@@ -40,7 +42,8 @@ TEST_P(VariationsConfirmed, WritesTheFlagsThenDealsOrRestarts) {
     const ConfirmCase& c = GetParam();
     Prepare(c.ini);
     std::string turnAll;
-    for (int i = 0; i < STOCK_CARDS; ++i) turnAll += TURN_LARGE_STOCK;
+    for (int i = 0; i < STOCK_CARDS; ++i)
+        turnAll += TURN_LARGE_STOCK;
     Play(std::string("button 100\n"
                      "shot deal.png\n") +
              TURN_LARGE_STOCK + "menu Game/Variations\n" + c.toggles + "button " + c.button +
@@ -84,14 +87,18 @@ TEST_P(VariationsConfirmed, WritesTheFlagsThenDealsOrRestarts) {
     EXPECT_EQ(WasteCount(turned, m), 35) << "the waste shows its top 35 cards";
     int stockTop = m.secondRowTop();
     if (c.reuseOnce) {
-        EXPECT_TRUE(EmptyPlaceAt(turned, m.gap, stockTop, m.cardWidth, m.cardHeight)) << "a redeal to come";
+        EXPECT_TRUE(EmptyPlaceAt(turned, m.gap, stockTop, m.cardWidth, m.cardHeight))
+            << "a redeal to come";
     } else {
-        EXPECT_EQ(turned.at(m.gap + m.cardWidth / 2, stockTop + m.cardHeight / 2), 0x007F00u) << "no stock left";
+        EXPECT_EQ(turned.at(m.gap + m.cardWidth / 2, stockTop + m.cardHeight / 2), 0x007F00u)
+            << "no stock left";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, VariationsConfirmed, testing::ValuesIn(confirmCases),
-                         [](const testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ConfirmCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct LeaveCase {
     const char* name;
@@ -139,7 +146,8 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
         EXPECT_EQ(dialog, nullptr);
     }
     EXPECT_TRUE(SameRows(Shot("after.png"), Shot("before.png"), 0, 410)) << "nothing dealt";
-    EXPECT_FALSE(e2e::MenuItemGreyed(*FindWindow(after, "MainClass"), 105)) << "the game goes on with its history";
+    EXPECT_FALSE(e2e::MenuItemGreyed(*FindWindow(after, "MainClass"), 105))
+        << "the game goes on with its history";
 
     nlohmann::json reopened = Dump("reopened.json");
     EXPECT_TRUE(DialogBoxChecked(reopened, 102));
@@ -148,7 +156,9 @@ TEST_P(VariationsLeft, ChangeNoFlagNoFileAndNoDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, VariationsLeft, testing::ValuesIn(leaveCases),
-                         [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A settings folder that cannot be written (here a file stands where the folder should be): the
 // write is not reported, and the flags still hold for the running program.
@@ -156,16 +166,17 @@ TEST_F(VariationsLeft, UnwritableSettingsKeepTheNewFlagsForThisRun) {
     folder = e2e::MakeTempFolder();
     configDir = folder + "/not-a-folder";
     std::ofstream(configDir) << "a file\n";
-    Play("button 100\n"
-         "menu Game/Variations\n"
-         "button 102\n"
-         "button 106\n"
-         "button 103\n"
-         "dump after.json\n"
-         "menu Game/Variations\n"
-         "dump reopened.json\n"
-         "button 105\n",
-         {"--clock", "5"});
+    Play(
+        "button 100\n"
+        "menu Game/Variations\n"
+        "button 102\n"
+        "button 106\n"
+        "button 103\n"
+        "dump after.json\n"
+        "menu Game/Variations\n"
+        "dump reopened.json\n"
+        "button 105\n",
+        {"--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     nlohmann::json after = Dump("after.json");
     EXPECT_EQ(after["windows"].size(), 1u) << "no message about the file";
@@ -253,7 +264,9 @@ TEST_P(AboutPlaced, OverTheMainWindowAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AboutPlaced, testing::ValuesIn(placeCases),
-                         [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace shell_e2e

@@ -16,23 +16,44 @@ struct FatalCase {
     std::vector<std::string> args;
     const char* trigger;  // what the player does after the notice
     const char* text;
-    bool statusBar;        // whether the main window got its status bar before the failure
-    const char* cursor;    // the cursor while the message box shows
-    int historyBlocks;     // the history block, allocated only by a start that got the card set
+    bool statusBar;      // whether the main window got its status bar before the failure
+    const char* cursor;  // the cursor while the message box shows
+    int historyBlocks;   // the history block, allocated only by a start that got the card set
 };
 
 const FatalCase fatalCases[] = {
     // The window is created but never gets its status bar, card set or history.
     {"TooLittleMemory", {"--free-memory", "100000"}, "", "Not Enough Memory.", false, "arrow", 0},
     // The start-up restores the arrow before it reports.
-    {"CardAtStart", {"--missing-bitmap", "CARD312"}, "", "Not enough system memory.", true, "arrow", 0},
+    {"CardAtStart",
+     {"--missing-bitmap", "CARD312"},
+     "",
+     "Not enough system memory.",
+     true,
+     "arrow",
+     0},
     // A size change reports with the hourglass still up.
-    {"SmallCardOnResize", {"--missing-bitmap", "card112"}, "resize 500 200", "Not enough system memory.", true,
-     "wait", 1},
-    {"SmallCardWhenMinimised", {"--missing-bitmap", "CARD154"}, "minimize", "Not enough system memory.", true,
-     "wait", 1},
-    {"MediumCardOnResize", {"--missing-bitmap", "CARD254"}, "resize 600 300", "Not enough system memory.", true,
-     "wait", 1},
+    {"SmallCardOnResize",
+     {"--missing-bitmap", "card112"},
+     "resize 500 200",
+     "Not enough system memory.",
+     true,
+     "wait",
+     1},
+    {"SmallCardWhenMinimised",
+     {"--missing-bitmap", "CARD154"},
+     "minimize",
+     "Not enough system memory.",
+     true,
+     "wait",
+     1},
+    {"MediumCardOnResize",
+     {"--missing-bitmap", "CARD254"},
+     "resize 600 300",
+     "Not enough system memory.",
+     true,
+     "wait",
+     1},
 };
 
 class FatalEnd : public ShellScenario, public testing::WithParamInterface<FatalCase> {};
@@ -77,7 +98,8 @@ TEST_P(FatalEnd, MessageBoxThenTheProgramEndsWithZero) {
     EXPECT_TRUE(ended["ended"].get<bool>());
     EXPECT_EQ(ended["exit_code"], 0);
     EXPECT_EQ(FindWindow(ended, "messagebox"), nullptr);
-    EXPECT_EQ(ended["clock_ms"], fatal["clock_ms"].get<int>() + 300) << "OK ends it at once, nothing dealt";
+    EXPECT_EQ(ended["clock_ms"], fatal["clock_ms"].get<int>() + 300)
+        << "OK ends it at once, nothing dealt";
 }
 
 // The message box's loop paints the main window, whose table was never dealt: it shows the cloth
@@ -89,11 +111,14 @@ TEST_F(ShellScenario, TableBehindAFatalStartIsEmpty) {
     const uint32_t cloth = 0x007F00, white = 0xFFFFFF;
     EXPECT_EQ(shot.at(4 + 35, 108 + 48), cloth) << "no stock";
     EXPECT_EQ(shot.at(79 + 40, 108 + 48), cloth) << "no waste";
-    for (int c = 0; c < 10; ++c) EXPECT_EQ(shot.at(4 + 75 * c + 35, 210 + 48), white) << "column " << c << " empty";
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(shot.at(4 + 75 * c + 35, 210 + 48), white) << "column " << c << " empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FatalEnd, testing::ValuesIn(fatalCases),
-                         [](const testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FatalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace shell_e2e

@@ -41,10 +41,12 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     EXPECT_TRUE(e2e::StatusVisible(founded));
     e2e::Picture foundedShot = Shot("founded.png");
     EXPECT_FALSE(FoundationEmpty(foundedShot, large, 0));
-    for (int f = 1; f < 8; ++f) EXPECT_TRUE(FoundationEmpty(foundedShot, large, f)) << f;
+    for (int f = 1; f < 8; ++f)
+        EXPECT_TRUE(FoundationEmpty(foundedShot, large, f)) << f;
     EXPECT_EQ(WasteCount(foundedShot, large), 10);
 
-    // Undo takes the ace back and ends the scoring; Redo puts it up again and offers no second step.
+    // Undo takes the ace back and ends the scoring; Redo puts it up again and offers no second
+    // step.
     nlohmann::json undone = Dump("undone.json");
     EXPECT_FALSE(e2e::StatusVisible(undone));
     EXPECT_EQ(e2e::StatusText(undone), "Score: -9 ");
@@ -67,13 +69,14 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     const std::vector<int> lengths = {4, 5, 5, 4, 2, 4, 4, 4, 3, 5};
     EXPECT_EQ(ColumnLengths(unscrolled, large, 0, LARGE_CLIENT_HEIGHT), lengths);
 
-    // Three steps down: the upper rows stay, the tableau moves up by three column steps, down to the
-    // bottom edge now that the status bar is hidden.
+    // Three steps down: the upper rows stay, the tableau moves up by three column steps, down to
+    // the bottom edge now that the status bar is hidden.
     EXPECT_EQ(Main(Dump("scrolled.json"))["vscroll"]["pos"], 3);
     e2e::Picture scrolled = Shot("scrolled.png");
     int shift = 3 * large.columnStep;
     EXPECT_TRUE(SameRows(scrolled, unscrolled, 0, large.tableauTop()));
-    EXPECT_TRUE(RowsShifted(scrolled, unscrolled, large.tableauTop(), LARGE_CLIENT_HEIGHT - shift, shift));
+    EXPECT_TRUE(
+        RowsShifted(scrolled, unscrolled, large.tableauTop(), LARGE_CLIENT_HEIGHT - shift, shift));
     EXPECT_EQ(ColumnLengths(scrolled, large, 3, LARGE_CLIENT_HEIGHT), lengths);
 
     // The medium cards keep the scroll position, now in their own column steps.
@@ -84,7 +87,8 @@ TEST_F(PlayedGame, ScoreHistoryScrollingSizesAndFilesFollowThePlay) {
     e2e::Picture resizedShot = Shot("resized.png");
     EXPECT_FALSE(FoundationEmpty(resizedShot, medium, 0));
     EXPECT_FALSE(FoundationEmpty(resizedShot, medium, 1));
-    for (int f = 2; f < 8; ++f) EXPECT_TRUE(FoundationEmpty(resizedShot, medium, f)) << f;
+    for (int f = 2; f < 8; ++f)
+        EXPECT_TRUE(FoundationEmpty(resizedShot, medium, f)) << f;
     EXPECT_EQ(WasteCount(resizedShot, medium), 11);
     EXPECT_EQ(ColumnLengths(resizedShot, medium, 3, 300), lengths);
 

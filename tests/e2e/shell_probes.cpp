@@ -37,7 +37,8 @@ const TableMeasures& Measures(int sizeClass) {
         {2, 51, 70, 6, 12, 4, 16},
         {3, 71, 96, 4, 16, 6, 20},
     };
-    if (sizeClass < 1 || sizeClass > 3) throw std::out_of_range("no size class " + std::to_string(sizeClass));
+    if (sizeClass < 1 || sizeClass > 3)
+        throw std::out_of_range("no size class " + std::to_string(sizeClass));
     return table[sizeClass - 1];
 }
 
@@ -46,7 +47,9 @@ int StartWidth(int sizeClass) {
     return 10 * m.cardWidth + 11 * m.gap + 2 * MENU_HEIGHT;
 }
 
-int StartHeight(int sizeClass) { return 4 * (MENU_HEIGHT + Measures(sizeClass).cardHeight); }
+int StartHeight(int sizeClass) {
+    return 4 * (MENU_HEIGHT + Measures(sizeClass).cardHeight);
+}
 
 testing::AssertionResult EmptyPlaceAt(const e2e::Picture& shot, int x, int y, int w, int h) {
     struct Probe {
@@ -68,12 +71,14 @@ testing::AssertionResult EmptyPlaceAt(const e2e::Picture& shot, int x, int y, in
     };
     for (const Probe& p : probes) {
         if (p.px < 0 || p.py < 0 || p.px >= shot.width || p.py >= shot.height)
-            return testing::AssertionFailure() << p.what << " (" << p.px << ", " << p.py << ") is off the shot";
+            return testing::AssertionFailure()
+                   << p.what << " (" << p.px << ", " << p.py << ") is off the shot";
         uint32_t pixel = shot.at(p.px, p.py);
         if (pixel != p.expected)
-            return testing::AssertionFailure() << "empty place " << w << "x" << h << " at (" << x << ", " << y
-                                               << "): " << p.what << " (" << p.px << ", " << p.py << ") is "
-                                               << Hex(pixel) << ", expected " << Hex(p.expected);
+            return testing::AssertionFailure()
+                   << "empty place " << w << "x" << h << " at (" << x << ", " << y
+                   << "): " << p.what << " (" << p.px << ", " << p.py << ") is " << Hex(pixel)
+                   << ", expected " << Hex(p.expected);
     }
     return testing::AssertionSuccess();
 }
@@ -82,7 +87,8 @@ bool FoundationEmpty(const e2e::Picture& shot, const TableMeasures& m, int found
     return EmptyPlaceAt(shot, m.foundationLeft(foundation), m.topMargin, m.cardWidth, m.cardHeight);
 }
 
-int ColumnLength(const e2e::Picture& shot, const TableMeasures& m, int column, int scroll, int bottom) {
+int ColumnLength(const e2e::Picture& shot, const TableMeasures& m, int column, int scroll,
+                 int bottom) {
     int x = m.columnLeft(column) + m.cardWidth / 2;
     for (int y = std::min(bottom, shot.height) - 1; y >= m.tableauTop(); --y) {
         if (shot.at(x, y) == CLOTH) continue;
@@ -93,9 +99,11 @@ int ColumnLength(const e2e::Picture& shot, const TableMeasures& m, int column, i
     return 0;
 }
 
-std::vector<int> ColumnLengths(const e2e::Picture& shot, const TableMeasures& m, int scroll, int bottom) {
+std::vector<int> ColumnLengths(const e2e::Picture& shot, const TableMeasures& m, int scroll,
+                               int bottom) {
     std::vector<int> lengths;
-    for (int c = 0; c < 10; ++c) lengths.push_back(ColumnLength(shot, m, c, scroll, bottom));
+    for (int c = 0; c < 10; ++c)
+        lengths.push_back(ColumnLength(shot, m, c, scroll, bottom));
     return lengths;
 }
 
@@ -116,7 +124,8 @@ bool SameRows(const e2e::Picture& a, const e2e::Picture& b, int top, int bottom)
 }
 
 bool RowsShifted(const e2e::Picture& a, const e2e::Picture& b, int top, int bottom, int shift) {
-    if (a.width != b.width || top < 0 || bottom > a.height || bottom + shift > b.height || top + shift < 0)
+    if (a.width != b.width || top < 0 || bottom > a.height || bottom + shift > b.height ||
+        top + shift < 0)
         return false;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < a.width; ++x)
@@ -132,7 +141,8 @@ bool AllGreen(const e2e::Picture& shot, int top, int bottom) {
     return true;
 }
 
-std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key) {
+std::optional<std::string> IniValue(const std::string& text, const std::string& section,
+                                    const std::string& key) {
     std::istringstream in(text);
     std::string line;
     bool inSection = false;
@@ -186,14 +196,19 @@ const e2e::Run& ShellScenario::Play(const std::string& script, std::vector<std::
     return run;
 }
 
-nlohmann::json ShellScenario::Dump(const std::string& name) const { return e2e::ReadJson(folder + "/" + name); }
+nlohmann::json ShellScenario::Dump(const std::string& name) const {
+    return e2e::ReadJson(folder + "/" + name);
+}
 
 e2e::Picture ShellScenario::Shot(const std::string& name) const {
     e2e::Picture picture;
-    if (!e2e::ReadPng(folder + "/" + name, &picture)) throw std::runtime_error("cannot read the shot " + name);
+    if (!e2e::ReadPng(folder + "/" + name, &picture))
+        throw std::runtime_error("cannot read the shot " + name);
     return picture;
 }
 
-std::string ShellScenario::IniText() const { return e2e::ReadFile(IniPath()); }
+std::string ShellScenario::IniText() const {
+    return e2e::ReadFile(IniPath());
+}
 
 }  // namespace shell_e2e

@@ -24,10 +24,10 @@ struct TableMeasures {
 };
 const TableMeasures& Measures(int sizeClass);
 
-constexpr int MENU_HEIGHT = 18;       // the menu bar's height, also the status bar's
+constexpr int MENU_HEIGHT = 18;        // the menu bar's height, also the status bar's
 constexpr int FRAME_EXTRA_WIDTH = 24;  // window width less client width
 constexpr int FRAME_EXTRA_HEIGHT = 46;
-constexpr int NOTICE_CLICK_MS = 300;   // `button 100` on the notice: a move, a press, a release
+constexpr int NOTICE_CLICK_MS = 300;  // `button 100` on the notice: a move, a press, a release
 
 // The large cards' window at the start on a wide screen, and a click on the middle of its stock.
 constexpr int LARGE_CLIENT_HEIGHT = 410;
@@ -46,8 +46,10 @@ testing::AssertionResult EmptyPlaceAt(const e2e::Picture& shot, int x, int y, in
 bool FoundationEmpty(const e2e::Picture& shot, const TableMeasures& m, int foundation);
 // The number of cards a column shows: the lowest card edge below the tableau's top, counted in
 // column steps, with `scroll` steps scrolled away; rows from `bottom` down are not looked at.
-int ColumnLength(const e2e::Picture& shot, const TableMeasures& m, int column, int scroll, int bottom);
-std::vector<int> ColumnLengths(const e2e::Picture& shot, const TableMeasures& m, int scroll, int bottom);
+int ColumnLength(const e2e::Picture& shot, const TableMeasures& m, int column, int scroll,
+                 int bottom);
+std::vector<int> ColumnLengths(const e2e::Picture& shot, const TableMeasures& m, int scroll,
+                               int bottom);
 // The number of cards fanned on the waste (below the 35 shown at most).
 int WasteCount(const e2e::Picture& shot, const TableMeasures& m);
 // Whether rows [top, bottom) of two shots are the same, pixel for pixel.
@@ -57,7 +59,8 @@ bool RowsShifted(const e2e::Picture& a, const e2e::Picture& b, int top, int bott
 bool AllGreen(const e2e::Picture& shot, int top, int bottom);
 
 // The value of `key` in `section` of an INI text; nothing when either is absent.
-std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key);
+std::optional<std::string> IniValue(const std::string& text, const std::string& section,
+                                    const std::string& key);
 
 // Whether the check box `id` of the top-most dialog in a dump is checked; false when absent.
 bool DialogBoxChecked(const nlohmann::json& dump, int id);
@@ -70,7 +73,7 @@ using e2e::InteractiveRun;
 // Runs scripts in fresh folders; a passing test removes its folder, a failing one keeps it and
 // names it, so its dumps and shots can be looked at.
 class ShellScenario : public testing::Test {
-protected:
+  protected:
     void TearDown() override;
     // Makes the folder and its settings folder, with tavrine.ini holding `ini` when given.
     void Prepare(const std::optional<std::string>& ini = std::nullopt);

@@ -13,7 +13,8 @@ using e2e::FindWindow;
 
 // Checks the table dealt at the start, drawn in `sizeClass` over a client area of w x h with the
 // status bar along its bottom.
-void ExpectDealtTable(const nlohmann::json& dump, const e2e::Picture& shot, int sizeClass, int w, int h) {
+void ExpectDealtTable(const nlohmann::json& dump, const e2e::Picture& shot, int sizeClass, int w,
+                      int h) {
     const nlohmann::json* main = FindWindow(dump, "MainClass");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ((*main)["client"], nlohmann::json::array({w, h}));
@@ -30,7 +31,8 @@ void ExpectDealtTable(const nlohmann::json& dump, const e2e::Picture& shot, int 
     ASSERT_EQ(shot.height, h);
     const TableMeasures& m = Measures(sizeClass);
     for (int f = 0; f < 8; ++f)
-        EXPECT_TRUE(EmptyPlaceAt(shot, m.foundationLeft(f), m.topMargin, m.cardWidth, m.cardHeight)) << f;
+        EXPECT_TRUE(EmptyPlaceAt(shot, m.foundationLeft(f), m.topMargin, m.cardWidth, m.cardHeight))
+            << f;
     EXPECT_EQ(WasteCount(shot, m), 0);
     if (m.tableauTop() + 3 * m.columnStep + m.cardHeight < h - MENU_HEIGHT) {
         EXPECT_EQ(ColumnLengths(shot, m, 0, h - MENU_HEIGHT), std::vector<int>(10, 4));
@@ -55,8 +57,9 @@ TEST_F(Resizing, ResizesAcrossTheClassesDrawTheCardsOfEachClass) {
     std::string script = "button 100\n";
     for (size_t i = 0; i < std::size(resizeSteps); ++i) {
         std::string n = std::to_string(i);
-        script += "resize " + std::to_string(resizeSteps[i].width) + " " + std::to_string(resizeSteps[i].height) +
-                  "\ndump step" + n + ".json\nshot step" + n + ".png\n";
+        script += "resize " + std::to_string(resizeSteps[i].width) + " " +
+                  std::to_string(resizeSteps[i].height) + "\ndump step" + n + ".json\nshot step" +
+                  n + ".png\n";
     }
     Play(script, {"--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -64,7 +67,8 @@ TEST_F(Resizing, ResizesAcrossTheClassesDrawTheCardsOfEachClass) {
         const ResizeStep& s = resizeSteps[i];
         SCOPED_TRACE("resize " + std::to_string(s.width) + " x " + std::to_string(s.height));
         std::string n = std::to_string(i);
-        ExpectDealtTable(Dump("step" + n + ".json"), Shot("step" + n + ".png"), s.sizeClass, s.width, s.height);
+        ExpectDealtTable(Dump("step" + n + ".json"), Shot("step" + n + ".png"), s.sizeClass,
+                         s.width, s.height);
     }
 }
 
@@ -79,14 +83,15 @@ class MinimiseAndRestore : public ShellScenario, public testing::WithParamInterf
 // restored window chooses and loads its own class again.
 TEST_P(MinimiseAndRestore, TheClassComesBackWithTheWindow) {
     const StartClass& c = GetParam();
-    Play("button 100\n"
-         "dump before.json\n"
-         "minimize\n"
-         "dump minimised.json\n"
-         "restore\n"
-         "dump restored.json\n"
-         "shot restored.png\n",
-         {"--screen", c.screen, "--clock", "5"});
+    Play(
+        "button 100\n"
+        "dump before.json\n"
+        "minimize\n"
+        "dump minimised.json\n"
+        "restore\n"
+        "dump restored.json\n"
+        "shot restored.png\n",
+        {"--screen", c.screen, "--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     nlohmann::json before = Dump("before.json");
@@ -98,7 +103,8 @@ TEST_P(MinimiseAndRestore, TheClassComesBackWithTheWindow) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ((*bar)["rect"][2], 0) << "the status bar follows the empty client area";
 
-    ExpectDealtTable(Dump("restored.json"), Shot("restored.png"), c.sizeClass, client[0], client[1]);
+    ExpectDealtTable(Dump("restored.json"), Shot("restored.png"), c.sizeClass, client[0],
+                     client[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MinimiseAndRestore,

@@ -64,13 +64,15 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
     host::headless::SetWaitHook(nullptr);
 
     EXPECT_EQ(seen.waits, 1);
-    EXPECT_EQ(seen.waited, 3000u) << "loading costs no virtual time, so the wait is the whole splash";
+    EXPECT_EQ(seen.waited, 3000u)
+        << "loading costs no virtual time, so the wait is the whole splash";
     EXPECT_EQ(seen.cursor, host::CursorShape::Wait) << "the hourglass shows during the splash";
     EXPECT_EQ(cursorAtTheDeal, host::CursorShape::Arrow);
     EXPECT_EQ(seen.outline, 0x000000u) << "the cloth's left outline";
     EXPECT_EQ(seen.corner, CLOTH);
     EXPECT_EQ(seen.besideTheLogo, CLOTH);
-    EXPECT_GT(seen.logoPixelsNotCloth, LOGO_WIDTH * LOGO_HEIGHT / 4) << "the picture is on the screen";
+    EXPECT_GT(seen.logoPixelsNotCloth, LOGO_WIDTH * LOGO_HEIGHT / 4)
+        << "the picture is on the screen";
     e2e::RemoveFolder(folder);
 }
 

@@ -20,23 +20,20 @@ struct ScreenCase {
 // The full-screen client area is the screen less a 20-pixel caption: class 3 beyond 780 pixels
 // across, else class 1 at 300 or fewer down, else class 2.
 const ScreenCase screenCases[] = {
-    {"1024x768", 1024, 768, 3},
-    {"781x320", 781, 320, 3},
-    {"640x480", 640, 480, 2},
-    {"780x321", 780, 321, 2},
-    {"780x320", 780, 320, 1},
-    {"640x320", 640, 320, 1},
+    {"1024x768", 1024, 768, 3}, {"781x320", 781, 320, 3}, {"640x480", 640, 480, 2},
+    {"780x321", 780, 321, 2},   {"780x320", 780, 320, 1}, {"640x320", 640, 320, 1},
 };
 
 class StartupOnScreen : public ShellScenario, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(StartupOnScreen, NoticeAloneThenTheWindowOfTheClassDealtAfterTheSplash) {
     const ScreenCase& c = GetParam();
-    Play("dump notice.json\n"
-         "button 100\n"
-         "dump dealt.json\n"
-         "shot dealt.png\n",
-         {"--screen", c.screen, "--clock", "5"});
+    Play(
+        "dump notice.json\n"
+        "button 100\n"
+        "dump dealt.json\n"
+        "shot dealt.png\n",
+        {"--screen", c.screen, "--clock", "5"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     nlohmann::json notice = Dump("notice.json");
@@ -51,7 +48,8 @@ TEST_P(StartupOnScreen, NoticeAloneThenTheWindowOfTheClassDealtAfterTheSplash) {
     int width = StartWidth(c.sizeClass);
     int height = StartHeight(c.sizeClass);
     int left = (c.screenWidth - width) / 2;  // truncated toward zero, also when the window is wider
-    EXPECT_EQ((*main)["rect"], nlohmann::json::array({left, MENU_HEIGHT, left + width, MENU_HEIGHT + height}));
+    EXPECT_EQ((*main)["rect"],
+              nlohmann::json::array({left, MENU_HEIGHT, left + width, MENU_HEIGHT + height}));
     int clientWidth = width - FRAME_EXTRA_WIDTH;
     int clientHeight = height - FRAME_EXTRA_HEIGHT;
     EXPECT_EQ((*main)["client"], nlohmann::json::array({clientWidth, clientHeight}));
@@ -71,10 +69,12 @@ TEST_P(StartupOnScreen, NoticeAloneThenTheWindowOfTheClassDealtAfterTheSplash) {
     e2e::Picture shot = Shot("dealt.png");
     ASSERT_EQ(shot.width, clientWidth);
     for (int f = 0; f < 8; ++f)
-        EXPECT_TRUE(EmptyPlaceAt(shot, m.foundationLeft(f), m.topMargin, m.cardWidth, m.cardHeight)) << f;
+        EXPECT_TRUE(EmptyPlaceAt(shot, m.foundationLeft(f), m.topMargin, m.cardWidth, m.cardHeight))
+            << f;
     EXPECT_EQ(WasteCount(shot, m), 0);
     int statusTop = clientHeight - MENU_HEIGHT;
-    if (m.tableauTop() + 3 * m.columnStep + m.cardHeight < statusTop) {  // small columns end under the bar
+    if (m.tableauTop() + 3 * m.columnStep + m.cardHeight <
+        statusTop) {  // small columns end under the bar
         EXPECT_EQ(ColumnLengths(shot, m, 0, statusTop), std::vector<int>(10, 4));
     }
 }
@@ -103,7 +103,8 @@ std::string WayName(const testing::TestParamInfo<const char*>& info) {
     return names[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, NoticeClosed, testing::Values("button 100", "key Return", "key Escape", "close"),
+INSTANTIATE_TEST_SUITE_P(Ways, NoticeClosed,
+                         testing::Values("button 100", "key Return", "key Escape", "close"),
                          WayName);
 
 struct IniCase {
@@ -128,10 +129,11 @@ class FlagsFromIni : public ShellScenario, public testing::WithParamInterface<In
 TEST_P(FlagsFromIni, VariationsShowsTheFlagsAndCancelWritesNothing) {
     const IniCase& c = GetParam();
     Prepare(c.ini);
-    Play("button 100\n"
-         "menu Game/Variations\n"
-         "dump variations.json\n"
-         "button 105\n");
+    Play(
+        "button 100\n"
+        "menu Game/Variations\n"
+        "dump variations.json\n"
+        "button 105\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     nlohmann::json dump = Dump("variations.json");
     const nlohmann::json* dialog = FindWindow(dump, "dialog");
@@ -146,7 +148,9 @@ TEST_P(FlagsFromIni, VariationsShowsTheFlagsAndCancelWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FlagsFromIni, testing::ValuesIn(iniCases),
-                         [](const testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<IniCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace shell_e2e

@@ -37,15 +37,16 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
     // The second copy starts while the first waits for its next line, and reads the flags the first
     // one wrote; it then writes its own.
     std::string second = Subfolder(folder, "second");
-    e2e::Run other = e2e::RunScript("button 100\n"
-                                    "shot deal.png\n"
-                                    "menu Game/Variations\n"
-                                    "dump variations.json\n"
-                                    "button 102\n"
-                                    "button 106\n"
-                                    "button 103\n"
-                                    "dump game.json\n",
-                                    {"--clock", "2000000"}, second, configDir);
+    e2e::Run other = e2e::RunScript(
+        "button 100\n"
+        "shot deal.png\n"
+        "menu Game/Variations\n"
+        "dump variations.json\n"
+        "button 102\n"
+        "button 106\n"
+        "button 103\n"
+        "dump game.json\n",
+        {"--clock", "2000000"}, second, configDir);
     ASSERT_EQ(other.exitCode, 0) << other.stderrText;
     nlohmann::json otherVariations = e2e::ReadJson(second + "/variations.json");
     EXPECT_TRUE(DialogBoxChecked(otherVariations, 102));
@@ -61,7 +62,8 @@ TEST_F(TwoCopies, SecondCopyStartsBesideTheFirstWithItsOwnGame) {
     EXPECT_FALSE(DialogBoxChecked(firstVariations, 106));
     ASSERT_TRUE(copy.Send("button 105"));
     EXPECT_EQ(copy.Finish(), 0) << e2e::ReadFile(first + "/runner.stderr");
-    EXPECT_EQ(IniValue(IniText(), "morvai_f", "Variation"), "2") << "Cancel in the first copy wrote nothing";
+    EXPECT_EQ(IniValue(IniText(), "morvai_f", "Variation"), "2")
+        << "Cancel in the first copy wrote nothing";
 
     // Each copy dealt from its own clock, on its own window.
     e2e::Picture firstDeal, secondDeal;
@@ -95,8 +97,9 @@ TEST_F(TwoCopies, WritesOfTheIniEntryNeverTear) {
 
     auto rounds = [](InteractiveRun* copy, int box) {
         for (int i = 0; i < ROUNDS; ++i)
-            for (const std::string& line : {std::string("menu Game/Variations"), "button " + std::to_string(box),
-                                            std::string("button 103")})
+            for (const std::string& line :
+                 {std::string("menu Game/Variations"), "button " + std::to_string(box),
+                  std::string("button 103")})
                 if (!copy->Send(line)) return;
         copy->Send("menu Game/Variations");
         copy->Send("dump last.json");
@@ -111,8 +114,12 @@ TEST_F(TwoCopies, WritesOfTheIniEntryNeverTear) {
 
     std::string ini = IniText();
     size_t sections = 0, keys = 0;
-    for (size_t at = ini.find("[morvai_f]"); at != std::string::npos; at = ini.find("[morvai_f]", at + 1)) ++sections;
-    for (size_t at = ini.find("Variation="); at != std::string::npos; at = ini.find("Variation=", at + 1)) ++keys;
+    for (size_t at = ini.find("[morvai_f]"); at != std::string::npos;
+         at = ini.find("[morvai_f]", at + 1))
+        ++sections;
+    for (size_t at = ini.find("Variation="); at != std::string::npos;
+         at = ini.find("Variation=", at + 1))
+        ++keys;
     EXPECT_EQ(sections, 1u) << ini;
     EXPECT_EQ(keys, 1u) << ini;
     std::optional<std::string> value = IniValue(ini, "morvai_f", "Variation");

@@ -44,7 +44,8 @@ void CollectMenu(const std::vector<inspect::MenuItemInfo>& items, std::vector<UI
 Seen Look() {
     Seen seen;
     HWND main = MainWindow();
-    if (const gdi::Surface* screen = host::headless::OnScreen(inspect::SurfaceOf(main))) seen.mainPixels = screen->pixels;
+    if (const gdi::Surface* screen = host::headless::OnScreen(inspect::SurfaceOf(main)))
+        seen.mainPixels = screen->pixels;
     std::vector<inspect::WindowInfo> windows = inspect::Windows();
     for (const inspect::WindowInfo& w : windows)
         if (w.hwnd == main) CollectMenu(w.menu, &seen.menuFlags);
@@ -68,7 +69,8 @@ void ExpectSame(const Seen& before, const Seen& after) {
     EXPECT_EQ(after.statusText, before.statusText);
     EXPECT_EQ(after.statusVisible, before.statusVisible);
     EXPECT_EQ(after.windows, before.windows) << "a window opened or closed";
-    EXPECT_EQ(std::memcmp(&after.table, &before.table, sizeof(TableState)), 0) << "the table changed";
+    EXPECT_EQ(std::memcmp(&after.table, &before.table, sizeof(TableState)), 0)
+        << "the table changed";
     EXPECT_EQ(after.score, before.score);
     EXPECT_EQ(after.scoringOn, before.scoringOn);
     EXPECT_EQ(after.historyCount, before.historyCount);
@@ -109,15 +111,15 @@ TEST(UnknownCommands, NinetyNineAndOneHundredTenChangeNothing) {
             before = Look();
             PostMessage(MainWindow(), WM_COMMAND, 99, 0);
             PostMessage(MainWindow(), WM_COMMAND, 110, 0);
-            host::headless::QueueEvent(host::Event{});  // back to the loop, which takes the posts first
+            host::headless::QueueEvent(
+                host::Event{});  // back to the loop, which takes the posts first
             phase = Phase::Commanded;
             return true;
         case Phase::Commanded:
             ExpectSame(before, Look());
             phase = Phase::Done;
             return false;  // the host, starved, closes the main window
-        case Phase::Done:
-            return false;
+        case Phase::Done: return false;
         }
         return false;
     });

@@ -20,16 +20,19 @@ TEST(SolverScript, TheSolversWinPlaysThroughTheRunnerToTheWinAnnounced) {
     std::string command = std::string(MORVAINE_SOLVER) + " --game 1 --script " + script + " > " +
                           (folder / "verdict.txt") + " 2>&1";
     int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << e2e::ReadFile(folder / "verdict.txt");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << e2e::ReadFile(folder / "verdict.txt");
     std::string text = e2e::ReadFile(script);
     // The script says how it is run: "# Run: morvaine-headless --screen WxH --game N SCRIPT ...".
     std::smatch run;
-    ASSERT_TRUE(std::regex_search(text, run, std::regex("# Run: morvaine-headless (--screen \\S+) (--game 1) ")))
+    ASSERT_TRUE(std::regex_search(
+        text, run, std::regex("# Run: morvaine-headless (--screen \\S+) (--game 1) ")))
         << text.substr(0, 400);
     std::vector<std::string> args;
     for (std::string part : {run[1].str(), run[2].str()}) {
         std::istringstream words(part);
-        for (std::string w; words >> w;) args.push_back(w);
+        for (std::string w; words >> w;)
+            args.push_back(w);
     }
     e2e::Run played = e2e::RunScript(text, args, folder.path);
     ASSERT_EQ(played.exitCode, 0) << played.stderrText;

@@ -24,7 +24,8 @@ TEST(Startup, NoticeComesBeforeTheMainWindowAndTheDealFollowsTheSplash) {
     EXPECT_EQ(dialog["title"], "FREEWARE NOTICE");
     const nlohmann::json* first = FindChild(dialog, 101);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ((*first)["text"], "Morvaine is free software. You may play it, copy it and give it away,");
+    EXPECT_EQ((*first)["text"],
+              "Morvaine is free software. You may play it, copy it and give it away,");
     const nlohmann::json* ok = FindChild(dialog, 100);
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE((*ok).value("focus", false));

@@ -36,8 +36,8 @@ void CreateTestWindows() {
     RegisterClass(&wc);
     mainWindow = CreateWindow("HistoryTestClass", "history", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0,
                               0, 0, nullptr);
-    statusBar = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 250, 400, 20, mainWindow,
-                             0, 0, nullptr);
+    statusBar = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 250, 400, 20,
+                             mainWindow, 0, 0, nullptr);
     ShowWindow(mainWindow, SW_SHOW);
 }
 

@@ -1,5 +1,5 @@
-// history_test.cpp: the snapshot's byte layout, undo and redo, a full history, and the states of the
-// Undo and Redo menu items.
+// history_test.cpp: the snapshot's byte layout, undo and redo, a full history, and the states of
+// the Undo and Redo menu items.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,7 +14,7 @@
 namespace {
 
 class HistoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartGame(1000); }
 };
 
@@ -68,14 +68,15 @@ TEST_F(HistoryTest, FullAndEmptyPilesAreWrittenWithTheirTerminator) {
         {0, 15, std::vector<uint8_t>(sixteen, sixteen + 16)},
         {16, 16, {NO_CARD}},  // a column of 16 takes 17 bytes
         {17, 31, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-        {32, 32, {NO_CARD}},                    // a column of 15 takes 16
-        {33, 33, {NO_CARD}},                    // column 2, empty: a single 255
+        {32, 32, {NO_CARD}},                     // a column of 15 takes 16
+        {33, 33, {NO_CARD}},                     // column 2, empty: a single 255
         {34, 35, {Card(CLUBS, KING), NO_CARD}},  // column 3
         {36, 41, {NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD}},  // columns 4..9
-        {42, 44, {Card(HEARTS, TWO), Card(HEARTS, THREE), NO_CARD}},        // the stock
-        {45, 46, {Card(SPADES, ACE), NO_CARD}},                              // the waste
-        {116, 124, {NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD,
-                    Card(DIAMONDS, NINE), 1}},
+        {42, 44, {Card(HEARTS, TWO), Card(HEARTS, THREE), NO_CARD}},       // the stock
+        {45, 46, {Card(SPADES, ACE), NO_CARD}},                            // the waste
+        {116,
+         124,
+         {NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, NO_CARD, Card(DIAMONDS, NINE), 1}},
     };
     for (const auto& span : spans) {
         for (int b = span.from; b <= span.to; ++b) {
@@ -113,11 +114,12 @@ TEST_F(HistoryTest, AListThatDoesNotEndFillsWhatItCanAndReadsNoFurther) {
     struct Case {
         const char* name;
         void (*damage)(RecordBytes&);
-        int fullColumns;     // columns restored with 16 cards
-        int partialColumn;   // the cards of the next column
+        int fullColumns;    // columns restored with 16 cards
+        int partialColumn;  // the cards of the next column
     };
     const Case cases[] = {
-        {"no terminator anywhere", [](RecordBytes& r) { std::fill(r.begin(), r.begin() + 116, 9); }, 6, 14},
+        {"no terminator anywhere", [](RecordBytes& r) { std::fill(r.begin(), r.begin() + 116, 9); },
+         6, 14},
         {"a full column without its terminator",
          [](RecordBytes& r) {
              std::fill(r.begin(), r.begin() + 17, 9);
@@ -135,7 +137,8 @@ TEST_F(HistoryTest, AListThatDoesNotEndFillsWhatItCanAndReadsNoFurther) {
         for (int col = 0; col < COLUMN_COUNT; ++col) {
             int expected = col < c.fullColumns ? 16 : col == c.fullColumns ? c.partialColumn : 0;
             int count = 0;
-            while (count < COLUMN_SLOTS && decoded.tableau[col][count] != NO_CARD) ++count;
+            while (count < COLUMN_SLOTS && decoded.tableau[col][count] != NO_CARD)
+                ++count;
             EXPECT_EQ(count, expected) << c.name << " column " << col;
             for (int s = count; s < COLUMN_SLOTS; ++s) {
                 EXPECT_EQ(decoded.tableau[col][s], NO_CARD) << c.name;
@@ -159,17 +162,12 @@ struct ScriptCase {
 };
 
 const ScriptCase scriptCases[] = {
-    {"N", 1, false, false, 0},
-    {"NM", 2, true, false, 1},
-    {"NMU", 1, false, true, 0},
-    {"NMUR", 2, true, false, 1},
-    {"NMMUUR", 2, true, false, 1},
-    {"NMMU", 2, true, true, 1},
-    {"NMMUM", 3, true, false, 2},
-    {"NMMUR", 3, true, false, 2},
-    {"NMUU", 1, false, true, 0},    // nothing before the deal
-    {"NMMMUN", 1, false, false, 0},
-    {"NMML", 3, true, false, 2},
+    {"N", 1, false, false, 0},      {"NM", 2, true, false, 1},
+    {"NMU", 1, false, true, 0},     {"NMUR", 2, true, false, 1},
+    {"NMMUUR", 2, true, false, 1},  {"NMMU", 2, true, true, 1},
+    {"NMMUM", 3, true, false, 2},   {"NMMUR", 3, true, false, 2},
+    {"NMUU", 1, false, true, 0},  // nothing before the deal
+    {"NMMMUN", 1, false, false, 0}, {"NMML", 3, true, false, 2},
     {"NMMUL", 2, true, false, 1},  // after a load Redo is greyed, though it was enabled
     {"NML", 2, true, false, 1},
 };
@@ -179,27 +177,23 @@ TEST_F(HistoryTest, ScriptsGiveCountsTablesAndMenuStates) {
         std::vector<TableState> tables;  // what each record holds, kept alongside
         for (const char* step = c.script; *step != 0; ++step) {
             switch (*step) {
-                case 'N':
-                    StartGame(2000);
-                    tables.assign(1, tableState);
-                    break;
-                case 'M':
-                    MakeMove();
-                    tables.resize(historyCount - 1);
-                    tables.push_back(tableState);
-                    break;
-                case 'U':
-                    UndoMove(0);
-                    break;
-                case 'L':
-                    // The Load command sets the count one past the file's last record and posts
-                    // the undo.
-                    historyCount = static_cast<int16_t>(historyCount + 1);
-                    UndoMove(UNDO_FROM_LOAD);
-                    break;
-                case 'R':
-                    RedoMove();
-                    break;
+            case 'N':
+                StartGame(2000);
+                tables.assign(1, tableState);
+                break;
+            case 'M':
+                MakeMove();
+                tables.resize(historyCount - 1);
+                tables.push_back(tableState);
+                break;
+            case 'U': UndoMove(0); break;
+            case 'L':
+                // The Load command sets the count one past the file's last record and posts
+                // the undo.
+                historyCount = static_cast<int16_t>(historyCount + 1);
+                UndoMove(UNDO_FROM_LOAD);
+                break;
+            case 'R': RedoMove(); break;
             }
         }
         EXPECT_EQ(historyCount, c.count) << c.script;

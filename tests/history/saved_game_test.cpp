@@ -29,7 +29,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 class SavedGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/morvaine-saved-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -43,7 +43,8 @@ protected:
     // The names in the test's folder, so that a test can show nothing was left beside a file.
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename());
         return names;
     }
     void UseName(const std::string& name) {
@@ -55,7 +56,8 @@ protected:
     }
     static void WriteBytes(const std::string& path, const Bytes& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     // Saves the current game and answers the file's bytes.
     Bytes Save() {
@@ -108,7 +110,8 @@ TEST_F(SavedGameTest, AGameJustDealtIsAHeaderAndOneRecord) {
     RecordBytes record = Record(0);
     EXPECT_TRUE(std::equal(record.begin(), record.end(), file.begin() + 126));
     uint8_t sum = 0;
-    for (size_t i = 2; i < file.size(); ++i) sum = static_cast<uint8_t>(sum + file[i]);
+    for (size_t i = 2; i < file.size(); ++i)
+        sum = static_cast<uint8_t>(sum + file[i]);
     EXPECT_EQ(file[0], sum);
     EXPECT_EQ(ReadSavedGame(), 0);
     EXPECT_EQ(Names(), std::set<std::string>{"morvsave.000"}) << "nothing is left beside the file";
@@ -136,7 +139,8 @@ TEST_F(SavedGameTest, AFullHistoryRoundTripsWithEveryByte) {
     GameState loaded = Snapshot();
     EXPECT_EQ(loaded.deck, saved.deck);
     EXPECT_EQ(loaded.flags, 0xFD);
-    EXPECT_TRUE(std::equal(saved.block.begin(), saved.block.begin() + 400 * 126, loaded.block.begin()));
+    EXPECT_TRUE(
+        std::equal(saved.block.begin(), saved.block.begin() + 400 * 126, loaded.block.begin()));
     // Saved again, the file is the same byte for byte; the next save replaces it.
     historyCount = 400;
     EXPECT_EQ(Save(), file);
@@ -164,7 +168,8 @@ TEST_F(SavedGameTest, EverySingleByteChangeIsRefused) {
     for (size_t at = 0; at < file.size(); ++at) {
         for (int value = 0; value < 256; ++value) {
             if (value == file[at]) continue;
-            ASSERT_EQ(LoadWithByte(fd, at, static_cast<uint8_t>(value), file[at]), SAVED_GAME_INVALID)
+            ASSERT_EQ(LoadWithByte(fd, at, static_cast<uint8_t>(value), file[at]),
+                      SAVED_GAME_INVALID)
                 << "byte " << at << " = " << value;
         }
     }
@@ -258,7 +263,8 @@ TEST_F(SavedGameTest, ImpossibleValuesAreRefusedEvenWithTheRightChecksum) {
         {"a card code of 200 in a column", [](Bytes& f) { f[r1 + 0] = 200; }},
         {"a card doubled in a column",
          [](Bytes& f) { f[r1 + 0] = f[r1 + 0] != f[r1 + 1] ? f[r1 + 1] : f[r1 + 2]; }},
-        {"a card lost: the waste's card made a terminator", [](Bytes& f) { f[r1 + 114] = NO_CARD; }},
+        {"a card lost: the waste's card made a terminator",
+         [](Bytes& f) { f[r1 + 114] = NO_CARD; }},
         {"a list that does not end within 0..115",
          [](Bytes& f) {
              f[r1 + 113] = f[r1 + 114];
@@ -303,11 +309,15 @@ TEST_F(SavedGameTest, ImpossibleValuesAreRefusedEvenWithTheRightChecksum) {
 TEST_F(SavedGameTest, AColumnOfSixteenWithItsTerminatorIsTaken) {
     // Sixteen cards of spades and hearts built into column 0, from a valid table.
     ClearTable();
-    for (int c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {});
-    for (int s = 0; s < COLUMN_SLOTS; ++s) tableState.tableau[0][s] = static_cast<CardCode>(s);
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        SetColumn(c, {});
+    for (int s = 0; s < COLUMN_SLOTS; ++s)
+        tableState.tableau[0][s] = static_cast<CardCode>(s);
     int p = 0;
-    for (int code = 16; code < CARD_KINDS; ++code) tableState.stock[p++] = static_cast<CardCode>(code);
-    for (int code = 0; code < CARD_KINDS; ++code) tableState.stock[p++] = static_cast<CardCode>(code);
+    for (int code = 16; code < CARD_KINDS; ++code)
+        tableState.stock[p++] = static_cast<CardCode>(code);
+    for (int code = 0; code < CARD_KINDS; ++code)
+        tableState.stock[p++] = static_cast<CardCode>(code);
     ASSERT_EQ(TableFault(tableState), "");
     ResetHistory();
     Bytes file = Save();

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<uint8_t> WonTable(std::initializer_list<uint16_t> won) {
     std::vector<uint8_t> table(WON_TABLE_BYTES, 0);
-    for (uint16_t game : won) table[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
+    for (uint16_t game : won)
+        table[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
     return table;
 }
 
@@ -28,7 +29,7 @@ TableState DealtFromClockGame(uint16_t game) {
 }
 
 class GameNumber : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { DealFromClock(); }
 };
 
@@ -42,12 +43,12 @@ TEST_F(GameNumber, WinnableDealsTheFirstWonGameFromTheClocksOn) {
     };
     const Case cases[] = {
         {0, 7},
-        {7, 7},                 // the clock's own game when it is won
+        {7, 7},  // the clock's own game when it is won
         {8, 300},
         {300, 300},
         {301, 65534},
-        {65535, 7},             // past 65535 the search goes on from 0
-        {1700000000, 65534},    // the seconds' low 16 bits count: 61696
+        {65535, 7},           // past 65535 the search goes on from 0
+        {1700000000, 65534},  // the seconds' low 16 bits count: 61696
         {5 * 65536 + 299, 300},
     };
     for (const Case& c : cases) {
@@ -55,7 +56,8 @@ TEST_F(GameNumber, WinnableDealsTheFirstWonGameFromTheClocksOn) {
         DealOnlyWinnable(won.data());
         SetCalendarClock(c.clock);
         DealGame(true);
-        EXPECT_TRUE(SameTable(tableState, expected)) << "clock " << c.clock << " should deal " << c.dealt;
+        EXPECT_TRUE(SameTable(tableState, expected))
+            << "clock " << c.clock << " should deal " << c.dealt;
         DealGame(true);
         EXPECT_TRUE(SameTable(tableState, expected)) << "clock " << c.clock << ", a second New";
     }

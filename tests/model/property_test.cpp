@@ -17,9 +17,8 @@ constexpr int STEPS_PER_DEAL = 3000;
 
 // A pile id to press or drop on: mostly real piles, sometimes ids that name none.
 PileId RandomPile(std::mt19937& random) {
-    static const PileId piles[] = {0,  1,  2,  3,  4,  5,          6,          7,       8,
-                                   9,  10, 11, 12, 13, 14,         15,         16,      17,
-                                   18, 18, 18, 52, 255, 19, 51, 53};
+    static const PileId piles[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10, 11, 12,
+                                   13, 14, 15, 16, 17, 18, 18, 18, 52, 255, 19, 51, 53};
     if (random() % 50 == 0) {
         return static_cast<PileId>(random() % 256);
     }
@@ -55,13 +54,15 @@ TEST(RulesProperty, RandomPlayKeepsEveryCardInOnePlace) {
                 MoveOutcome outcome = TurnStock();
                 redeals += outcome == OUTCOME_REDEALT;
                 if (outcome == OUTCOME_NONE) {
-                    ASSERT_TRUE(SameTable(before, tableState)) << "deal " << deal << " step " << step;
+                    ASSERT_TRUE(SameTable(before, tableState))
+                        << "deal " << deal << " step " << step;
                 }
             } else {
                 PileId source = RandomPile(random);
                 CardCode card = TakeCard(source);
                 if (card == NO_CARD) {
-                    ASSERT_TRUE(SameTable(before, tableState)) << "deal " << deal << " step " << step;
+                    ASSERT_TRUE(SameTable(before, tableState))
+                        << "deal " << deal << " step " << step;
                     continue;
                 }
                 ASSERT_LT(card, CARD_KINDS);

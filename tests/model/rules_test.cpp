@@ -8,7 +8,7 @@
 namespace {
 
 class RulesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearTable();
         variationFlags = 0;
@@ -81,8 +81,7 @@ struct DestinationCase {
 };
 
 const DestinationCase destinationCases[] = {
-    {"an Ace goes to the lowest empty foundation",
-     [] { SetFoundation(0, Card(SPADES, THREE)); },
+    {"an Ace goes to the lowest empty foundation", [] { SetFoundation(0, Card(SPADES, THREE)); },
      Card(CLUBS, ACE), 4, 11},
     {"a Two of hearts goes to the lower of two heart foundations",
      [] {
@@ -91,8 +90,7 @@ const DestinationCase destinationCases[] = {
      },
      Card(HEARTS, TWO), 0, 12},
     {"the waste's card is offered to the foundations too",
-     [] { SetFoundation(7, Card(HEARTS, ACE)); },
-     Card(HEARTS, TWO), PILE_WASTE, 17},
+     [] { SetFoundation(7, Card(HEARTS, ACE)); }, Card(HEARTS, TWO), PILE_WASTE, 17},
     {"the foundations come before every column",
      [] {
          SetFoundation(3, Card(DIAMONDS, FOUR));
@@ -115,12 +113,14 @@ const DestinationCase destinationCases[] = {
     {"a card taken from a foundation with no column open stays",
      [] {
          SetFoundation(1, Card(DIAMONDS, FOUR));
-         for (int c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {Card(CLUBS, TWO)});
+         for (int c = 0; c < COLUMN_COUNT; ++c)
+             SetColumn(c, {Card(CLUBS, TWO)});
      },
      Card(DIAMONDS, FIVE), 10, NO_PILE},
     {"a column's only card goes to the lowest other empty column",
      [] {
-         for (int c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {Card(CLUBS, TWO)});
+         for (int c = 0; c < COLUMN_COUNT; ++c)
+             SetColumn(c, {Card(CLUBS, TWO)});
          SetColumn(0, {});  // the source, its card lifted
          SetColumn(6, {});
          SetColumn(9, {});
@@ -128,13 +128,15 @@ const DestinationCase destinationCases[] = {
      Card(HEARTS, NINE), 0, 6},
     {"a column's only card with no other empty column stays",
      [] {
-         for (int c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {Card(CLUBS, TWO)});
+         for (int c = 0; c < COLUMN_COUNT; ++c)
+             SetColumn(c, {Card(CLUBS, TWO)});
          SetColumn(2, {});
      },
      Card(HEARTS, NINE), 2, NO_PILE},
     {"the answer is never the source, even when it would take the card",
      [] {
-         for (int c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {Card(CLUBS, TWO)});
+         for (int c = 0; c < COLUMN_COUNT; ++c)
+             SetColumn(c, {Card(CLUBS, TWO)});
          SetColumn(4, {Card(SPADES, SIX)});
      },
      Card(SPADES, FIVE), 4, NO_PILE},
@@ -191,13 +193,13 @@ struct DropCase {
 
 // The layout of every drop case: the lifted card is the Five of diamonds.
 void DropLayout() {
-    SetColumn(0, {Card(SPADES, KING)});            // the source column, its Five lifted
-    SetColumn(1, {Card(DIAMONDS, SIX)});           // builds on
-    SetColumn(2, {Card(HEARTS, SIX)});             // refuses
-    SetFoundation(0, Card(DIAMONDS, FOUR));        // takes the Five
-    SetFoundation(1, Card(DIAMONDS, FOUR));        // the source foundation, Five lifted
-    SetFoundation(2, Card(SPADES, FOUR));          // refuses
-    SetWaste({Card(CLUBS, TEN)});                  // the source waste, its Five lifted
+    SetColumn(0, {Card(SPADES, KING)});      // the source column, its Five lifted
+    SetColumn(1, {Card(DIAMONDS, SIX)});     // builds on
+    SetColumn(2, {Card(HEARTS, SIX)});       // refuses
+    SetFoundation(0, Card(DIAMONDS, FOUR));  // takes the Five
+    SetFoundation(1, Card(DIAMONDS, FOUR));  // the source foundation, Five lifted
+    SetFoundation(2, Card(SPADES, FOUR));    // refuses
+    SetWaste({Card(CLUBS, TEN)});            // the source waste, its Five lifted
 }
 
 const DropCase dropCases[] = {

@@ -10,7 +10,7 @@
 namespace {
 
 class ScoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetStatusBarWindow(0);
         score = 0;
@@ -25,11 +25,17 @@ TEST_F(ScoreTest, AddScoreClampsToTheLimits) {
         int16_t start, delta, result;
     };
     const Case cases[] = {
-        {9998, 2, 9999},  {9999, 2, 9999},   {9997, 2, 9999},
-        {-9994, -10, -9999}, {-9999, -1, -9999}, {-9989, -10, -9999},
-        {0, -1, -1},      {-5, 2, -3},
+        {9998, 2, 9999},
+        {9999, 2, 9999},
+        {9997, 2, 9999},
+        {-9994, -10, -9999},
+        {-9999, -1, -9999},
+        {-9989, -10, -9999},
+        {0, -1, -1},
+        {-5, 2, -3},
         // Far beyond the limits the sum does not wrap around.
-        {9999, 32767, 9999}, {-9999, -32768, -9999},
+        {9999, 32767, 9999},
+        {-9999, -32768, -9999},
     };
     for (const Case& c : cases) {
         score = c.start;
@@ -44,12 +50,8 @@ TEST_F(ScoreTest, ScoreMoveCountsOnlyCompletedMovesOfAScoredGame) {
         int16_t change;
     };
     const Case cases[] = {
-        {OUTCOME_TURNED, -1},
-        {OUTCOME_REDEALT, -10},
-        {OUTCOME_FOUNDATION_TO_COLUMN, -2},
-        {OUTCOME_TO_FOUNDATION, 2},
-        {OUTCOME_TO_COLUMN, 0},
-        {OUTCOME_RETURNED, 0},
+        {OUTCOME_TURNED, -1},       {OUTCOME_REDEALT, -10}, {OUTCOME_FOUNDATION_TO_COLUMN, -2},
+        {OUTCOME_TO_FOUNDATION, 2}, {OUTCOME_TO_COLUMN, 0}, {OUTCOME_RETURNED, 0},
         {OUTCOME_NONE, 0},
     };
     for (const Case& c : cases) {

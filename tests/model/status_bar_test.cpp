@@ -14,16 +14,16 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 class StatusBarTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASS wc = {};
         wc.lpfnWndProc = ParentProc;
         wc.lpszClassName = "StatusBarTestParent";
         RegisterClass(&wc);
-        parent = CreateWindow("StatusBarTestParent", "score", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0,
-                              0, nullptr);
-        bar = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 230, 376, 20, parent, 0, 0,
-                           nullptr);
+        parent = CreateWindow("StatusBarTestParent", "score", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                              0, 0, 0, nullptr);
+        bar = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 230, 376, 20, parent,
+                           0, 0, nullptr);
         ShowWindow(parent, SW_SHOW);
     }
     void SetUp() override {
@@ -56,7 +56,8 @@ TEST_F(StatusBarTest, TheScoreIsShownWithItsSignAndATrailingBlank) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "Score: 0 "}, {-5, "Score: -5 "}, {144, "Score: 144 "}, {9999, "Score: 9999 "}, {-9999, "Score: -9999 "},
+        {0, "Score: 0 "},       {-5, "Score: -5 "},       {144, "Score: 144 "},
+        {9999, "Score: 9999 "}, {-9999, "Score: -9999 "},
     };
     for (const Case& c : cases) {
         score = c.score;

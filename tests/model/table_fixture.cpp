@@ -72,7 +72,8 @@ std::string TableFault(const TableState& table) {
             return fault;
         }
     }
-    for (const auto& [slots, name] : {std::pair{table.stock, "stock"}, std::pair{table.waste, "waste"}}) {
+    for (const auto& [slots, name] :
+         {std::pair{table.stock, "stock"}, std::pair{table.waste, "waste"}}) {
         std::string fault = CountPile(slots, PILE_SLOTS, name, seen);
         if (!fault.empty()) {
             return fault;
@@ -92,7 +93,8 @@ std::string TableFault(const TableState& table) {
     }
     for (int code = 0; code < CARD_KINDS; ++code) {
         if (seen[code] != 2) {
-            return "code " + std::to_string(code) + " is in " + std::to_string(seen[code]) + " places";
+            return "code " + std::to_string(code) + " is in " + std::to_string(seen[code]) +
+                   " places";
         }
     }
     return "";

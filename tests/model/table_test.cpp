@@ -21,7 +21,7 @@ TEST(CardCode, SuitsRunAceToKingWithoutGaps) {
 }
 
 class PileCountTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearTable();
         SetColumn(0, {Card(SPADES, KING), Card(SPADES, QUEEN), Card(SPADES, JACK)});
@@ -39,13 +39,22 @@ TEST_F(PileCountTest, CountsEachKindOfPile) {
         uint8_t count;
     };
     const Case cases[] = {
-        {0, 3},  {1, 0},
+        {0, 3},
+        {1, 0},
         {10, 13},  // a King on top: the whole suit
-        {11, 5},   {12, 1},
-        {13, 0},   // an empty foundation
-        {PILE_STOCK, 2}, {PILE_WASTE, 1},
+        {11, 5},
+        {12, 1},
+        {13, 0},  // an empty foundation
+        {PILE_STOCK, 2},
+        {PILE_WASTE, 1},
         // nothing else names a pile
-        {-1, 0}, {19, 0}, {51, 0}, {53, 0}, {255, 0}, {-32768, 0}, {32767, 0},
+        {-1, 0},
+        {19, 0},
+        {51, 0},
+        {53, 0},
+        {255, 0},
+        {-32768, 0},
+        {32767, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PileCount(c.pile), c.count) << "pile " << c.pile;

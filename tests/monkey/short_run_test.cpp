@@ -1,5 +1,5 @@
-// short_run_test.cpp: a short random run of the whole program, with a fixed seed, passes every check
-// after every message; on a failure the monkey's report is shown.
+// short_run_test.cpp: a short random run of the whole program, with a fixed seed, passes every
+// check after every message; on a failure the monkey's report is shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +12,9 @@ CommandOutput RunMonkey(const std::string& arguments) {
     return RunCommand(std::string(MORVAINE_MONKEY) + " " + arguments);
 }
 
-// With this seed the player, as the monkey now plays, also exits once, so the program ends and starts
-// again within the run and what an ended program leaves is checked; and the waste grows past its fan.
+// With this seed the player, as the monkey now plays, also exits once, so the program ends and
+// starts again within the run and what an ended program leaves is checked; and the waste grows past
+// its fan.
 TEST(MonkeyRun, TwentyThousandRandomEventsBreakNothing) {
     CommandOutput run = RunMonkey("--seed 4 --events 20000");
     EXPECT_EQ(run.status, 0) << run.output;

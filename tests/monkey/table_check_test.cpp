@@ -19,24 +19,29 @@ TableState WholeTable() {
     std::fill(std::begin(t.waste), std::end(t.waste), NO_CARD);
     std::fill(std::begin(t.foundationTop), std::end(t.foundationTop), NO_CARD);
     t.redealUsed = 0;
-    for (int i = 0; i < DECK_SIZE; ++i) t.deckOrder[i] = static_cast<CardCode>(i % CARD_KINDS);
+    for (int i = 0; i < DECK_SIZE; ++i)
+        t.deckOrder[i] = static_cast<CardCode>(i % CARD_KINDS);
     for (int c = 0; c < COLUMN_COUNT; ++c)
-        for (int s = 0; s < 4; ++s) t.tableau[c][s] = t.deckOrder[c * 4 + s];
-    for (int s = 0; s < STOCK_CARDS; ++s) t.stock[s] = t.deckOrder[COLUMN_COUNT * 4 + s];
+        for (int s = 0; s < 4; ++s)
+            t.tableau[c][s] = t.deckOrder[c * 4 + s];
+    for (int s = 0; s < STOCK_CARDS; ++s)
+        t.stock[s] = t.deckOrder[COLUMN_COUNT * 4 + s];
     return t;
 }
 
 // The clubs moved from the stock's top to a foundation, King on top.
 TableState WithClubsUp() {
     TableState t = WholeTable();
-    for (int s = STOCK_CARDS - RANKS_PER_SUIT; s < STOCK_CARDS; ++s) t.stock[s] = NO_CARD;
+    for (int s = STOCK_CARDS - RANKS_PER_SUIT; s < STOCK_CARDS; ++s)
+        t.stock[s] = NO_CARD;
     t.foundationTop[3] = CLUB_KING;
     return t;
 }
 
 struct Case {
     const char* name;
-    std::function<void(TableState&, CardCode&)> breakIt;  // from WholeTable; leaves it whole when empty
+    std::function<void(TableState&, CardCode&)>
+        breakIt;           // from WholeTable; leaves it whole when empty
     const char* expected;  // part of the report, "" for a whole table
 };
 
@@ -51,17 +56,20 @@ TEST(TableCheck, FindsEveryKindOfBrokenTable) {
              t.tableau[2][3] = NO_CARD;
          },
          ""},
-        {"a card lost", [](TableState& t, CardCode&) { t.tableau[2][3] = NO_CARD; }, "holds card 11 1 times"},
-        {"a card doubled", [](TableState& t, CardCode&) { t.tableau[0][0] = 1; }, "holds card 0 1 times"},
+        {"a card lost", [](TableState& t, CardCode&) { t.tableau[2][3] = NO_CARD; },
+         "holds card 11 1 times"},
+        {"a card doubled", [](TableState& t, CardCode&) { t.tableau[0][0] = 1; },
+         "holds card 0 1 times"},
         {"a gap in a column",
          [](TableState& t, CardCode&) {
              t.waste[0] = t.tableau[5][1];
              t.tableau[5][1] = NO_CARD;
          },
          "column 5 has card 22 in slot 2 after an empty slot"},
-        {"a code that is no card", [](TableState& t, CardCode&) { t.stock[10] = 60; }, "the stock slot 10 holds 60"},
-        {"a foundation top that is no card", [](TableState& t, CardCode&) { t.foundationTop[7] = 52; },
-         "foundation 7 has the top 52"},
+        {"a code that is no card", [](TableState& t, CardCode&) { t.stock[10] = 60; },
+         "the stock slot 10 holds 60"},
+        {"a foundation top that is no card",
+         [](TableState& t, CardCode&) { t.foundationTop[7] = 52; }, "foundation 7 has the top 52"},
         {"a foundation top one rank short",
          [](TableState& t, CardCode&) {
              t = WithClubsUp();
@@ -79,8 +87,10 @@ TEST(TableCheck, FindsEveryKindOfBrokenTable) {
         {"a deck order with a card doubled", [](TableState& t, CardCode&) { t.deckOrder[0] = 1; },
          "the deck order holds card 0 1 times"},
         {"a carried card that is also on the table",
-         [](TableState&, CardCode& carried) { carried = 7; }, "the table with the carried card holds card 7 3 times"},
-        {"a redeal flag that is no flag", [](TableState& t, CardCode&) { t.redealUsed = 2; }, "the redeal flag is 2"},
+         [](TableState&, CardCode& carried) { carried = 7; },
+         "the table with the carried card holds card 7 3 times"},
+        {"a redeal flag that is no flag", [](TableState& t, CardCode&) { t.redealUsed = 2; },
+         "the redeal flag is 2"},
     };
     for (const Case& c : cases) {
         TableState table = WholeTable();

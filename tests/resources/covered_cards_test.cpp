@@ -21,13 +21,15 @@ struct Showing {
 const Showing SHOWING[] = {{1, 10, 8}, {2, 16, 12}, {3, 20, 16}};
 
 void PrintTo(const Showing& s, std::ostream* os) {
-    *os << "class " << s.sizeClass << ", column step " << s.columnStep << ", waste step " << s.wasteStep;
+    *os << "class " << s.sizeClass << ", column step " << s.columnStep << ", waste step "
+        << s.wasteStep;
 }
 
 std::vector<uint8_t> Strip(const Dib& face, int width, int height) {
     std::vector<uint8_t> strip;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) strip.push_back(face.At(x, y));
+        for (int x = 0; x < width; ++x)
+            strip.push_back(face.At(x, y));
     return strip;
 }
 
@@ -56,8 +58,10 @@ TEST_P(CoveredCards, ShowEnoughToTellEveryFaceApart) {
         EXPECT_TRUE(wasteNew) << "in the waste it looks like card " << w->second;
 
         const uint8_t ink = code / 13 == 1 || code / 13 == 2 ? RED : BLACK;
-        EXPECT_TRUE(HasInk(face, 1, 1, face.width - 1, s.columnStep, ink)) << "suit colour in the column strip";
-        EXPECT_TRUE(HasInk(face, 1, 1, s.wasteStep, face.height - 1, ink)) << "suit colour in the waste strip";
+        EXPECT_TRUE(HasInk(face, 1, 1, face.width - 1, s.columnStep, ink))
+            << "suit colour in the column strip";
+        EXPECT_TRUE(HasInk(face, 1, 1, s.wasteStep, face.height - 1, ink))
+            << "suit colour in the waste strip";
     }
 }
 

@@ -1,4 +1,5 @@
-// dib_reader.cpp: a plain reader of the 4-bit DIB layout, written apart from the generator's writer.
+// dib_reader.cpp: a plain reader of the 4-bit DIB layout, written apart from the generator's
+// writer.
 #include "tests/resources/dib_reader.h"
 
 #include <cstdio>
@@ -27,12 +28,18 @@ std::string CardName(int sizeClass, int index) {
     return name;
 }
 
-uint32_t PixelBytes(int width, int height) { return uint32_t((width * 4 + 31) / 32 * 4) * uint32_t(height); }
+uint32_t PixelBytes(int width, int height) {
+    return uint32_t((width * 4 + 31) / 32 * 4) * uint32_t(height);
+}
 
 namespace {
 
-uint32_t Dword(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t Word(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t Dword(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t Word(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 }  // namespace
 
@@ -49,15 +56,16 @@ Dib ReadDib(const RESOURCEENTRY& entry) {
     dib.colourCount = Dword(data + 32);
     const uint32_t colours = dib.colourCount == 0 ? VGA_COLOURS : dib.colourCount;
     const uint32_t tableEnd = dib.headerSize + 4 * colours;
-    if (dib.headerSize != 40 || dib.bitCount != 4 || dib.compression != 0 || dib.width <= 0 || dib.height <= 0 ||
-        entry.size < tableEnd + PixelBytes(dib.width, dib.height))
+    if (dib.headerSize != 40 || dib.bitCount != 4 || dib.compression != 0 || dib.width <= 0 ||
+        dib.height <= 0 || entry.size < tableEnd + PixelBytes(dib.width, dib.height))
         return dib;
     dib.colourTable.assign(data + dib.headerSize, data + tableEnd);
 
     const uint32_t rowBytes = PixelBytes(dib.width, 1);
     dib.pixels.resize(size_t(dib.width) * dib.height);
     for (int y = 0; y < dib.height; ++y) {
-        const uint8_t* row = data + tableEnd + size_t(dib.height - 1 - y) * rowBytes;  // stored bottom-up
+        const uint8_t* row =
+            data + tableEnd + size_t(dib.height - 1 - y) * rowBytes;  // stored bottom-up
         for (int x = 0; x < dib.width; ++x) {
             const uint8_t byte = row[x / 2];
             dib.pixels[size_t(y) * dib.width + x] = x % 2 == 0 ? byte >> 4 : byte & 0x0F;

@@ -30,7 +30,7 @@ struct Dib {
     uint16_t planes = 0;
     uint16_t bitCount = 0;
     uint32_t compression = 0;
-    uint32_t colourCount = 0;  // biClrUsed
+    uint32_t colourCount = 0;          // biClrUsed
     std::vector<uint8_t> colourTable;  // 4 bytes an entry, as stored
     std::vector<uint8_t> pixels;       // width x height indices, top row first
 

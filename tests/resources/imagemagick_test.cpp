@@ -36,13 +36,15 @@ std::string RunCommand(const std::string& command, bool& ok) {
     }
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
     ok = pclose(pipe) == 0;
     return output;
 }
 
 void PutLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i)));
+    for (int i = 0; i < bytes; ++i)
+        out.put(char(value >> (8 * i)));
 }
 
 // The resource as a .bmp file: a BITMAPFILEHEADER, then the resource's bytes.
@@ -59,7 +61,7 @@ void WriteBmp(const fs::path& path, const RESOURCEENTRY& entry) {
 }
 
 class ImageMagick : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!HaveProgram("identify") || !HaveProgram("convert"))
             GTEST_SKIP() << "ImageMagick's identify and convert are not installed";
@@ -67,7 +69,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         for (int i = 0; i < pictureResourceCount; ++i)
-            WriteBmp(folder_ / (std::string(pictureResources[i].name) + ".bmp"), pictureResources[i]);
+            WriteBmp(folder_ / (std::string(pictureResources[i].name) + ".bmp"),
+                     pictureResources[i]);
     }
     void TearDown() override {
         if (!folder_.empty()) fs::remove_all(folder_);
@@ -77,13 +80,14 @@ protected:
 
 TEST_F(ImageMagick, IdentifiesEveryPictureAsAFourBitBmpOfItsSize) {
     bool ok = true;
-    const std::string output =
-        RunCommand("cd '" + folder_.string() + "' && identify -format '%t %m %w %h %z %C\\n' *.bmp 2>&1", ok);
+    const std::string output = RunCommand(
+        "cd '" + folder_.string() + "' && identify -format '%t %m %w %h %z %C\\n' *.bmp 2>&1", ok);
     ASSERT_TRUE(ok) << output;
     std::map<std::string, std::string> byName;
     std::istringstream lines(output);
     std::string name, rest;
-    while (lines >> name && std::getline(lines, rest)) byName[name] = rest;
+    while (lines >> name && std::getline(lines, rest))
+        byName[name] = rest;
     ASSERT_EQ(int(byName.size()), pictureResourceCount) << output;
     for (int i = 0; i < pictureResourceCount; ++i) {
         const Dib dib = ReadDib(pictureResources[i]);
@@ -93,16 +97,18 @@ TEST_F(ImageMagick, IdentifiesEveryPictureAsAFourBitBmpOfItsSize) {
     }
 }
 
-// ImageMagick's own decoding gives the same colours, pixel by pixel, as the rows, nibbles and colour
-// table are meant: a small card, a large face, each back, the splash and the icon.
+// ImageMagick's own decoding gives the same colours, pixel by pixel, as the rows, nibbles and
+// colour table are meant: a small card, a large face, each back, the splash and the icon.
 TEST_F(ImageMagick, DecodesThePixelsThisProgramMeans) {
-    for (const char* name : {"CARD100", "CARD125", "CARD154", "CARD238", "CARD254", "CARD312", "CARD354", "LOGO",
-                             "MORVAINE"}) {
+    for (const char* name : {"CARD100", "CARD125", "CARD154", "CARD238", "CARD254", "CARD312",
+                             "CARD354", "LOGO", "MORVAINE"}) {
         SCOPED_TRACE(name);
         const Dib dib = ReadDib(*FindPicture(name));
         ASSERT_FALSE(dib.pixels.empty());
         bool ok = true;
-        const std::string rgb = RunCommand("convert '" + (folder_ / (std::string(name) + ".bmp")).string() + "' -depth 8 rgb:-", ok);
+        const std::string rgb = RunCommand(
+            "convert '" + (folder_ / (std::string(name) + ".bmp")).string() + "' -depth 8 rgb:-",
+            ok);
         ASSERT_TRUE(ok);
         ASSERT_EQ(rgb.size(), dib.pixels.size() * 3);
         int wrong = 0;

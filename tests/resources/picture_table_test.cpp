@@ -41,9 +41,11 @@ TEST(PictureTable, HoldsExactlyThePicturesTheProgramLoads) {
     EXPECT_EQ(pictureResourceCount, 161);
     std::set<std::string> names;
     for (int i = 0; i < pictureResourceCount; ++i) {
-        EXPECT_TRUE(names.insert(pictureResources[i].name).second) << "twice: " << pictureResources[i].name;
+        EXPECT_TRUE(names.insert(pictureResources[i].name).second)
+            << "twice: " << pictureResources[i].name;
     }
-    for (const Expected& e : expected) EXPECT_EQ(names.count(e.name), 1u) << "missing: " << e.name;
+    for (const Expected& e : expected)
+        EXPECT_EQ(names.count(e.name), 1u) << "missing: " << e.name;
     for (const char* absent : {"CARD152", "CARD153", "CARD252", "CARD253", "CARD352", "CARD353"})
         EXPECT_EQ(FindPicture(absent), nullptr) << absent;
 }
@@ -89,7 +91,8 @@ TEST(CardBack, LeavesPlainWhiteWhereTheStockCountIsWritten) {
             for (int x = left; x < left + TWO_DIGITS_WIDTH; ++x)
                 ASSERT_EQ(back.At(x, y), WHITE) << "at " << x << ", " << y;
         int blue = 0;
-        for (uint8_t c : back.pixels) blue += c == BLUE;
+        for (uint8_t c : back.pixels)
+            blue += c == BLUE;
         EXPECT_GT(blue, back.width * 2) << "the back is patterned around the panel";
     }
 }

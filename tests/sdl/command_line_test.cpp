@@ -20,8 +20,8 @@ struct Answer {
 // Runs the program with `arguments` and no display at all.
 Answer RunProgram(const std::string& arguments) {
     std::string folder = e2e::MakeTempFolder();
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(MORVAINE_PROGRAM) + " " +
-                          arguments + " >" + folder + "/out 2>" + folder + "/err";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(MORVAINE_PROGRAM) +
+                          " " + arguments + " >" + folder + "/out 2>" + folder + "/err";
     Answer a;
     int raw = std::system(command.c_str());
     a.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -35,7 +35,8 @@ TEST(CommandLine, HelpTellsWhatAGameNumberIsAndHowToAskTheSolver) {
     Answer help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text : {"usage: morvaine [--game N] [--winnable]", "A game number is the seed of the shuffle, 0 to 65535",
+    for (const char* text : {"usage: morvaine [--game N] [--winnable]",
+                             "A game number is the seed of the shuffle, 0 to 65535",
                              "morvaine-solver --saved FILE --hint", "--winnable"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
     Answer version = RunProgram("--version");
@@ -44,7 +45,8 @@ TEST(CommandLine, HelpTellsWhatAGameNumberIsAndHowToAskTheSolver) {
 }
 
 TEST(CommandLine, ALineThatCannotBeFollowedIsOneLineAndStatusTwo) {
-    const char* lines[] = {"--bogus", "--game", "--game 65536", "--game twelve", "--game -1", "file.sav", "--game 5 -x"};
+    const char* lines[] = {"--bogus",   "--game",   "--game 65536", "--game twelve",
+                           "--game -1", "file.sav", "--game 5 -x"};
     for (const char* line : lines) {
         Answer a = RunProgram(line);
         EXPECT_EQ(a.status, 2) << line;

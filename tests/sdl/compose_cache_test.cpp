@@ -11,7 +11,9 @@ namespace host::sdl {
 namespace {
 
 std::set<std::string> folders;
-bool InFolders(const std::string& path) { return folders.count(path) != 0; }
+bool InFolders(const std::string& path) {
+    return folders.count(path) != 0;
+}
 
 TEST(ComposeCache, TheProgramsOwnFolderOnlyWhereNothingElseIsChosen) {
     struct Case {
@@ -24,20 +26,50 @@ TEST(ComposeCache, TheProgramsOwnFolderOnlyWhereNothingElseIsChosen) {
         const char* folder;
     };
     const Case cases[] = {
-        {"the user's cache folder", nullptr, "/home/ann", "/var/ann-cache", false, {},
+        {"the user's cache folder",
+         nullptr,
+         "/home/ann",
+         "/var/ann-cache",
+         false,
+         {},
          "/var/ann-cache/morvaine/compose"},
-        {"~/.cache without XDG_CACHE_HOME", nullptr, "/home/ann", nullptr, false, {},
+        {"~/.cache without XDG_CACHE_HOME",
+         nullptr,
+         "/home/ann",
+         nullptr,
+         false,
+         {},
          "/home/ann/.cache/morvaine/compose"},
-        {"a relative XDG_CACHE_HOME is ignored", nullptr, "/home/ann", "cache", false, {},
+        {"a relative XDG_CACHE_HOME is ignored",
+         nullptr,
+         "/home/ann",
+         "cache",
+         false,
+         {},
          "/home/ann/.cache/morvaine/compose"},
-        {"an empty XDG_CACHE_HOME is unset", nullptr, "/home/ann", "", false, {},
+        {"an empty XDG_CACHE_HOME is unset",
+         nullptr,
+         "/home/ann",
+         "",
+         false,
+         {},
          "/home/ann/.cache/morvaine/compose"},
         {"XCOMPOSECACHE is the user's", "/tmp/mine", "/home/ann", nullptr, false, {}, ""},
         {"even empty", "", "/home/ann", nullptr, false, {}, ""},
-        {"~/.compose-cache is libX11's own", nullptr, "/home/ann", nullptr, false,
-         {"/home/ann/.compose-cache"}, ""},
-        {"the system-wide cache serves everyone", nullptr, "/home/ann", nullptr, false,
-         {"/var/cache/libx11/compose"}, ""},
+        {"~/.compose-cache is libX11's own",
+         nullptr,
+         "/home/ann",
+         nullptr,
+         false,
+         {"/home/ann/.compose-cache"},
+         ""},
+        {"the system-wide cache serves everyone",
+         nullptr,
+         "/home/ann",
+         nullptr,
+         false,
+         {"/var/cache/libx11/compose"},
+         ""},
         {"root gets no cache from libX11", nullptr, "/root", nullptr, true, {}, ""},
         {"no HOME", nullptr, nullptr, nullptr, false, {}, ""},
     };

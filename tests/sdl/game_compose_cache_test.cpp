@@ -44,17 +44,20 @@ TEST(GameOnXvfb, TheCompiledComposeTableIsKeptInTheCacheFolderAndReadAgain) {
     const passwd* user = nullptr;
     if (::geteuid() == 0) {
         user = ::getpwnam("nobody");
-        if (user == nullptr || !OnPath("setpriv")) GTEST_SKIP() << "no user nobody, or no setpriv, to run as";
+        if (user == nullptr || !OnPath("setpriv"))
+            GTEST_SKIP() << "no user nobody, or no setpriv, to run as";
         start.program = ShellOutput("command -v setpriv");
-        start.arguments = {"--reuid=" + std::to_string(user->pw_uid), "--regid=" + std::to_string(user->pw_gid),
-                           "--clear-groups", MORVAINE_PROGRAM};
+        start.arguments = {"--reuid=" + std::to_string(user->pw_uid),
+                           "--regid=" + std::to_string(user->pw_gid), "--clear-groups",
+                           MORVAINE_PROGRAM};
     }
     std::string error;
     std::unique_ptr<XServer> server = XServer::Start(800, 600, &error);
     ASSERT_TRUE(server) << error;
     setenv("DISPLAY", server->display().c_str(), 1);
     Folder folder{e2e::MakeTempFolder()};
-    for (const char* sub : {"/config", "/cache", "/home"}) std::filesystem::create_directories(folder.path + sub);
+    for (const char* sub : {"/config", "/cache", "/home"})
+        std::filesystem::create_directories(folder.path + sub);
     if (user != nullptr) {
         ASSERT_EQ(::chmod(folder.path.c_str(), 0755), 0);
         for (const char* sub : {"", "/config", "/cache", "/home"})
@@ -62,14 +65,16 @@ TEST(GameOnXvfb, TheCompiledComposeTableIsKeptInTheCacheFolderAndReadAgain) {
     }
     start.folder = folder.path;
     start.configHome = folder.path + "/config";
-    start.environment = {"HOME=" + folder.path + "/home", "XDG_CACHE_HOME=" + folder.path + "/cache"};
+    start.environment = {"HOME=" + folder.path + "/home",
+                         "XDG_CACHE_HOME=" + folder.path + "/cache"};
     const std::string cache = folder.path + "/cache/morvaine/compose";
 
     std::filesystem::file_time_type written;
     {
         std::unique_ptr<GameSession> session = GameSession::Start(start, &error);
         ASSERT_TRUE(session) << error;
-        ASSERT_NE(session->windowNamed(NOTICE, WINDOW_TIMEOUT_MS), 0u) << e2e::ReadFile(folder.path + "/morvaine.log");
+        ASSERT_NE(session->windowNamed(NOTICE, WINDOW_TIMEOUT_MS), 0u)
+            << e2e::ReadFile(folder.path + "/morvaine.log");
         std::vector<std::filesystem::path> files = FilesIn(cache);
         ASSERT_EQ(files.size(), 1u) << "no compiled table in " << cache;
         EXPECT_GT(std::filesystem::file_size(files[0]), 0u);
@@ -83,7 +88,8 @@ TEST(GameOnXvfb, TheCompiledComposeTableIsKeptInTheCacheFolderAndReadAgain) {
     ASSERT_NE(again->windowNamed(NOTICE, WINDOW_TIMEOUT_MS), 0u);
     std::vector<std::filesystem::path> files = FilesIn(cache);
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(std::filesystem::last_write_time(files[0]), written) << "the table was compiled again";
+    EXPECT_EQ(std::filesystem::last_write_time(files[0]), written)
+        << "the table was compiled again";
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ constexpr int TABLEAU_TOP = 210;
 constexpr int WINDOW_TIMEOUT_MS = 10000;
 
 const MenuChoice INFORMATION_ABOUT{"Information/About", 90, {"Help", "About"}, 1};
-const MenuChoice GAME_LOAD{"Game/Load",
-                           12,
-                           {"New", "Restart", "Save", "Load", "Variations", "-", "Undo", "reDo", "-", "Exit"},
-                           3};
+const MenuChoice GAME_LOAD{
+    "Game/Load",
+    12,
+    {"New", "Restart", "Save", "Load", "Variations", "-", "Undo", "reDo", "-", "Exit"},
+    3};
 constexpr int LOAD_OK = 101;
 constexpr int ABOUT_OK = 100;
 
@@ -73,8 +74,9 @@ bool Same(const e2e::Picture& a, const e2e::Picture& b) {
 // How the pictures differ, for a failure's message.
 std::string Difference(const e2e::Picture& actual, const e2e::Picture& expected) {
     if (actual.width != expected.width || actual.height != expected.height)
-        return "the sizes differ: " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
-               " against " + std::to_string(expected.width) + "x" + std::to_string(expected.height);
+        return "the sizes differ: " + std::to_string(actual.width) + "x" +
+               std::to_string(actual.height) + " against " + std::to_string(expected.width) + "x" +
+               std::to_string(expected.height);
     int wrong = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < actual.height; ++y)
         for (int x = 0; x < actual.width; ++x)
@@ -105,13 +107,14 @@ std::string StartDesktop(Desktop* d) {
     setenv("DISPLAY", d->server->display().c_str(), 1);
     d->folder = e2e::MakeTempFolder();
     std::filesystem::create_directories(d->folder + "/config");
-    GameStart start{MORVAINE_PROGRAM, d->folder, d->folder + "/config", 1'700'000'000, {"--game", GAME}, {}};
+    GameStart start{MORVAINE_PROGRAM, d->folder,        d->folder + "/config",
+                    1'700'000'000,    {"--game", GAME}, {}};
     d->session = GameSession::Start(start, &error);
     return d->session ? std::string() : error;
 }
 
-#define SKIP_WITHOUT_X_TOOLS()                                                                    \
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("xprop"))                                \
+#define SKIP_WITHOUT_X_TOOLS()                                     \
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("xprop")) \
     GTEST_SKIP() << "Xvfb, xdotool or xprop is not installed (scripts/install-deps.sh)"
 
 TEST(DesktopOnXvfb, AChosenGameAndAClickAfterAltHeldWhileADialogCloses) {
@@ -127,7 +130,8 @@ TEST(DesktopOnXvfb, AChosenGameAndAClickAfterAltHeldWhileADialogCloses) {
     real.shot("deal");
     ASSERT_FALSE(real.failed()) << real.failure();
     // The real program, started at another second, deals the game the runner dealt.
-    EXPECT_TRUE(Same(real.shots().at("deal"), reference.deal)) << "--game " << GAME << " dealt another table";
+    EXPECT_TRUE(Same(real.shots().at("deal"), reference.deal))
+        << "--game " << GAME << " dealt another table";
 
     // Alt held down in the About dialog while it closes, by its mnemonic and by a click on OK, and
     // let go over the main window: the next click on the stock turns a card each time.
@@ -138,7 +142,8 @@ TEST(DesktopOnXvfb, AChosenGameAndAClickAfterAltHeldWhileADialogCloses) {
     };
     const Way ways[] = {
         {"Alt+O with Alt held on", [&] { real.key("o"); }, &reference.turnedOnce},
-        {"OK clicked with Alt held", [&] { real.button(ABOUT_OK, reference.aboutOk); }, &reference.turnedTwice},
+        {"OK clicked with Alt held", [&] { real.button(ABOUT_OK, reference.aboutOk); },
+         &reference.turnedTwice},
     };
     for (const Way& way : ways) {
         real.menu(INFORMATION_ABOUT);
@@ -173,7 +178,8 @@ TEST(DesktopOnXvfb, EachWindowTellsTheWindowManagerWhatItIs) {
     unsigned long notice = session.newWindow({}, WINDOW_TIMEOUT_MS);
     ASSERT_NE(notice, 0u);
     auto expectFixedDialog = [&](unsigned long window, const std::string& what) {
-        EXPECT_NE(Xprop(window, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos)
+        EXPECT_NE(Xprop(window, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"),
+                  std::string::npos)
             << what;
         XProbe::Geometry g;
         ASSERT_TRUE(session.geometry(window, &g)) << what;
@@ -190,7 +196,8 @@ TEST(DesktopOnXvfb, EachWindowTellsTheWindowManagerWhatItIs) {
     real.dismissNoticeAndWaitForDeal();
     ASSERT_FALSE(real.failed()) << real.failure();
     unsigned long main = real.mainWindow();
-    EXPECT_NE(Xprop(main, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
+    EXPECT_NE(Xprop(main, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"),
+              std::string::npos);
     EXPECT_NE(Xprop(main, "WM_TRANSIENT_FOR").find("not found"), std::string::npos);
     std::string icon = Xprop(main, "_NET_WM_ICON");
     for (const char* size : {"Icon (32 x 32)", "Icon (64 x 64)", "Icon (128 x 128)"})
@@ -202,7 +209,8 @@ TEST(DesktopOnXvfb, EachWindowTellsTheWindowManagerWhatItIs) {
     unsigned long about = real.topWindow();
     ASSERT_EQ(session.nameOf(about), "About Morvaine");
     expectFixedDialog(about, "the About dialog");
-    EXPECT_NE(Xprop(about, "WM_TRANSIENT_FOR").find(owner), std::string::npos) << Xprop(about, "WM_TRANSIENT_FOR");
+    EXPECT_NE(Xprop(about, "WM_TRANSIENT_FOR").find(owner), std::string::npos)
+        << Xprop(about, "WM_TRANSIENT_FOR");
     real.key("Return");
 
     // Load with no name given: a message box says the file cannot be opened.
@@ -239,7 +247,8 @@ TEST(DesktopOnXvfb, EachWindowTellsTheWindowManagerWhatItIs) {
     ASSERT_TRUE(session.xdotool(openGame));
     unsigned long popup = session.newWindow(before, WINDOW_TIMEOUT_MS);
     ASSERT_NE(popup, 0u);
-    EXPECT_NE(Xprop(popup, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_POPUP_MENU"), std::string::npos);
+    EXPECT_NE(Xprop(popup, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_POPUP_MENU"),
+              std::string::npos);
     EXPECT_NE(Xprop(popup, "WM_TRANSIENT_FOR").find(owner), std::string::npos);
     ASSERT_TRUE(session.xdotool("key Escape Escape"));
     EXPECT_TRUE(session.windowGone(popup, WINDOW_TIMEOUT_MS));

@@ -21,8 +21,8 @@ constexpr int POPUP_SHADOW = 1;
 constexpr int SEPARATOR_ROWS = 7;
 
 // Where a pop-up drawn into the main window lies in it, from the window's pixels before and after
-// it opened: its columns and its bottom are where pixels below the bar changed; its top is where its
-// right outline, a black column, begins below the bar's white. False when nothing changed.
+// it opened: its columns and its bottom are where pixels below the bar changed; its top is where
+// its right outline, a black column, begins below the bar's white. False when nothing changed.
 bool PopupDrawnIn(const gdi::Surface& before, const gdi::Surface& after, int band,
                   XProbe::Geometry* where) {
     if (before.width != after.width || before.height != after.height) return false;
@@ -36,7 +36,8 @@ bool PopupDrawnIn(const gdi::Surface& before, const gdi::Surface& after, int ban
             }
     if (right < 0) return false;
     int outline = right - POPUP_SHADOW, top = bottom - POPUP_SHADOW;
-    while (top > 0 && (after.at(outline, top - 1) & 0xFFFFFF) == 0) --top;
+    while (top > 0 && (after.at(outline, top - 1) & 0xFFFFFF) == 0)
+        --top;
     *where = XProbe::Geometry{};
     where->x = left;
     where->y = top;
@@ -66,7 +67,8 @@ e2e::Picture RealPlayer::clientArea() {
     client.height = clientHeight_;
     client.pixels.reserve(static_cast<size_t>(clientWidth_) * clientHeight_);
     for (int y = 0; y < clientHeight_; ++y)
-        for (int x = 0; x < clientWidth_; ++x) client.pixels.push_back(window.at(x, menuBand_ + y));
+        for (int x = 0; x < clientWidth_; ++x)
+            client.pixels.push_back(window.at(x, menuBand_ + y));
     return client;
 }
 
@@ -146,9 +148,13 @@ void RealPlayer::dismissNoticeAndWaitForDeal() {
     fail("the deal did not show");
 }
 
-void RealPlayer::click(int x, int y) { act("mousemove " + clientPoint(x, y) + " click 1"); }
+void RealPlayer::click(int x, int y) {
+    act("mousemove " + clientPoint(x, y) + " click 1");
+}
 
-void RealPlayer::press(int x, int y) { act("mousemove " + clientPoint(x, y) + " mousedown 1"); }
+void RealPlayer::press(int x, int y) {
+    act("mousemove " + clientPoint(x, y) + " mousedown 1");
+}
 
 void RealPlayer::move(int x, int y) {
     if (failed()) return;
@@ -156,7 +162,9 @@ void RealPlayer::move(int x, int y) {
     SleepMs(MOVE_PACE_MS);
 }
 
-void RealPlayer::release(int x, int y) { act("mousemove " + clientPoint(x, y) + " mouseup 1"); }
+void RealPlayer::release(int x, int y) {
+    act("mousemove " + clientPoint(x, y) + " mouseup 1");
+}
 
 void RealPlayer::menu(const MenuChoice& choice) {
     gdi::Surface before = session_.pixels(main_);
@@ -184,8 +192,9 @@ void RealPlayer::menu(const MenuChoice& choice) {
     int rowHeight = itemRows / rows, y = POPUP_OUTLINE;
     for (int i = 0; i < choice.item; ++i)
         y += choice.popupItems[i] == "-" ? SEPARATOR_ROWS : rowHeight;
-    act("mousemove --window " + std::to_string(popup) + " " + std::to_string(left + where.width / 2) +
-        " " + std::to_string(upper + y + rowHeight / 2) + " click 1");
+    act("mousemove --window " + std::to_string(popup) + " " +
+        std::to_string(left + where.width / 2) + " " + std::to_string(upper + y + rowHeight / 2) +
+        " click 1");
 }
 
 void RealPlayer::key(const std::string& keys) {

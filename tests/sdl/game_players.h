@@ -27,7 +27,7 @@ struct MenuChoice {
 
 // What a person does. Points are client coordinates of the main window.
 class Player {
-public:
+  public:
     virtual ~Player() = default;
     // Presses Return on the notice shown at start, then waits for the first deal on the table.
     virtual void dismissNoticeAndWaitForDeal() = 0;
@@ -49,7 +49,7 @@ public:
 
 // Writes the input as a script for morvaine-headless; shots and dumps go to NAME.png, NAME.json.
 class ScriptPlayer : public Player {
-public:
+  public:
     void dismissNoticeAndWaitForDeal() override { line("key Return"); }
     void click(int x, int y) override { point("click", x, y); }
     void press(int x, int y) override { point("press", x, y); }
@@ -62,7 +62,7 @@ public:
     void dump(const std::string& name) override { line("dump " + name + ".json"); }
     const std::string& script() const { return script_; }
 
-private:
+  private:
     void line(const std::string& text) { script_ += text + "\n"; }
     void point(const char* command, int x, int y) {
         line(std::string(command) + " " + std::to_string(x) + " " + std::to_string(y));
@@ -73,7 +73,7 @@ private:
 // Carries the input out on the real program with xdotool, and watches what it shows. After a
 // step fails, the remaining steps do nothing; failed() tells it and why.
 class RealPlayer : public Player {
-public:
+  public:
     // `deal` is the table as dealt (its upper rows, which every deal shows alike, tell that the
     // deal is on the screen).
     RealPlayer(GameSession& session, const e2e::Picture& deal, int upperRows)
@@ -107,7 +107,7 @@ public:
     // Milliseconds from the Return on the notice to the deal on the screen.
     long long splashMs() const { return splashMs_; }
 
-private:
+  private:
     bool fail(const std::string& why);
     // The client area of the main window as the X server shows it.
     e2e::Picture clientArea();

@@ -41,7 +41,8 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrid
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
+    for (std::string& s : strings)
+        out.push_back(s.data());
     out.push_back(nullptr);
     return out;
 }
@@ -53,16 +54,20 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void SleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::string ShellOutput(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return std::string();
     std::string out;
     char buffer[256];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
     if (pclose(pipe) != 0) return std::string();
-    while (!out.empty() && out.back() == '\n') out.pop_back();
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
     return out;
 }
 
@@ -74,7 +79,8 @@ std::unique_ptr<GameSession> GameSession::Start(const GameStart& start, std::str
     };
     for (const std::string& setting : start.environment) {
         std::string name = setting.substr(0, setting.find('=') + 1);
-        std::erase_if(overrides, [&](const std::string& o) { return o.compare(0, name.size(), name) == 0; });
+        std::erase_if(overrides,
+                      [&](const std::string& o) { return o.compare(0, name.size(), name) == 0; });
         overrides.push_back(setting);
     }
     std::vector<std::string> env = EnvironmentWith(overrides);
@@ -116,7 +122,8 @@ std::vector<unsigned long> GameSession::windows() {
     std::istringstream ids(
         ShellOutput("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null"));
     std::vector<unsigned long> out;
-    for (unsigned long id; ids >> id;) out.push_back(id);
+    for (unsigned long id; ids >> id;)
+        out.push_back(id);
     return out;
 }
 
@@ -124,7 +131,8 @@ unsigned long GameSession::newWindow(const std::vector<unsigned long>& known, in
     for (long long end = NowMs() + timeoutMs; NowMs() < end; SleepMs(POLL_MS))
         for (unsigned long w : windows()) {
             bool seen = false;
-            for (unsigned long k : known) seen = seen || k == w;
+            for (unsigned long k : known)
+                seen = seen || k == w;
             if (!seen) return w;
         }
     return 0;
@@ -140,7 +148,8 @@ unsigned long GameSession::windowNamed(const std::string& title, int timeoutMs) 
 bool GameSession::windowGone(unsigned long window, int timeoutMs) {
     for (long long end = NowMs() + timeoutMs; NowMs() < end; SleepMs(POLL_MS)) {
         bool shown = false;
-        for (unsigned long w : windows()) shown = shown || w == window;
+        for (unsigned long w : windows())
+            shown = shown || w == window;
         if (!shown) return true;
     }
     return false;
@@ -160,9 +169,13 @@ bool GameSession::geometry(unsigned long window, XProbe::Geometry* out) {
            std::sscanf(text.c_str() + size, "Geometry: %dx%d", &out->width, &out->height) == 2;
 }
 
-gdi::Surface GameSession::pixels(unsigned long window) { return probe_->pixels(window); }
+gdi::Surface GameSession::pixels(unsigned long window) {
+    return probe_->pixels(window);
+}
 
-bool GameSession::xdotool(const std::string& arguments) { return RunShell("xdotool " + arguments); }
+bool GameSession::xdotool(const std::string& arguments) {
+    return RunShell("xdotool " + arguments);
+}
 
 bool GameSession::sample(char* state, long long* ticks) const {
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");

@@ -27,7 +27,7 @@ struct GameStart {
 // One run of the program on the display in DISPLAY, ended (killed if it still runs) when this is
 // destroyed.
 class GameSession {
-public:
+  public:
     // Starts the program; nullptr, with the reason in `error`, when it cannot be started.
     static std::unique_ptr<GameSession> Start(const GameStart& start, std::string* error);
     ~GameSession();
@@ -64,7 +64,7 @@ public:
     long long processorTicks() const;
     pid_t pid() const { return pid_; }
 
-private:
+  private:
     explicit GameSession(pid_t pid) : pid_(pid) {}
     // The state letter of /proc/PID/stat and the processor ticks, false when the process is gone.
     bool sample(char* state, long long* ticks) const;

@@ -40,7 +40,7 @@ constexpr int NOTICE_DOWN = 120;
 
 // weston on the X11 backend, on the display in DISPLAY, ended when this is destroyed.
 class Weston {
-public:
+  public:
     // Starts weston with its socket in `runtimeDir`; false when it does not come up.
     bool start(const std::string& runtimeDir, const std::string& socket) {
         // No panel: nothing of weston's own on the desktop for a click to start.
@@ -49,17 +49,24 @@ public:
         if (ini == nullptr) return false;
         std::fputs("[shell]\npanel-position=none\n", ini);
         std::fclose(ini);
-        std::vector<std::string> args = {"weston", "--backend=x11-backend.so", "--socket=" + socket,
-                                         "--config=" + config, "--width=1024", "--height=768",
-                                         "--use-pixman", "--idle-time=0"};
+        std::vector<std::string> args = {"weston",
+                                         "--backend=x11-backend.so",
+                                         "--socket=" + socket,
+                                         "--config=" + config,
+                                         "--width=1024",
+                                         "--height=768",
+                                         "--use-pixman",
+                                         "--idle-time=0"};
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         std::string log = runtimeDir + "/weston.log";
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         int rc = posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -76,7 +83,7 @@ public:
         waitpid(pid_, nullptr, 0);
     }
 
-private:
+  private:
     pid_t pid_ = 0;
 };
 
@@ -115,7 +122,8 @@ bool ShowsNotice(const gdi::Surface& screen, int* atX, int* atY) {
 
 TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     for (const char* tool : {"weston", "Xvfb", "xdotool"})
-        if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+        if (!OnPath(tool))
+            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
     e2e::Run reference = e2e::RunScript("key Return\nshot deal.png\nkey space\nshot turned.png\n",
                                         {"--screen", "1024x768", "--game", "4242"});
     ASSERT_EQ(reference.exitCode, 0) << reference.stderrText;
@@ -137,26 +145,34 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     std::string compositor = ShellOutput("xdotool search --class weston 2>/dev/null | head -1");
     ASSERT_FALSE(compositor.empty());
 
-    GameStart start{MORVAINE_PROGRAM, folder.path, folder / "config", 1'700'000'000, {"--game", "4242"},
+    GameStart start{MORVAINE_PROGRAM,
+                    folder.path,
+                    folder / "config",
+                    1'700'000'000,
+                    {"--game", "4242"},
                     {"DISPLAY=", "WAYLAND_DISPLAY=morvaine-test", "XDG_RUNTIME_DIR=" + runtime,
                      "SDL_VIDEODRIVER=wayland"}};
     std::unique_ptr<GameSession> session = GameSession::Start(start, &error);
     ASSERT_TRUE(session) << error;
     unsigned long screen = std::stoul(compositor);
     auto waitFor = [&](const std::function<bool(const gdi::Surface&)>& seen) {
-        for (long long end = NowMs() + WAIT_MS; NowMs() < end && session->running(); SleepMs(POLL_MS))
+        for (long long end = NowMs() + WAIT_MS; NowMs() < end && session->running();
+             SleepMs(POLL_MS))
             if (seen(session->pixels(screen))) return true;
         return false;
     };
     int noticeX = 0, noticeY = 0;
     ASSERT_TRUE(waitFor([&](const gdi::Surface& s) { return ShowsNotice(s, &noticeX, &noticeY); }))
-        << "the notice did not appear\n" << e2e::ReadFile(folder / "morvaine.log");
+        << "the notice did not appear\n"
+        << e2e::ReadFile(folder / "morvaine.log");
 
     // A click on the notice's face gives it the keyboard; then the pointer, which weston draws over
     // the windows, waits in a corner of the desktop.
-    const std::string away = "mousemove --window " + compositor + " 2 " + std::to_string(SCREEN_HEIGHT - 3);
-    ASSERT_TRUE(session->xdotool("windowfocus --sync " + compositor + " mousemove --window " + compositor + " " +
-                                 std::to_string(noticeX) + " " + std::to_string(noticeY)));
+    const std::string away =
+        "mousemove --window " + compositor + " 2 " + std::to_string(SCREEN_HEIGHT - 3);
+    ASSERT_TRUE(session->xdotool("windowfocus --sync " + compositor + " mousemove --window " +
+                                 compositor + " " + std::to_string(noticeX) + " " +
+                                 std::to_string(noticeY)));
     SleepMs(300);
     ASSERT_TRUE(session->xdotool("click 1"));
     SleepMs(300);
@@ -166,19 +182,20 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     int x = 0, y = 0;
     bool dealt = waitFor([&](const gdi::Surface& s) { return Find(s, deal, &x, &y); });
     if (!dealt) RunShell("import -window " + compositor + " " + (folder / "screen.png"));
-    ASSERT_TRUE(dealt) << "the main window did not show the deal (" << (folder / "screen.png") << ")\n"
+    ASSERT_TRUE(dealt) << "the main window did not show the deal (" << (folder / "screen.png")
+                       << ")\n"
                        << e2e::ReadFile(folder / "morvaine.log");
 
     // The main window has the keyboard now: Space, the first key of keyboard play, shows the focus
     // on the stock and turns it, as in the runner.
     ASSERT_TRUE(session->xdotool("key space"));
     int tx = -1, ty = -1;
-    bool turnedSeen = waitFor([&](const gdi::Surface& s) { return Find(s, turned, &tx, &ty) && tx == x && ty == y; });
+    bool turnedSeen = waitFor(
+        [&](const gdi::Surface& s) { return Find(s, turned, &tx, &ty) && tx == x && ty == y; });
     if (!turnedSeen) RunShell("import -window " + compositor + " " + (folder / "screen.png"));
     EXPECT_TRUE(turnedSeen) << "Space turned no card (" << (folder / "screen.png") << ")";
     e2e::RemoveFolder(reference.folder);
 }
-
 
 }  // namespace
 }  // namespace sdltest

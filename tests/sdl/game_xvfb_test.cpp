@@ -57,7 +57,9 @@ constexpr int EXIT_TIMEOUT_MS = 20000;
 const char* const SHOTS[] = {"deal",    "turned", "held",   "dropped",
                              "clicked", "undone", "redone", "saved"};
 
-int ColumnX(int column) { return COLUMN_LEFT + column * COLUMN_PITCH + CARD_HALF_WIDTH; }
+int ColumnX(int column) {
+    return COLUMN_LEFT + column * COLUMN_PITCH + CARD_HALF_WIDTH;
+}
 
 // The game, as both players play it. `saveOk` is where the name dialog's OK lies in its client
 // area (the real player clicks there; the runner finds the button itself).
@@ -164,7 +166,8 @@ e2e::Picture Table(const e2e::Picture& client) {
 
 unsigned char Checksum(const std::string& saved) {
     unsigned sum = 0;
-    for (size_t i = DECK_FIRST; i < saved.size(); ++i) sum += static_cast<unsigned char>(saved[i]);
+    for (size_t i = DECK_FIRST; i < saved.size(); ++i)
+        sum += static_cast<unsigned char>(saved[i]);
     return static_cast<unsigned char>(sum);
 }
 
@@ -198,7 +201,8 @@ TEST(GameOnXvfb, RealInputPlaysTheGameAsTheRunnerDoes) {
     Folder folder{e2e::MakeTempFolder()};
     std::filesystem::create_directories(folder.path + "/config");
     std::unique_ptr<GameSession> session = GameSession::Start(
-        GameStart{MORVAINE_PROGRAM, folder.path, folder.path + "/config", START_SECOND, {}, {}}, &error);
+        GameStart{MORVAINE_PROGRAM, folder.path, folder.path + "/config", START_SECOND, {}, {}},
+        &error);
     ASSERT_TRUE(session) << error;
 
     RealPlayer real(*session, referenceDeal, TABLEAU_TOP);
@@ -213,7 +217,8 @@ TEST(GameOnXvfb, RealInputPlaysTheGameAsTheRunnerDoes) {
     // on its column once let go; Undo taking a move back, Redo bringing it again (the status bar,
     // which Undo hides, stays hidden).
     const auto& shots = real.shots();
-    for (const char* name : SHOTS) ASSERT_TRUE(shots.count(name)) << name;
+    for (const char* name : SHOTS)
+        ASSERT_TRUE(shots.count(name)) << name;
     EXPECT_NE(Difference(shots.at("turned"), shots.at("deal")), "") << "the stock turned no card";
     EXPECT_NE(Difference(shots.at("dropped"), shots.at("held")), "")
         << "the carried card did not show";

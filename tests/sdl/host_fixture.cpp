@@ -47,7 +47,8 @@ std::vector<host::Event> HostOnXvfb::settle(int ms) {
     host::WaitUntilTick(host::TickMs() + static_cast<uint32_t>(ms));
     std::vector<host::Event> events;
     host::Event event;
-    while (host::NextEvent(&event, false)) events.push_back(event);
+    while (host::NextEvent(&event, false))
+        events.push_back(event);
     return events;
 }
 
@@ -102,7 +103,8 @@ gdi::Surface Pattern(int width, int height, uint32_t seed) {
 gdi::Surface Enlarged(const gdi::Surface& frame, int scale) {
     gdi::Surface big(frame.width * scale, frame.height * scale);
     for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x) big.at(x, y) = frame.at(x / scale, y / scale);
+        for (int x = 0; x < big.width; ++x)
+            big.at(x, y) = frame.at(x / scale, y / scale);
     return big;
 }
 

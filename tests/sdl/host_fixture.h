@@ -20,7 +20,7 @@ constexpr int SCREEN_HEIGHT = 1024;
 // Starts Xvfb and the host at the scale `scale()` answers; skips the test when Xvfb or xdotool is
 // missing.
 class HostOnXvfb : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     virtual int scale() const { return 1; }
@@ -49,14 +49,14 @@ protected:
     std::unique_ptr<XServer> server_;
     std::unique_ptr<XProbe> probe_;
 
-private:
+  private:
     bool started_ = false;
     std::map<host::SurfaceId, std::unique_ptr<gdi::Surface>> frames_;
 };
 
 // The same at each scale of the parameter.
 class ScaledHost : public HostOnXvfb, public ::testing::WithParamInterface<int> {
-protected:
+  protected:
     int scale() const override { return GetParam(); }
 };
 

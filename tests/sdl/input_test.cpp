@@ -36,7 +36,8 @@ std::string Typed(const std::vector<Event>& events) {
 
 std::string TextOf(const std::vector<Event>& events) {
     std::string text;
-    for (const Event& e : OfKind(events, EventKind::Text)) text += e.ch;
+    for (const Event& e : OfKind(events, EventKind::Text))
+        text += e.ch;
     return text;
 }
 
@@ -87,7 +88,8 @@ TEST_P(ScaledHost, AReleaseOutsideEveryWindowIsToldWithoutASurface) {
     settle();
     xdotool("mousemove 1200 1000");
     std::vector<Event> events = settle();
-    for (const Event& move : OfKind(events, EventKind::MouseMove)) EXPECT_EQ(move.surface, a);
+    for (const Event& move : OfKind(events, EventKind::MouseMove))
+        EXPECT_EQ(move.surface, a);
     xdotool("mouseup 1");
     std::vector<Event> ups = OfKind(settle(), EventKind::ButtonUp);
     ASSERT_EQ(ups.size(), 1u);
@@ -107,7 +109,8 @@ TEST_F(HostOnXvfb, MovesQueuedTogetherAreToldAsTheLatestOnly) {
             windowPoint(windowB, 30, 40));
     std::vector<Event> told;
     for (const Event& e : settle())
-        if (e.kind == EventKind::MouseMove || e.kind == EventKind::ButtonDown || e.kind == EventKind::ButtonUp)
+        if (e.kind == EventKind::MouseMove || e.kind == EventKind::ButtonDown ||
+            e.kind == EventKind::ButtonUp)
             told.push_back(e);
     // A move is never merged across a press or a release, nor with a move over another window
     // (leaving A, SDL tells a move to A's edge).
@@ -122,8 +125,10 @@ TEST_F(HostOnXvfb, MovesQueuedTogetherAreToldAsTheLatestOnly) {
     std::vector<Event> overB;
     for (size_t i = 3; i < told.size(); ++i) {
         EXPECT_EQ(told[i].kind, EventKind::MouseMove);
-        if (told[i].surface == b) overB.push_back(told[i]);
-        else EXPECT_EQ(told[i].surface, a);
+        if (told[i].surface == b)
+            overB.push_back(told[i]);
+        else
+            EXPECT_EQ(told[i].surface, a);
     }
     ASSERT_EQ(overB.size(), 1u);
     EXPECT_EQ(overB[0].x, 30);
@@ -162,7 +167,8 @@ TEST_F(HostOnXvfb, MovesFasterThanTheScreenShowsAreToldOnceAFrameAndTheLastAlway
     EXPECT_EQ(told.back().first.x, 120);
     EXPECT_EQ(told[told.size() - 2].first.kind, EventKind::MouseMove);
     EXPECT_EQ(std::count_if(told.begin(), told.end(),
-                            [](const auto& t) { return t.first.kind == EventKind::ButtonDown; }), 1);
+                            [](const auto& t) { return t.first.kind == EventKind::ButtonDown; }),
+              1);
     EXPECT_LT(moved.size(), 40u);
     // Between two moves a frame passes; a press or a release ends the wait of a held move, which
     // is then told at once, before it.
@@ -204,8 +210,16 @@ TEST_F(HostOnXvfb, KeysArriveAsVirtualKeysWithTheirModifiers) {
         {"Return Escape BackSpace Tab space",
          {{VK_RETURN, 0}, {VK_ESCAPE, 0}, {VK_BACK, 0}, {VK_TAB, 0}, {VK_SPACE, 0}}},
         {"Left Up Right Down Home End Prior Next Insert Delete",
-         {{VK_LEFT, 0}, {VK_UP, 0}, {VK_RIGHT, 0}, {VK_DOWN, 0}, {VK_HOME, 0}, {VK_END, 0},
-          {VK_PRIOR, 0}, {VK_NEXT, 0}, {VK_INSERT, 0}, {VK_DELETE, 0}}},
+         {{VK_LEFT, 0},
+          {VK_UP, 0},
+          {VK_RIGHT, 0},
+          {VK_DOWN, 0},
+          {VK_HOME, 0},
+          {VK_END, 0},
+          {VK_PRIOR, 0},
+          {VK_NEXT, 0},
+          {VK_INSERT, 0},
+          {VK_DELETE, 0}}},
         {"F1 F10 F12", {{VK_F1, 0}, {VK_F10, 0}, {VK_F12, 0}}},
         {"ctrl+a", {{VK_CONTROL, host::MOD_CTRL}, {'A', host::MOD_CTRL}}},
         {"alt+g", {{VK_MENU, host::MOD_ALT}, {'G', host::MOD_ALT}}},
@@ -292,7 +306,7 @@ TEST_F(HostOnXvfb, TypedNamesArriveWholeAndOnce) {
 
 // A keyboard with keys for characters beyond ASCII, some of them outside Windows-1252.
 class KeyboardBeyondAscii : public HostOnXvfb {
-protected:
+  protected:
     void beforeStart() override {
         for (unsigned long keysym : {XK_EACUTE, XK_EURO, XK_GREEK_ALPHA, XK_SNOWMAN})
             ASSERT_TRUE(probe_->addKeysym(keysym));
@@ -316,7 +330,7 @@ TEST_F(KeyboardBeyondAscii, CharactersOfTheCodePageArriveAsItsTextAndOthersNot) 
 // A keyboard with a dead key: the accent typed before a letter makes one accented character, as the
 // locale's Compose table says, whether libX11 parsed the table or read it compiled from a cache.
 class KeyboardWithDeadKeys : public HostOnXvfb {
-protected:
+  protected:
     void beforeStart() override { ASSERT_TRUE(probe_->addKeysym(XK_DEAD_ACUTE)); }
     static constexpr unsigned long XK_DEAD_ACUTE = 0xFE51;
 };
@@ -354,7 +368,6 @@ TEST_F(HostOnXvfb, TheKeyboardGoesBackToTheOwnerWhenAWindowGoes) {
     EXPECT_EQ(downs[0].surface, main);
     EXPECT_EQ(downs[0].vk, 'B');
 }
-
 
 }  // namespace
 }  // namespace sdltest

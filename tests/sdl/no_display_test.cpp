@@ -11,20 +11,24 @@ namespace {
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         const char* old = std::getenv(name);
         hadValue_ = old != nullptr;
         if (hadValue_) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (hadValue_) setenv(name_, old_.c_str(), 1);
-        else unsetenv(name_);
+        if (hadValue_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     bool hadValue_ = false;
     std::string old_;

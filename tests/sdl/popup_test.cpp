@@ -15,7 +15,8 @@ using host::SurfaceKind;
 // `under` with `over` laid on it with its top-left at (x, y).
 gdi::Surface Laid(gdi::Surface under, const gdi::Surface& over, int x, int y) {
     for (int oy = 0; oy < over.height; ++oy)
-        for (int ox = 0; ox < over.width; ++ox) under.at(x + ox, y + oy) = over.at(ox, oy);
+        for (int ox = 0; ox < over.width; ++ox)
+            under.at(x + ox, y + oy) = over.at(ox, oy);
     return under;
 }
 
@@ -23,7 +24,8 @@ TEST_P(ScaledHost, APopUpInsideItsOwnerIsDrawnIntoTheOwnersWindow) {
     gdi::Surface table = Pattern(160, 100, 1), items = Pattern(40, 30, 2);
     host::SurfaceId owner = showSurface(40, 30, table, "Morvaine owner");
     unsigned long window = windowOf("Morvaine owner");
-    host::SurfaceId popup = showSurface(60, 50, items, "Morvaine popup", owner, SurfaceKind::PopupMenu);
+    host::SurfaceId popup =
+        showSurface(60, 50, items, "Morvaine popup", owner, SurfaceKind::PopupMenu);
     int s = scale();
 
     XProbe::Geometry where;

@@ -21,7 +21,7 @@ TEST_F(HostOnXvfb, WaitingForInputUsesNoProcessor) {
     unsigned long window = windowOf("Morvaine idle");
 
     ASSERT_TRUE(RunShell("(sleep 2; xdotool mousemove --window " + std::to_string(window) +
-                    " 7 7) >/dev/null 2>&1 &"));
+                         " 7 7) >/dev/null 2>&1 &"));
     double before = ProcessorSeconds();
     uint32_t start = host::TickMs();
     Event event;

@@ -31,11 +31,11 @@ TEST_P(ScaledHost, PresentedPixelsReadBackExactlyFromTwoWindows) {
 
 // The host at each scale, checking what one present of a part of a window shows.
 class PresentingHost : public ScaledHost {
-protected:
+  protected:
     // Shows `before` as a window at 40, 30, presents `after` inside `dirty` alone, and checks that
-    // the window then shows `after` there and `before` elsewhere; and, hidden and shown again (the X
-    // server keeps no pixels of an unmapped window), that it is repainted from the framebuffer as it
-    // stands.
+    // the window then shows `after` there and `before` elsewhere; and, hidden and shown again (the
+    // X server keeps no pixels of an unmapped window), that it is repainted from the framebuffer as
+    // it stands.
     void expectDirtyAreaThenExposeReadBack(const gdi::Surface& before, const gdi::Surface& after,
                                            RECT dirty, const char* title) {
         host::SurfaceId a = showSurface(40, 30, before, title);
@@ -46,7 +46,8 @@ protected:
         settle();
         gdi::Surface expected = before;
         for (int y = dirty.top; y < dirty.bottom; ++y)
-            for (int x = dirty.left; x < dirty.right; ++x) expected.at(x, y) = after.at(x, y);
+            for (int x = dirty.left; x < dirty.right; ++x)
+                expected.at(x, y) = after.at(x, y);
         EXPECT_EQ(Difference(Enlarged(expected, scale()), probe_->pixels(window)), "");
 
         host::ShowSurface(a, false);
@@ -64,7 +65,7 @@ TEST_P(PresentingHost, OnlyTheDirtyRectangleReachesTheScreenAndAnExposeShowsItAg
 
 // A server on another machine shares no memory: every area then goes through the connection.
 class HostWithoutSharedMemory : public PresentingHost {
-protected:
+  protected:
     bool sharedMemory() const override { return false; }
 };
 

@@ -61,8 +61,8 @@ std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* erro
         dup2(quiet, 0);
         dup2(quiet, 1);
         dup2(quiet, 2);
-        std::vector<const char*> arguments{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-                                           screen.c_str(), "-nolisten", "tcp", "-noreset"};
+        std::vector<const char*> arguments{"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                                           screen.c_str(), "-nolisten",  "tcp",      "-noreset"};
         if (!sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
         arguments.push_back(nullptr);
         execvp("Xvfb", const_cast<char* const*>(arguments.data()));
@@ -187,6 +187,8 @@ bool XProbe::addKeysym(unsigned long keysym) {
     return true;
 }
 
-bool RunShell(const std::string& command) { return std::system(command.c_str()) == 0; }
+bool RunShell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
 
 }  // namespace sdltest

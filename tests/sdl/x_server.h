@@ -18,7 +18,7 @@ bool OnPath(const char* program);
 
 // An Xvfb server on a display number of its own, ended when this is destroyed.
 class XServer {
-public:
+  public:
     // Starts Xvfb with one screen of width x height at 24 bits and waits until it takes
     // connections; nullptr, with the reason in `error`, when it cannot. Without `sharedMemory` it
     // offers no MIT-SHM, as a server on another machine.
@@ -31,7 +31,7 @@ public:
     // The display name, as DISPLAY takes it (":7").
     const std::string& display() const { return display_; }
 
-private:
+  private:
     XServer(pid_t pid, std::string display) : pid_(pid), display_(std::move(display)) {}
     pid_t pid_;
     std::string display_;
@@ -39,7 +39,7 @@ private:
 
 // An Xlib connection to the display in DISPLAY that looks at the SDL host's windows from outside.
 class XProbe {
-public:
+  public:
     XProbe();
     ~XProbe();
     XProbe(const XProbe&) = delete;
@@ -70,7 +70,7 @@ public:
     // ordinary key; false when no key code is free.
     bool addKeysym(unsigned long keysym);
 
-private:
+  private:
     _XDisplay* display_;
 };
 

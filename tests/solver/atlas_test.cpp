@@ -23,7 +23,7 @@ struct Entry {
 };
 
 class Atlas : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::ifstream in(ATLAS_FILE, std::ios::binary);
         if (!in) GTEST_SKIP() << "no atlas at " << ATLAS_FILE;
@@ -63,7 +63,8 @@ TEST_F(Atlas, ASampleOfItsWonDealsIsWonAgainAndReplayed) {
     std::shuffle(won.begin(), won.end(), random);
     won.resize(std::min<size_t>(won.size(), ATLAS_SAMPLE));
     std::string seeds;
-    for (const Entry& e : won) seeds += " " + std::to_string(e.seed);
+    for (const Entry& e : won)
+        seeds += " " + std::to_string(e.seed);
     std::printf("atlas sample (random pick %u):%s\n", pick, seeds.c_str());
     for (const Entry& e : won) {
         TableState dealt = solver::DealSeed(static_cast<uint16_t>(e.seed));
@@ -75,7 +76,8 @@ TEST_F(Atlas, ASampleOfItsWonDealsIsWonAgainAndReplayed) {
         solver::SolveReport report = solver::Solve(dealt, settings);
         ASSERT_EQ(report.verdict, solver::Verdict::Won) << "game " << e.seed;
         std::string error;
-        EXPECT_TRUE(solver::ReplayWins(dealt, 0, report.moves, &error)) << "game " << e.seed << ": " << error;
+        EXPECT_TRUE(solver::ReplayWins(dealt, 0, report.moves, &error))
+            << "game " << e.seed << ": " << error;
     }
 }
 

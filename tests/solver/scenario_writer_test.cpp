@@ -24,11 +24,13 @@ constexpr CardCode KING_OF_CLUBS = 51;
 TableState EmptyTable() {
     TableState t;
     std::fill(std::begin(t.deckOrder), std::end(t.deckOrder), CardCode{0});
-    for (auto& column : t.tableau) std::fill(std::begin(column), std::end(column), NO_CARD);
+    for (auto& column : t.tableau)
+        std::fill(std::begin(column), std::end(column), NO_CARD);
     std::fill(std::begin(t.stock), std::end(t.stock), NO_CARD);
     std::fill(std::begin(t.waste), std::end(t.waste), NO_CARD);
-    const CardCode done[FOUNDATION_COUNT] = {NO_CARD,          KING_OF_SPADES,   KING_OF_HEARTS, KING_OF_HEARTS,
-                                             KING_OF_DIAMONDS, KING_OF_DIAMONDS, KING_OF_CLUBS,  KING_OF_CLUBS};
+    const CardCode done[FOUNDATION_COUNT] = {NO_CARD,        KING_OF_SPADES,   KING_OF_HEARTS,
+                                             KING_OF_HEARTS, KING_OF_DIAMONDS, KING_OF_DIAMONDS,
+                                             KING_OF_CLUBS,  KING_OF_CLUBS};
     std::copy(std::begin(done), std::end(done), t.foundationTop);
     t.redealUsed = 0;
     return t;
@@ -39,7 +41,8 @@ TableState EmptyTable() {
 // on the Jack of hearts first.
 TableState LongColumnTable() {
     TableState t = EmptyTable();
-    for (int k = 0; k <= RANK_KING; ++k) t.tableau[0][k] = static_cast<CardCode>(KING_OF_SPADES - k);
+    for (int k = 0; k <= RANK_KING; ++k)
+        t.tableau[0][k] = static_cast<CardCode>(KING_OF_SPADES - k);
     t.tableau[1][0] = KING_OF_HEARTS;
     t.waste[0] = QUEEN_OF_HEARTS;
     t.foundationTop[2] = JACK_OF_HEARTS;
@@ -57,7 +60,8 @@ int Count(const std::vector<std::string>& lines, const std::string& command) {
 }
 
 // Writes the moves from `start`, then replays the script from `start` and expects the same moves.
-Replay WriteAndReplay(const TableState& start, const std::vector<solver::Move>& moves, solver::Scenario* scenario) {
+Replay WriteAndReplay(const TableState& start, const std::vector<solver::Move>& moves,
+                      solver::Scenario* scenario) {
     std::string error;
     EXPECT_TRUE(solver::WriteScenario(start, 1, moves, "out.json", scenario, &error)) << error;
     tableState = start;
@@ -78,8 +82,9 @@ TEST(ScenarioWriter, ScrollsToLongColumnsAndBackAndPressesTheWasteBesideAScrolle
     TableState start = LongColumnTable();
     solver::SolveReport report = solver::Solve(start, {});
     ASSERT_EQ(report.verdict, solver::Verdict::Won);
-    // The Ace lies below the status bar until the tableau is scrolled; by the time the King of hearts
-    // goes home its column's only card is scrolled up under the second row, over the waste's place.
+    // The Ace lies below the status bar until the tableau is scrolled; by the time the King of
+    // hearts goes home its column's only card is scrolled up under the second row, over the waste's
+    // place.
     solver::Scenario scenario;
     Replay replay = WriteAndReplay(start, report.moves, &scenario);
     EXPECT_GT(Count(scenario.lines, "scroll down"), 0);
@@ -89,7 +94,8 @@ TEST(ScenarioWriter, ScrollsToLongColumnsAndBackAndPressesTheWasteBesideAScrolle
 }
 
 TEST(ScenarioWriter, DragsWhereAClickWouldChooseAnotherPile) {
-    // A click would send the Queen of spades home onto the Jack; the move asks for the empty column.
+    // A click would send the Queen of spades home onto the Jack; the move asks for the empty
+    // column.
     TableState start = EmptyTable();
     start.foundationTop[0] = JACK_OF_SPADES;
     start.tableau[0][0] = KING_OF_SPADES;

@@ -18,7 +18,9 @@ struct Point {
     int16_t y;
 };
 
-bool Completed(MoveOutcome outcome) { return outcome == OUTCOME_TO_COLUMN || outcome == OUTCOME_TO_FOUNDATION; }
+bool Completed(MoveOutcome outcome) {
+    return outcome == OUTCOME_TO_COLUMN || outcome == OUTCOME_TO_FOUNDATION;
+}
 
 // A point the player can reach on the table: inside the client area, above the status bar.
 bool OnTable(Point p) {
@@ -27,7 +29,7 @@ bool OnTable(Point p) {
 }
 
 class Replayer {
-public:
+  public:
     Replay Run(const std::vector<std::string>& lines) {
         ApplySizeClass(SIZE_LARGE);
         scrollPosition = 0;
@@ -38,13 +40,15 @@ public:
         return replay_;
     }
 
-private:
+  private:
     static std::string StripComment(const std::string& line) {
         size_t hash = line.find('#');
         return hash == std::string::npos ? line : line.substr(0, hash);
     }
 
-    void Fail(const std::string& why) { replay_.error = "line " + std::to_string(line_) + ": " + why; }
+    void Fail(const std::string& why) {
+        replay_.error = "line " + std::to_string(line_) + ": " + why;
+    }
 
     void Play(const std::string& text) {
         std::istringstream in(text);
@@ -52,8 +56,11 @@ private:
         if (!(in >> command)) return;
         std::vector<int> n;
         std::string word;
-        while (in >> word) n.push_back(std::atoi(word.c_str()));
-        auto point = [&](size_t at) { return Point{static_cast<int16_t>(n[at]), static_cast<int16_t>(n[at + 1])}; };
+        while (in >> word)
+            n.push_back(std::atoi(word.c_str()));
+        auto point = [&](size_t at) {
+            return Point{static_cast<int16_t>(n[at]), static_cast<int16_t>(n[at + 1])};
+        };
         if (command == "click" && n.size() == 2) {
             Click(point(0));
         } else if (command == "drag" && n.size() >= 4) {
@@ -62,7 +69,8 @@ private:
             Scroll(text);
         } else if (command == "dump") {
             replay_.dumpFile = text.substr(text.find("dump") + 5);
-            while (!replay_.dumpFile.empty() && replay_.dumpFile.back() == ' ') replay_.dumpFile.pop_back();
+            while (!replay_.dumpFile.empty() && replay_.dumpFile.back() == ' ')
+                replay_.dumpFile.pop_back();
         } else if (command != "button" && command != "wait") {
             Fail("not a command of a played game: " + text);
         }
@@ -70,7 +78,8 @@ private:
 
     void Scroll(const std::string& text) {
         bool down = text.find("down") != std::string::npos;
-        if (down ? scrollPosition >= SCROLL_MAX : scrollPosition <= 0) return Fail("the scroll bar is at its end");
+        if (down ? scrollPosition >= SCROLL_MAX : scrollPosition <= 0)
+            return Fail("the scroll bar is at its end");
         scrollPosition = static_cast<int16_t>(scrollPosition + (down ? 1 : -1));
         ++(down ? replay_.scrollsDown : replay_.scrollsUp);
     }
@@ -115,12 +124,14 @@ private:
     }
 
     void Drag(Point from, Point to) {
-        if (OnTable(from) && HitTestPress(from.x, from.y) == PILE_STOCK) return Fail("drag from the stock");
+        if (OnTable(from) && HitTestPress(from.x, from.y) == PILE_STOCK)
+            return Fail("drag from the stock");
         CardCode card = NO_CARD;
         PileId source = Press(from, &card);
         if (source == NO_PILE) return;
         PileId target = HitTestDrop(to.x, to.y);
-        bool isClick = std::abs(to.x - from.x) <= CLICK_TOLERANCE && std::abs(to.y - from.y) <= CLICK_TOLERANCE;
+        bool isClick = std::abs(to.x - from.x) <= CLICK_TOLERANCE &&
+                       std::abs(to.y - from.y) <= CLICK_TOLERANCE;
         if (!OnTable(to) || target == source || isClick) {
             DropCard(card, source, NO_PILE);
             return Fail("a drag must end on another pile");
@@ -134,4 +145,6 @@ private:
 
 }  // namespace
 
-Replay ReplayScript(const std::vector<std::string>& lines) { return Replayer().Run(lines); }
+Replay ReplayScript(const std::vector<std::string>& lines) {
+    return Replayer().Run(lines);
+}

@@ -17,11 +17,11 @@ struct ReplayedMove {
 
 struct Replay {
     std::vector<ReplayedMove> moves;
-    int score = 0;           // the score the moves earn from 0: +2 a card home, -1 a stock turn
-    int scrollsDown = 0;     // scroll-bar clicks made
+    int score = 0;        // the score the moves earn from 0: +2 a card home, -1 a stock turn
+    int scrollsDown = 0;  // scroll-bar clicks made
     int scrollsUp = 0;
-    std::string dumpFile;    // the file of the last dump, empty if none
-    std::string error;       // why the replay stopped, empty when every line played
+    std::string dumpFile;  // the file of the last dump, empty if none
+    std::string error;     // why the replay stopped, empty when every line played
 };
 
 // Plays `lines` from the position in tableState with the large cards and scroll position 0.

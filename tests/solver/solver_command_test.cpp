@@ -36,15 +36,16 @@ Result RunSolver(const std::string& args) {
     CommandOutput run = RunCommand(std::string(MORVAINE_SOLVER) + " " + args);
     Result r{run.status, run.output, {}};
     std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        r.lines.push_back(line);
     return r;
 }
 
 class SolverCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("solver_command_" + std::to_string(getpid()) + "_" +
-                                              std::to_string(++made));
+        folder = fs::temp_directory_path() /
+                 ("solver_command_" + std::to_string(getpid()) + "_" + std::to_string(++made));
         fs::create_directories(folder);
     }
     void TearDown() override {
@@ -57,7 +58,8 @@ protected:
 TEST_F(SolverCommand, HelpSaysWhatAGameNumberIsAndHowToAskAboutASavedGame) {
     Result r = RunSolver("--help");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("A game number is the seed of the shuffle, 0 to 65535"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("A game number is the seed of the shuffle, 0 to 65535"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("morvaine --game N"), std::string::npos);
     EXPECT_NE(r.out.find("morvaine-solver --saved FILE --hint"), std::string::npos);
 }
@@ -66,12 +68,17 @@ TEST_F(SolverCommand, AWonDealPrintsItsVerdictOnOneLineAndItsMovesInWords) {
     Result r = RunSolver("--game " + std::to_string(WON_SEED) + " --moves");
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_GT(r.lines.size(), 100u);
-    EXPECT_TRUE(std::regex_match(r.lines[0], std::regex("game 7 \\(plain rules\\): won in ([0-9]+) moves, verified "
-                                                        "by replay; [0-9.]+ s, [0-9]+ positions, [0-9]+ MiB peak memory")))
+    EXPECT_TRUE(std::regex_match(
+        r.lines[0], std::regex("game 7 \\(plain rules\\): won in ([0-9]+) moves, verified "
+                               "by replay; [0-9.]+ s, [0-9]+ positions, [0-9]+ MiB peak memory")))
         << r.lines[0];
-    std::regex move("stock|waste \u2192 (column ([1-9]|10)|foundation)|column ([1-9]|10) \u2192 (column ([1-9]|10)|foundation)");
-    for (size_t i = 1; i < r.lines.size(); ++i) EXPECT_TRUE(std::regex_match(r.lines[i], move)) << r.lines[i];
-    EXPECT_EQ(r.lines[0].find("won in " + std::to_string(r.lines.size() - 1) + " moves"), r.lines[0].find("won in "));
+    std::regex move(
+        "stock|waste \u2192 (column ([1-9]|10)|foundation)|column ([1-9]|10) \u2192 (column "
+        "([1-9]|10)|foundation)");
+    for (size_t i = 1; i < r.lines.size(); ++i)
+        EXPECT_TRUE(std::regex_match(r.lines[i], move)) << r.lines[i];
+    EXPECT_EQ(r.lines[0].find("won in " + std::to_string(r.lines.size() - 1) + " moves"),
+              r.lines[0].find("won in "));
 }
 
 TEST_F(SolverCommand, TheExitStatusTellsTheVerdictAndABadCommandLineIsRefused) {
@@ -86,7 +93,8 @@ TEST_F(SolverCommand, TheExitStatusTellsTheVerdictAndABadCommandLineIsRefused) {
         {"--game 65536", 3, "--game takes a game number, 0 to 65535"},
         {"--game 7 --budget 0", 3, "--budget takes seconds"},
         {"--game 7 --saved x", 3, "give one of --game N, --saved FILE or --atlas FROM-TO"},
-        {"--game 7 --redeal --script x", 3, "--script plays a deal (--game N) under the plain rules"},
+        {"--game 7 --redeal --script x", 3,
+         "--script plays a deal (--game N) under the plain rules"},
         {"--frobnicate", 3, "unknown option --frobnicate"},
     };
     for (const auto& c : cases) {
@@ -106,8 +114,10 @@ std::string SaveAfterMoves(const fs::path& path, VariationFlags flags) {
         TurnStock();
         historyCount = PushSnapshot(historyCount);
     }
-    // The writer takes names of up to 79 characters: it writes beside the folder, then the file moves.
-    std::string name = path.string(), shortName = fs::temp_directory_path() / ("save_" + std::to_string(getpid()));
+    // The writer takes names of up to 79 characters: it writes beside the folder, then the file
+    // moves.
+    std::string name = path.string(),
+                shortName = fs::temp_directory_path() / ("save_" + std::to_string(getpid()));
     std::strncpy(saveFileName, shortName.c_str(), SAVE_NAME_LENGTH - 1);
     EXPECT_EQ(WriteSavedGame(), 0);
     fs::rename(shortName, path);
@@ -154,10 +164,13 @@ TEST_F(SolverCommand, AnAtlasIsBuiltInPartsResumedAndMergedInOrder) {
     EXPECT_TRUE(fs::exists(folder / "parts" / "00064-00066.txt"));
     std::ifstream in(out);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(std::regex_match(lines[i], std::regex(std::to_string(62 + i) + " (won|lost|unknown) 1"))) << lines[i];
+        EXPECT_TRUE(std::regex_match(lines[i],
+                                     std::regex(std::to_string(62 + i) + " (won|lost|unknown) 1")))
+            << lines[i];
 
     // A second run finds both chunks done and only merges; a removed chunk is solved again.
     fs::remove(folder / "parts" / "00062-00063.txt");
@@ -166,7 +179,8 @@ TEST_F(SolverCommand, AnAtlasIsBuiltInPartsResumedAndMergedInOrder) {
     EXPECT_NE(r.out.find("1 chunks done before, 1 to do"), std::string::npos) << r.out;
     std::ifstream again(out);
     int count = 0;
-    for (std::string line; std::getline(again, line);) ++count;
+    for (std::string line; std::getline(again, line);)
+        ++count;
     EXPECT_EQ(count, 7);
 }
 

@@ -17,7 +17,9 @@ constexpr uint16_t WON_SEED = 7;
 constexpr int SPADES = 0, HEARTS = 1, DIAMONDS = 2, CLUBS = 3;
 constexpr int TEN = 10, JACK = 11, QUEEN = 12, KING = 13;
 
-CardCode Card(int suit, int rank) { return static_cast<CardCode>(suit * RANKS_PER_SUIT + rank - 1); }  // Ace 1
+CardCode Card(int suit, int rank) {
+    return static_cast<CardCode>(suit * RANKS_PER_SUIT + rank - 1);
+}  // Ace 1
 
 void Fill(CardCode* slots, int capacity, std::initializer_list<CardCode> cards) {
     std::fill(slots, slots + capacity, NO_CARD);
@@ -32,7 +34,8 @@ TableState LockedTable() {
     TableState t{};
     std::fill(std::begin(t.deckOrder), std::end(t.deckOrder), CardCode{0});
     const int queens[] = {SPADES, HEARTS, DIAMONDS, CLUBS};
-    for (int c = 0; c < COLUMN_COUNT; ++c) Fill(t.tableau[c], COLUMN_SLOTS, {});
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        Fill(t.tableau[c], COLUMN_SLOTS, {});
     for (int c = 0; c < 8; ++c) {
         int suit = queens[c / 2];
         Fill(t.tableau[c], COLUMN_SLOTS, {Card(suit, QUEEN), Card((suit + 1) % 4, KING)});
@@ -41,7 +44,8 @@ TableState LockedTable() {
     Fill(t.tableau[9], COLUMN_SLOTS, {Card(SPADES, JACK)});
     Fill(t.stock, PILE_SLOTS, {});
     Fill(t.waste, PILE_SLOTS,
-         {Card(SPADES, TEN), Card(HEARTS, TEN), Card(HEARTS, JACK), Card(HEARTS, TEN), Card(HEARTS, JACK)});
+         {Card(SPADES, TEN), Card(HEARTS, TEN), Card(HEARTS, JACK), Card(HEARTS, TEN),
+          Card(HEARTS, JACK)});
     for (int f = 0; f < FOUNDATION_COUNT; ++f) {
         int suit = f / 2;
         t.foundationTop[f] = Card(suit, suit == SPADES || suit == HEARTS ? 9 : JACK);
@@ -64,7 +68,8 @@ TableState NineNeededOnTheTableau() {
     Fill(t.tableau[8], COLUMN_SLOTS, {Card(SPADES, 7), Card(SPADES, 8)});
     Fill(t.tableau[9], COLUMN_SLOTS, {Card(SPADES, JACK), Card(SPADES, JACK)});
     Fill(t.waste, PILE_SLOTS, {Card(SPADES, TEN), Card(SPADES, TEN), Card(SPADES, 9)});
-    for (int f = 0; f < FOUNDATION_COUNT; ++f) t.foundationTop[f] = Card(f / 2, JACK);
+    for (int f = 0; f < FOUNDATION_COUNT; ++f)
+        t.foundationTop[f] = Card(f / 2, JACK);
     t.foundationTop[0] = Card(SPADES, 8);
     t.foundationTop[1] = Card(SPADES, 6);
     return t;
@@ -120,7 +125,8 @@ TEST(Solver, ALockedTableIsProvenLostUnderThePlainRulesAndWonWithOneRedeal) {
     redeal.variations = VAR_REUSE_ONCE;
     solver::SolveReport won = solver::Solve(locked, redeal);
     ASSERT_EQ(won.verdict, solver::Verdict::Won);
-    EXPECT_NE(std::find(won.moves.begin(), won.moves.end(), solver::Move{PILE_STOCK, PILE_WASTE}), won.moves.end());
+    EXPECT_NE(std::find(won.moves.begin(), won.moves.end(), solver::Move{PILE_STOCK, PILE_WASTE}),
+              won.moves.end());
     std::string error;
     EXPECT_TRUE(solver::ReplayWins(locked, VAR_REUSE_ONCE, won.moves, &error)) << error;
     // The same moves break the plain rules at the redeal.
@@ -162,7 +168,8 @@ TEST(Solver, DeepSearchesEndWithAVerdict) {
         EXPECT_GT(report.positions, 0u) << "game " << seed;
         if (report.verdict == solver::Verdict::Won) {
             std::string error;
-            EXPECT_TRUE(solver::ReplayWins(solver::DealSeed(seed), 0, report.moves, &error)) << error;
+            EXPECT_TRUE(solver::ReplayWins(solver::DealSeed(seed), 0, report.moves, &error))
+                << error;
         }
     }
 }
@@ -178,7 +185,8 @@ TEST(Solver, MovesAreNamedAsThePlayerSeesThePiles) {
         {{0, 9}, "column 1 \u2192 column 10"},
         {{FIRST_FOUNDATION + 1, 4}, "foundation 2 \u2192 column 5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(solver::MoveText(c.move), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(solver::MoveText(c.move), c.text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// win_scenario_test.cpp: the won-game scenario, played back through the hit tests and the model from
-// the deal its clock gives, makes the solver's moves one for one and ends with every card home.
+// win_scenario_test.cpp: the won-game scenario, played back through the hit tests and the model
+// from the deal its clock gives, makes the solver's moves one for one and ends with every card
+// home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,8 @@ namespace {
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -27,7 +29,8 @@ std::vector<std::string> Commands(const std::vector<std::string>& lines) {
     std::vector<std::string> commands;
     for (const std::string& line : lines) {
         std::string command = line.substr(0, line.find('#'));
-        while (!command.empty() && command.back() == ' ') command.pop_back();
+        while (!command.empty() && command.back() == ' ')
+            command.pop_back();
         if (!command.empty()) commands.push_back(command);
     }
     return commands;
@@ -43,14 +46,15 @@ std::string OptionValue(const std::string& args, const std::string& option) {
 }
 
 class WinScenario : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         script = ReadLines(SCENARIO_DIR "/win.script");
         std::vector<std::string> args = ReadLines(SCENARIO_DIR "/win.args");
         ASSERT_FALSE(script.empty());
         ASSERT_EQ(args.size(), 1u);
         runnerArgs = args[0];
-        seed = solver::SeedForClock(static_cast<uint32_t>(std::stoul(OptionValue(runnerArgs, "--clock"))));
+        seed = solver::SeedForClock(
+            static_cast<uint32_t>(std::stoul(OptionValue(runnerArgs, "--clock"))));
     }
 
     std::vector<std::string> script;
@@ -67,7 +71,8 @@ TEST_F(WinScenario, RunsOnTheLargeCardsAndStartsByDismissingTheNoticeAndTheSplas
     EXPECT_EQ(commands.back(), "dump win.json");
     std::vector<std::string> expect = ReadLines(SCENARIO_DIR "/win.expect");
     ASSERT_EQ(expect.size(), 1u);
-    EXPECT_NE(expect[0].find("\"text\": \"YOU WIN !   Score: 144 \""), std::string::npos) << expect[0];
+    EXPECT_NE(expect[0].find("\"text\": \"YOU WIN !   Score: 144 \""), std::string::npos)
+        << expect[0];
     EXPECT_NE(expect[0].find("\"dump\": \"win.json\""), std::string::npos) << expect[0];
 }
 
@@ -78,10 +83,12 @@ TEST_F(WinScenario, EveryPointHitsThePileItMeansAndTheGameEndsWon) {
     Replay replay = ReplayScript(script);
     ASSERT_EQ(replay.error, "");
     std::vector<solver::Move> moves;
-    for (const ReplayedMove& m : replay.moves) moves.push_back({m.source, m.target});
+    for (const ReplayedMove& m : replay.moves)
+        moves.push_back({m.source, m.target});
     std::string error;
     EXPECT_TRUE(solver::ReplayWins(dealt, 0, moves, &error)) << error;
-    for (CardCode top : tableState.foundationTop) EXPECT_EQ(CardRank(top), RANK_KING) << int(top);
+    for (CardCode top : tableState.foundationTop)
+        EXPECT_EQ(CardRank(top), RANK_KING) << int(top);
     EXPECT_EQ(PileCount(PILE_STOCK), 0);
     // One pass through all 64 stock cards and all 104 cards home, from a score of 0.
     EXPECT_EQ(replay.score, 144);
@@ -94,7 +101,8 @@ TEST_F(WinScenario, TheSolversWinOfTheDealWritesAScriptThatPlaysItMoveForMove) {
     ASSERT_EQ(report.verdict, solver::Verdict::Won);
     solver::Scenario scenario;
     std::string error;
-    ASSERT_TRUE(solver::WriteScenario(dealt, seed, report.moves, "win.json", &scenario, &error)) << error;
+    ASSERT_TRUE(solver::WriteScenario(dealt, seed, report.moves, "win.json", &scenario, &error))
+        << error;
     tableState = dealt;
     variationFlags = 0;
     Replay replay = ReplayScript(scenario.lines);

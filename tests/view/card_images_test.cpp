@@ -30,7 +30,8 @@ TEST_F(CardImages, EachLoadHoldsExactlyOneSet) {
     // On an empty table, and a second time in a row, there is nothing to delete.
     DeleteCardImages();
     EXPECT_EQ(inspect::Resources().bitmaps, before);
-    for (int i = 0; i < CARD_IMAGE_COUNT; ++i) EXPECT_EQ(CardImageAt(static_cast<uint8_t>(i)), 0);
+    for (int i = 0; i < CARD_IMAGE_COUNT; ++i)
+        EXPECT_EQ(CardImageAt(static_cast<uint8_t>(i)), 0);
 }
 
 TEST_F(CardImages, DrawnPicturesAreTheNamedBitmapsOfTheClass) {

@@ -1,5 +1,5 @@
-// changed_places_test.cpp: a table replaced in one step repaints only the places whose cards differ,
-// and what the screen then shows is what a whole paint draws, the focus ring included.
+// changed_places_test.cpp: a table replaced in one step repaints only the places whose cards
+// differ, and what the screen then shows is what a whole paint draws, the focus ring included.
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +52,8 @@ TEST_F(ChangedPlaces, OnlyWhatChangedIsRepaintedAndTheScreenShowsAWholePaint) {
     // The ring on column 5: Down from the stock's row to the tableau, then Right along it.
     Key(VK_DOWN);
     Key(VK_DOWN);
-    for (int c = 0; c < 5; ++c) Key(VK_RIGHT);
+    for (int c = 0; c < 5; ++c)
+        Key(VK_RIGHT);
     ASSERT_EQ(CurrentKeyboardPlay().focus, 5);
     PaintWhole();
     PixelSet whole(CLIENT_WIDTH, CLIENT_HEIGHT);

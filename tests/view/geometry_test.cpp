@@ -8,7 +8,7 @@
 namespace {
 
 class Geometry : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EmptyTable();
         scrollPosition = 0;
@@ -50,15 +50,9 @@ struct PlaceCase {
 
 TEST_F(Geometry, LargeClassPlaces) {
     static const PlaceCase cases[] = {
-        {PILE_STOCK, 0, 0, 4, 108},
-        {PILE_STOCK, 9, 0, 4, 108},
-        {10, 0, 0, 79, 6},
-        {17, 0, 0, 604, 6},
-        {17, 5, 0, 604, 6},
-        {PILE_WASTE, 0, 0, 79, 108},
-        {0, 0, 0, 4, 210},
-        {9, 2, 1, 679, 230},
-        {3, 0, 3, 229, 150},
+        {PILE_STOCK, 0, 0, 4, 108}, {PILE_STOCK, 9, 0, 4, 108}, {10, 0, 0, 79, 6},
+        {17, 0, 0, 604, 6},         {17, 5, 0, 604, 6},         {PILE_WASTE, 0, 0, 79, 108},
+        {0, 0, 0, 4, 210},          {9, 2, 1, 679, 230},        {3, 0, 3, 229, 150},
     };
     for (const PlaceCase& c : cases) {
         scrollPosition = c.scroll;
@@ -79,12 +73,13 @@ TEST_F(Geometry, WasteWindowPlacesByCount) {
         int place;
     };
     static const WasteCase cases[] = {
-        {40, 0, 0}, {40, 5, 0}, {40, 6, 1}, {40, 39, 34}, {40, 40, 34},
+        {40, 0, 0}, {40, 5, 0},   {40, 6, 1},   {40, 39, 34}, {40, 40, 34},
         {10, 9, 9}, {10, 10, 10}, {34, 34, 34}, {35, 35, 34}, {0, 0, 0},
     };
     for (const WasteCase& c : cases) {
         FillWaste(c.count);
-        EXPECT_EQ(PilePosition(PILE_WASTE, c.slot).x, 79 + c.place * 16) << c.count << "/" << c.slot;
+        EXPECT_EQ(PilePosition(PILE_WASTE, c.slot).x, 79 + c.place * 16)
+            << c.count << "/" << c.slot;
         EXPECT_EQ(PilePosition(PILE_WASTE, c.slot).y, 108);
     }
 }
@@ -116,7 +111,8 @@ TEST_F(Geometry, PressHitTest) {
         {"waste covered card", 215, 150, NO_PILE},
         {"waste top card edge excluded", 294, 150, NO_PILE},
     };
-    for (const HitCase& c : cases) EXPECT_EQ(HitTestPress(c.x, c.y), c.pile) << c.what;
+    for (const HitCase& c : cases)
+        EXPECT_EQ(HitTestPress(c.x, c.y), c.pile) << c.what;
 }
 
 TEST_F(Geometry, PressFindsTopCardScrolledUnderTheUpperArea) {
@@ -156,7 +152,8 @@ TEST_F(Geometry, DropHitTest) {
         {"the waste's next place, last pixel", 309, 203, PILE_WASTE},
         {"below the waste's next place, above the tableau", 240, 205, NO_PILE},
     };
-    for (const HitCase& c : cases) EXPECT_EQ(HitTestDrop(c.x, c.y), c.pile) << c.what;
+    for (const HitCase& c : cases)
+        EXPECT_EQ(HitTestDrop(c.x, c.y), c.pile) << c.what;
 }
 
 TEST_F(Geometry, DropOnEmptyAndFullWaste) {
@@ -172,12 +169,13 @@ TEST(SizeClassChoice, ForClient) {
         SizeClass expected;
     };
     static const ClientCase cases[] = {
-        {753, 1000, SIZE_MEDIUM}, {754, 384, SIZE_LARGE}, {754, 383, SIZE_MEDIUM},
-        {575, 1000, SIZE_SMALL},  {576, 280, SIZE_MEDIUM}, {576, 279, SIZE_SMALL},
+        {753, 1000, SIZE_MEDIUM}, {754, 384, SIZE_LARGE},   {754, 383, SIZE_MEDIUM},
+        {575, 1000, SIZE_SMALL},  {576, 280, SIZE_MEDIUM},  {576, 279, SIZE_SMALL},
         {0, 0, SIZE_SMALL},       {2000, 2000, SIZE_LARGE},
     };
     for (const ClientCase& c : cases)
-        EXPECT_EQ(ChooseSizeClassForClient(c.width, c.height), c.expected) << c.width << "x" << c.height;
+        EXPECT_EQ(ChooseSizeClassForClient(c.width, c.height), c.expected)
+            << c.width << "x" << c.height;
 }
 
 TEST(SizeClassChoice, ForScreen) {
@@ -186,7 +184,7 @@ TEST(SizeClassChoice, ForScreen) {
         SizeClass expected;
     };
     static const ScreenCase cases[] = {
-        {780, 301, SIZE_MEDIUM}, {780, 300, SIZE_SMALL}, {781, 200, SIZE_LARGE},
+        {780, 301, SIZE_MEDIUM}, {780, 300, SIZE_SMALL},  {781, 200, SIZE_LARGE},
         {1024, 748, SIZE_LARGE}, {640, 460, SIZE_MEDIUM},
     };
     for (const ScreenCase& c : cases) {

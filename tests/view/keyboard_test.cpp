@@ -29,8 +29,12 @@ constexpr CardCode FOUR_SPADES = 3;
 RECT PlaceRect(POINT p) {
     return RECT{p.x, p.y, p.x + cardMetrics.cardWidth, p.y + cardMetrics.cardHeight};
 }
-RECT TopCardRect(PileId pile) { return PlaceRect(TopCardPlace(pile)); }
-POINT Middle(POINT p) { return POINT{p.x + cardMetrics.cardWidth / 2, p.y + cardMetrics.cardHeight / 2}; }
+RECT TopCardRect(PileId pile) {
+    return PlaceRect(TopCardPlace(pile));
+}
+POINT Middle(POINT p) {
+    return POINT{p.x + cardMetrics.cardWidth / 2, p.y + cardMetrics.cardHeight / 2};
+}
 bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -44,31 +48,36 @@ struct Result {
 };
 
 class Keyboard : public TableWindowTest {
-protected:
+  protected:
     void SetUp() override {
         TableWindowTest::SetUp();
         PaintWhole();
     }
     void Keys(std::initializer_list<WPARAM> keys) {
-        for (WPARAM k : keys) Key(k);
+        for (WPARAM k : keys)
+            Key(k);
     }
     // Puts the focus on a place by keys that reach it from anywhere, and paints what they changed.
     void FocusOn(PileId place) {
         if (IsFoundation(place)) {
             Keys({VK_UP, VK_UP, VK_HOME});
-            for (int i = FIRST_FOUNDATION; i < place; ++i) Key(VK_RIGHT);
+            for (int i = FIRST_FOUNDATION; i < place; ++i)
+                Key(VK_RIGHT);
         } else if (place == PILE_STOCK || place == PILE_WASTE) {
-            Keys({VK_DOWN, VK_DOWN, VK_UP, static_cast<WPARAM>(place == PILE_STOCK ? VK_HOME : VK_END)});
+            Keys({VK_DOWN, VK_DOWN, VK_UP,
+                  static_cast<WPARAM>(place == PILE_STOCK ? VK_HOME : VK_END)});
         } else {
             Keys({VK_DOWN, VK_DOWN, VK_HOME});
-            for (int c = 0; c < place; ++c) Key(VK_RIGHT);
+            for (int c = 0; c < place; ++c)
+                Key(VK_RIGHT);
         }
         ASSERT_EQ(CurrentKeyboardPlay().focus, place);
         PaintWhole();
     }
     PixelSet Rects(std::initializer_list<RECT> rects) {
         PixelSet set(CLIENT_WIDTH, CLIENT_HEIGHT);
-        for (const RECT& r : rects) set.Add(r);
+        for (const RECT& r : rects)
+            set.Add(r);
         return set;
     }
     void ExpectPending(const PixelSet& expected, const std::string& what) {
@@ -105,11 +114,13 @@ protected:
     }
 };
 
-bool operator==(const TableState& a, const TableState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool operator==(const TableState& a, const TableState& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST_F(Keyboard, TheFocusMovesAlongEachRowAndToTheNearestPlaceOfTheNextRow) {
-    // The large cards: foundation f at x = 4 + (f - 9) x 75, column c at 4 + c x 75, the stock at 4,
-    // the waste's top card at 79 + 16 x its place (a waste of 30 has its top at 543).
+    // The large cards: foundation f at x = 4 + (f - 9) x 75, column c at 4 + c x 75, the stock at
+    // 4, the waste's top card at 79 + 16 x its place (a waste of 30 has its top at 543).
     struct Move {
         int waste;
         PileId from;
@@ -118,23 +129,48 @@ TEST_F(Keyboard, TheFocusMovesAlongEachRowAndToTheNearestPlaceOfTheNextRow) {
     };
     static const Move moves[] = {
         // The eight foundations.
-        {0, 10, VK_LEFT, 10}, {0, 10, VK_RIGHT, 11}, {0, 17, VK_RIGHT, 17}, {0, 16, VK_LEFT, 15},
-        {0, 13, VK_HOME, 10}, {0, 13, VK_END, 17}, {0, 14, VK_UP, 14},
-        {0, 10, VK_DOWN, PILE_WASTE}, {0, 17, VK_DOWN, PILE_WASTE},
-        {30, 10, VK_DOWN, PILE_STOCK}, {30, 16, VK_DOWN, PILE_WASTE}, {30, 17, VK_DOWN, PILE_WASTE},
+        {0, 10, VK_LEFT, 10},
+        {0, 10, VK_RIGHT, 11},
+        {0, 17, VK_RIGHT, 17},
+        {0, 16, VK_LEFT, 15},
+        {0, 13, VK_HOME, 10},
+        {0, 13, VK_END, 17},
+        {0, 14, VK_UP, 14},
+        {0, 10, VK_DOWN, PILE_WASTE},
+        {0, 17, VK_DOWN, PILE_WASTE},
+        {30, 10, VK_DOWN, PILE_STOCK},
+        {30, 16, VK_DOWN, PILE_WASTE},
+        {30, 17, VK_DOWN, PILE_WASTE},
         // The stock and the waste.
-        {0, PILE_STOCK, VK_LEFT, PILE_STOCK}, {0, PILE_STOCK, VK_RIGHT, PILE_WASTE},
-        {0, PILE_WASTE, VK_RIGHT, PILE_WASTE}, {0, PILE_WASTE, VK_LEFT, PILE_STOCK},
-        {0, PILE_WASTE, VK_HOME, PILE_STOCK}, {0, PILE_STOCK, VK_END, PILE_WASTE},
-        {0, PILE_STOCK, VK_UP, 10}, {0, PILE_STOCK, VK_DOWN, 0}, {30, PILE_STOCK, VK_DOWN, 0},
-        {0, PILE_WASTE, VK_UP, 10}, {0, PILE_WASTE, VK_DOWN, 1},
-        {30, PILE_WASTE, VK_UP, 16}, {30, PILE_WASTE, VK_DOWN, 7},
+        {0, PILE_STOCK, VK_LEFT, PILE_STOCK},
+        {0, PILE_STOCK, VK_RIGHT, PILE_WASTE},
+        {0, PILE_WASTE, VK_RIGHT, PILE_WASTE},
+        {0, PILE_WASTE, VK_LEFT, PILE_STOCK},
+        {0, PILE_WASTE, VK_HOME, PILE_STOCK},
+        {0, PILE_STOCK, VK_END, PILE_WASTE},
+        {0, PILE_STOCK, VK_UP, 10},
+        {0, PILE_STOCK, VK_DOWN, 0},
+        {30, PILE_STOCK, VK_DOWN, 0},
+        {0, PILE_WASTE, VK_UP, 10},
+        {0, PILE_WASTE, VK_DOWN, 1},
+        {30, PILE_WASTE, VK_UP, 16},
+        {30, PILE_WASTE, VK_DOWN, 7},
         // The ten columns.
-        {0, 0, VK_LEFT, 0}, {0, 9, VK_RIGHT, 9}, {0, 4, VK_RIGHT, 5}, {0, 4, VK_HOME, 0}, {0, 4, VK_END, 9},
-        {0, 5, VK_DOWN, 5}, {0, 0, VK_UP, PILE_STOCK}, {0, 1, VK_UP, PILE_WASTE}, {0, 9, VK_UP, PILE_WASTE},
-        {30, 1, VK_UP, PILE_STOCK}, {30, 7, VK_UP, PILE_WASTE}, {30, 8, VK_UP, PILE_WASTE},
+        {0, 0, VK_LEFT, 0},
+        {0, 9, VK_RIGHT, 9},
+        {0, 4, VK_RIGHT, 5},
+        {0, 4, VK_HOME, 0},
+        {0, 4, VK_END, 9},
+        {0, 5, VK_DOWN, 5},
+        {0, 0, VK_UP, PILE_STOCK},
+        {0, 1, VK_UP, PILE_WASTE},
+        {0, 9, VK_UP, PILE_WASTE},
+        {30, 1, VK_UP, PILE_STOCK},
+        {30, 7, VK_UP, PILE_WASTE},
+        {30, 8, VK_UP, PILE_WASTE},
         // Keys that are no focus keys leave it.
-        {0, 3, VK_SPACE, 3}, {0, 12, VK_RETURN, 12},
+        {0, 3, VK_SPACE, 3},
+        {0, 12, VK_RETURN, 12},
     };
     for (const Move& m : moves) {
         FillWaste(m.waste);
@@ -166,8 +202,9 @@ TEST_F(Keyboard, TheRingLiesTwoPixelsAroundTheTopCardAndAColumnsIsCutAtTheTablea
     for (const Ring& r : rings) {
         scrollPosition = r.scroll;
         RECT ring = FocusRing(r.place);
-        EXPECT_TRUE(SameRect(ring, r.ring)) << int(r.place) << " at " << r.scroll << ": " << ring.left << ","
-                                            << ring.top << "," << ring.right << "," << ring.bottom;
+        EXPECT_TRUE(SameRect(ring, r.ring))
+            << int(r.place) << " at " << r.scroll << ": " << ring.left << "," << ring.top << ","
+            << ring.right << "," << ring.bottom;
     }
 }
 
@@ -175,7 +212,8 @@ TEST_F(Keyboard, TheRingShowsAtTheFirstPlayKeyThereAndGoesAtAPressOfThePointer) 
     FullTable();
     PaintWhole();
     const std::vector<uint32_t> pointerOnly = Client();
-    for (WPARAM other : {WPARAM('A'), WPARAM(VK_F1), WPARAM(VK_TAB), WPARAM(VK_DELETE), WPARAM(VK_ESCAPE)}) {
+    for (WPARAM other :
+         {WPARAM('A'), WPARAM(VK_F1), WPARAM(VK_TAB), WPARAM(VK_DELETE), WPARAM(VK_ESCAPE)}) {
         Key(other);
         ExpectPending(Rects({}), "a key that is no play key");
         EXPECT_FALSE(CurrentKeyboardPlay().shown);
@@ -191,7 +229,8 @@ TEST_F(Keyboard, TheRingShowsAtTheFirstPlayKeyThereAndGoesAtAPressOfThePointer) 
     // At the edge the focus stays and nothing is repainted.
     Key(VK_RIGHT);
     ExpectPending(Rects({}), "Right at the end of the row");
-    // A press on the bare cloth takes the ring away, and the table is as the pointer alone shows it.
+    // A press on the bare cloth takes the ring away, and the table is as the pointer alone shows
+    // it.
     Mouse(WM_LBUTTONDOWN, CLIENT_WIDTH - 20, 40);
     Mouse(WM_LBUTTONUP, CLIENT_WIDTH - 20, 40, 0);
     EXPECT_FALSE(CurrentKeyboardPlay().shown);
@@ -217,7 +256,8 @@ TEST_F(Keyboard, ALiftedCardIsShownInvertedOnItsPlaceAndGoesBackUntouched) {
     PaintWhole();
     POINT p = TopCardPlace(5);
     for (POINT d : {POINT{0, 0}, POINT{10, 3}, POINT{35, 48}, POINT{70, 95}})
-        EXPECT_EQ(Pixel(p.x + d.x, p.y + d.y), PlaceholderPixel(SIZE_LARGE, FOUR_HEARTS, d.x, d.y) ^ 0xFFFFFF);
+        EXPECT_EQ(Pixel(p.x + d.x, p.y + d.y),
+                  PlaceholderPixel(SIZE_LARGE, FOUR_HEARTS, d.x, d.y) ^ 0xFFFFFF);
 
     for (WPARAM putBack : {WPARAM(VK_ESCAPE), WPARAM(VK_SPACE), WPARAM(VK_RETURN)}) {
         // Escape, or Space or Return on its own place, as a drag let go over its source.
@@ -257,7 +297,9 @@ void TwoColumnsThatDoNot() {
     SetColumn(2, {FIVE_HEARTS});
     SetColumn(5, {FOUR_SPADES});
 }
-void AnAceInAColumn() { SetColumn(4, {SEVEN_CLUBS, ACE_DIAMONDS}); }
+void AnAceInAColumn() {
+    SetColumn(4, {SEVEN_CLUBS, ACE_DIAMONDS});
+}
 void AStockAndAColumn() {
     SetColumn(4, {SEVEN_CLUBS});
     FillStock(5);
@@ -266,7 +308,9 @@ void AWasteOfForty() {
     FillWaste(40);
     SetColumn(0, {SEVEN_CLUBS});
 }
-void AWasteOfFortyOne() { FillWaste(41); }
+void AWasteOfFortyOne() {
+    FillWaste(41);
+}
 void AFoundationThatGivesBack() {
     variationFlags = VAR_FROM_FOUNDATION;
     SetFoundation(11, FIVE_SPADES);
@@ -277,7 +321,8 @@ void AnAceUnderAColumnsTop() {
     SetColumn(3, {SEVEN_DIAMONDS});
 }
 void ACardWithNowhereToGo() {
-    for (PileId c = 0; c < COLUMN_COUNT; ++c) SetColumn(c, {ACE_CLUBS});
+    for (PileId c = 0; c < COLUMN_COUNT; ++c)
+        SetColumn(c, {ACE_CLUBS});
     SetColumn(1, {NINE_CLUBS, SEVEN_DIAMONDS});
 }
 void AFullStock() {
@@ -311,7 +356,8 @@ TEST_F(Keyboard, EveryMoveLeavesWhatTheSameMoveByThePointerLeaves) {
         // With the pointer: a press on the source's top card, a release over the target, or at the
         // press point for a click.
         Start(c.setup);
-        POINT press = c.source == PILE_STOCK ? Middle(PilePosition(PILE_STOCK, 0)) : Middle(TopCardPlace(c.source));
+        POINT press = c.source == PILE_STOCK ? Middle(PilePosition(PILE_STOCK, 0))
+                                             : Middle(TopCardPlace(c.source));
         POINT release = c.target == NO_PILE || c.target == c.source ? press : DropPoint(c.target);
         Mouse(WM_LBUTTONDOWN, press.x, press.y);
         Mouse(WM_LBUTTONUP, release.x, release.y, 0);
@@ -350,8 +396,9 @@ TEST_F(Keyboard, EveryMoveLeavesWhatTheSameMoveByThePointerLeaves) {
 }
 
 TEST_F(Keyboard, TheTableauScrollsTheFocusedColumnsTopCardIntoSight) {
-    // 600 pixels of client area, 18 of them the status bar's: a column's top card in slot 15 ends at
-    // 210 + 15 x 20 + 96 = 606, so two steps bring it into sight, one with the status bar hidden.
+    // 600 pixels of client area, 18 of them the status bar's: a column's top card in slot 15 ends
+    // at 210 + 15 x 20 + 96 = 606, so two steps bring it into sight, one with the status bar
+    // hidden.
     FullTable();
     FillColumn(6, 16);
     SetColumn(0, {});
@@ -362,9 +409,9 @@ TEST_F(Keyboard, TheTableauScrollsTheFocusedColumnsTopCardIntoSight) {
         int16_t position;
     };
     static const Step steps[] = {
-        {VK_DOWN, 0, 0},   {VK_DOWN, 0, 0},  {VK_END, 9, 0},   {VK_LEFT, 8, 0}, {VK_LEFT, 7, 0},
-        {VK_LEFT, 6, 2},   {VK_LEFT, 5, 2},  {VK_RIGHT, 6, 2}, {VK_HOME, 0, 0}, {VK_RIGHT, 1, 0},
-        {VK_UP, PILE_STOCK, 0},
+        {VK_DOWN, 0, 0}, {VK_DOWN, 0, 0},  {VK_END, 9, 0},         {VK_LEFT, 8, 0},
+        {VK_LEFT, 7, 0}, {VK_LEFT, 6, 2},  {VK_LEFT, 5, 2},        {VK_RIGHT, 6, 2},
+        {VK_HOME, 0, 0}, {VK_RIGHT, 1, 0}, {VK_UP, PILE_STOCK, 0},
     };
     for (const Step& s : steps) {
         Key(s.key);
@@ -379,14 +426,19 @@ TEST_F(Keyboard, TheTableauScrollsTheFocusedColumnsTopCardIntoSight) {
         int wrong = 0, firstX = -1, firstY = -1, lastY = -1;
         for (size_t i = 0; i < whole.size(); ++i)
             if (whole[i] != shown[i]) {
-                if (wrong++ == 0) { firstX = int(i % CLIENT_WIDTH); firstY = int(i / CLIENT_WIDTH); }
+                if (wrong++ == 0) {
+                    firstX = int(i % CLIENT_WIDTH);
+                    firstY = int(i / CLIENT_WIDTH);
+                }
                 lastY = int(i / CLIENT_WIDTH);
             }
-        EXPECT_EQ(wrong, 0) << "after the key to " << int(s.focus) << " first " << firstX << "," << firstY << " last y " << lastY;
+        EXPECT_EQ(wrong, 0) << "after the key to " << int(s.focus) << " first " << firstX << ","
+                            << firstY << " last y " << lastY;
     }
     ShowWindow(statusBar, SW_HIDE);
     Keys({VK_DOWN, VK_HOME});
-    for (int c = 0; c < 6; ++c) Key(VK_RIGHT);
+    for (int c = 0; c < 6; ++c)
+        Key(VK_RIGHT);
     EXPECT_EQ(scrollPosition, 1);
 }
 
@@ -398,7 +450,7 @@ TEST_F(Keyboard, AnyKeysLeaveTheScreenAsAWholePaintDrawsIt) {
     variationFlags = VAR_REUSE_ONCE | VAR_FROM_FOUNDATION;
     ResetHistory();
     PaintWhole();
-    static const WPARAM keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
+    static const WPARAM keys[] = {VK_LEFT,  VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,  VK_END,
                                   VK_SPACE, VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE};
     std::mt19937 random(18);
     std::uniform_int_distribution<size_t> pick(0, std::size(keys) - 1);
@@ -439,7 +491,8 @@ TEST_P(KeyboardPainting, AnyInvalidatedRectanglesRepaintTheRingAndTheLiftedCardA
     ExpectPartialRepaintsMatchWhole(180 + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSizeClass, KeyboardPainting, testing::Values(SIZE_SMALL, SIZE_MEDIUM, SIZE_LARGE),
+INSTANTIATE_TEST_SUITE_P(EachSizeClass, KeyboardPainting,
+                         testing::Values(SIZE_SMALL, SIZE_MEDIUM, SIZE_LARGE),
                          [](const testing::TestParamInfo<SizeClass>& info) {
                              return std::string("Class") + std::to_string(int(info.param));
                          });
@@ -459,7 +512,8 @@ TEST_F(Keyboard, APressOfThePointerOrACommandPutsALiftedCardBack) {
     EXPECT_EQ(CurrentDrag().card, FIVE_HEARTS);
     ExpectPending(Rects({TopCardRect(5), FocusRing(5)}), "the press");
     // While the pointer carries a card no play key acts.
-    for (WPARAM k : {WPARAM(VK_SPACE), WPARAM(VK_RETURN), WPARAM(VK_LEFT), WPARAM(VK_ESCAPE)}) Key(k);
+    for (WPARAM k : {WPARAM(VK_SPACE), WPARAM(VK_RETURN), WPARAM(VK_LEFT), WPARAM(VK_ESCAPE)})
+        Key(k);
     EXPECT_FALSE(CurrentKeyboardPlay().shown);
     EXPECT_EQ(CurrentKeyboardPlay().focus, 5);
     Mouse(WM_LBUTTONUP, CLIENT_WIDTH - 20, 40, 0);

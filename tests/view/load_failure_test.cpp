@@ -13,8 +13,10 @@ TEST(CardImageLoadFailure, StopsAtTheFirstMissingPicture) {
     ClearCardImages();
     int before = inspect::Resources().bitmaps;
     EXPECT_FALSE(LoadCardImages(SIZE_LARGE));
-    for (int i = 0; i < 12; ++i) EXPECT_NE(CardImageAt(static_cast<uint8_t>(i)), 0) << i;
-    for (int i = 12; i < CARD_IMAGE_COUNT; ++i) EXPECT_EQ(CardImageAt(static_cast<uint8_t>(i)), 0) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NE(CardImageAt(static_cast<uint8_t>(i)), 0) << i;
+    for (int i = 12; i < CARD_IMAGE_COUNT; ++i)
+        EXPECT_EQ(CardImageAt(static_cast<uint8_t>(i)), 0) << i;
     // The pictures after the missing one were never loaded.
     EXPECT_EQ(inspect::Resources().bitmaps, before + 12);
     DeleteCardImages();

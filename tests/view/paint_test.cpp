@@ -16,7 +16,7 @@
 namespace {
 
 class Painting : public TableWindowTest, public testing::WithParamInterface<SizeClass> {
-protected:
+  protected:
     void SetUp() override {
         TableWindowTest::SetUp();
         UseSizeClass(GetParam());
@@ -49,8 +49,10 @@ protected:
 TEST_P(Painting, ClothIsGreenWithItsOutlineOnTheLeftAndTopEdgesOnly) {
     ShowWindow(statusBar, SW_HIDE);
     PaintWhole();
-    for (int y : {0, 5, CLIENT_HEIGHT / 2, CLIENT_HEIGHT - 1}) EXPECT_EQ(Pixel(0, y), BLACK_PIXEL) << y;
-    for (int x : {0, 5, CLIENT_WIDTH / 2, CLIENT_WIDTH - 1}) EXPECT_EQ(Pixel(x, 0), BLACK_PIXEL) << x;
+    for (int y : {0, 5, CLIENT_HEIGHT / 2, CLIENT_HEIGHT - 1})
+        EXPECT_EQ(Pixel(0, y), BLACK_PIXEL) << y;
+    for (int x : {0, 5, CLIENT_WIDTH / 2, CLIENT_WIDTH - 1})
+        EXPECT_EQ(Pixel(x, 0), BLACK_PIXEL) << x;
     EXPECT_EQ(Pixel(1, 1), GREEN_PIXEL);
     EXPECT_EQ(Pixel(CLIENT_WIDTH - 1, 1), GREEN_PIXEL);
     EXPECT_EQ(Pixel(CLIENT_WIDTH - 1, CLIENT_HEIGHT / 2), GREEN_PIXEL);
@@ -60,8 +62,10 @@ TEST_P(Painting, ClothIsGreenWithItsOutlineOnTheLeftAndTopEdgesOnly) {
 
 TEST_P(Painting, EmptyFoundationsAndColumnsAreWhiteOutlinedPlacesAndAnEmptyWasteIsNothing) {
     PaintWhole();
-    for (PileId f = 10; f <= 17; ++f) ExpectEmptyPlace(PilePosition(f, 0), "foundation");
-    for (PileId c = 0; c < COLUMN_COUNT; ++c) ExpectEmptyPlace(PilePosition(c, 0), "column");
+    for (PileId f = 10; f <= 17; ++f)
+        ExpectEmptyPlace(PilePosition(f, 0), "foundation");
+    for (PileId c = 0; c < COLUMN_COUNT; ++c)
+        ExpectEmptyPlace(PilePosition(c, 0), "column");
     ExpectBareCloth(PilePosition(PILE_WASTE, 0), "empty waste");
     // The two column slots of the foundation row that hold no foundation are bare too.
     ExpectBareCloth(POINT{cardMetrics.gap, cardMetrics.topMargin}, "foundation row slot 0");
@@ -77,7 +81,8 @@ TEST_P(Painting, CardsLieWhereTheGeometryPutsThem) {
     // Each covered card shows its top columnStep rows; the top card shows whole.
     POINT c = PilePosition(4, 0);
     EXPECT_EQ(CardMismatches(12, c.x, c.y, 0, 0, w, cardMetrics.columnStep), 0);
-    EXPECT_EQ(CardMismatches(11, c.x, c.y + cardMetrics.columnStep, 0, 0, w, cardMetrics.columnStep), 0);
+    EXPECT_EQ(
+        CardMismatches(11, c.x, c.y + cardMetrics.columnStep, 0, 0, w, cardMetrics.columnStep), 0);
     EXPECT_EQ(CardMismatches(10, c.x, c.y + 2 * cardMetrics.columnStep), 0);
 }
 
@@ -104,16 +109,22 @@ TEST_P(Painting, StockShowsItsBackWithTheCountCentredOverItsMiddle) {
         for (int y = cell.top; y < cell.bottom; ++y)
             for (int x = cell.left; x < cell.right; ++x) {
                 uint32_t p = Pixel(x, y);
-                if (p == BLACK_PIXEL) ++ink;
-                else if (p != WHITE_PIXEL) ++other;
+                if (p == BLACK_PIXEL)
+                    ++ink;
+                else if (p != WHITE_PIXEL)
+                    ++other;
             }
         EXPECT_GT(ink, 0) << n;
         EXPECT_EQ(other, 0) << n << ": the count is black on an opaque white ground";
         // Around the cell the back shows untouched.
         EXPECT_EQ(CardMismatches(CARD_BACK, s.x, s.y, 0, 0, cell.left - s.x, h), 0) << n;
-        EXPECT_EQ(CardMismatches(CARD_BACK, s.x, s.y, cell.right - s.x, 0, s.x + w - cell.right, h), 0) << n;
+        EXPECT_EQ(CardMismatches(CARD_BACK, s.x, s.y, cell.right - s.x, 0, s.x + w - cell.right, h),
+                  0)
+            << n;
         EXPECT_EQ(CardMismatches(CARD_BACK, s.x, s.y, 0, 0, w, cell.top - s.y), 0) << n;
-        EXPECT_EQ(CardMismatches(CARD_BACK, s.x, s.y, 0, cell.bottom - s.y, w, s.y + h - cell.bottom), 0) << n;
+        EXPECT_EQ(
+            CardMismatches(CARD_BACK, s.x, s.y, 0, cell.bottom - s.y, w, s.y + h - cell.bottom), 0)
+            << n;
         // Centred: the margins left and right of the text differ by at most one pixel.
         EXPECT_LE(std::abs((cell.left - s.x) - (s.x + w - cell.right)), 1) << n;
     }
@@ -165,7 +176,8 @@ TEST_P(Painting, ScrolledTableauIsHiddenBehindTheUpperArea) {
     ASSERT_LT(PilePosition(3, 0).y, top);
     // Above the line the upper area shows: the foundation row's places and bare cloth in between.
     ExpectEmptyPlace(PilePosition(12, 0), "foundation over a scrolled column");
-    for (int x = c.x; x < c.x + w; ++x) EXPECT_EQ(Pixel(x, top - 1), GREEN_PIXEL) << x;
+    for (int x = c.x; x < c.x + w; ++x)
+        EXPECT_EQ(Pixel(x, top - 1), GREEN_PIXEL) << x;
     // Below it the column's top card shows from the line down.
     int hidden = top - c.y;
     if (hidden > 0)
@@ -220,7 +232,8 @@ TEST_P(Painting, AnyInvalidatedRectanglesRepaintExactlyAsAWholePaint) {
 TEST_P(Painting, APaintLeavesNoObjectBehind) {
     FullTable();
     PaintWhole();
-    int bitmaps = inspect::Resources().bitmaps, dcs = inspect::Resources().dcs, brushes = inspect::Resources().brushes;
+    int bitmaps = inspect::Resources().bitmaps, dcs = inspect::Resources().dcs,
+        brushes = inspect::Resources().brushes;
     PaintWhole();
     EXPECT_EQ(inspect::Resources().bitmaps, bitmaps);
     EXPECT_EQ(inspect::Resources().dcs, dcs);
@@ -238,7 +251,8 @@ TEST_P(Painting, TextMetricsAreReadAtTheFirstPaintOnly) {
     EXPECT_EQ(cachedTextHeight, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSizeClass, Painting, testing::Values(SIZE_SMALL, SIZE_MEDIUM, SIZE_LARGE),
+INSTANTIATE_TEST_SUITE_P(EachSizeClass, Painting,
+                         testing::Values(SIZE_SMALL, SIZE_MEDIUM, SIZE_LARGE),
                          [](const testing::TestParamInfo<SizeClass>& info) {
                              return std::string("Class") + std::to_string(int(info.param));
                          });

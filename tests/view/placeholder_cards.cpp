@@ -41,7 +41,8 @@ int ColourIndex(int sizeClass, int index, int dx, int dy, Size size) {
 std::array<Size, 4> ClassSizes() {
     CardMetrics saved = cardMetrics;
     std::array<Size, 4> sizes{};
-    for (int c = 1; c <= 3; ++c) sizes[c] = CardSize(c);
+    for (int c = 1; c <= 3; ++c)
+        sizes[c] = CardSize(c);
     cardMetrics = saved;
     return sizes;
 }
@@ -52,13 +53,15 @@ const std::array<Size, 4>& Sizes() {
 }
 
 void PutLE(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 std::vector<uint8_t> MakeDib(int sizeClass, int index) {
     Size size = Sizes()[sizeClass];
     int rowBytes = ((size.width * 4 + 31) / 32) * 4;
-    std::vector<uint8_t> dib(HEADER_SIZE + PALETTE_SIZE + static_cast<size_t>(rowBytes) * size.height, 0);
+    std::vector<uint8_t> dib(
+        HEADER_SIZE + PALETTE_SIZE + static_cast<size_t>(rowBytes) * size.height, 0);
     PutLE(dib, 0, HEADER_SIZE, 4);
     PutLE(dib, 4, static_cast<uint32_t>(size.width), 4);
     PutLE(dib, 8, static_cast<uint32_t>(size.height), 4);
@@ -72,7 +75,8 @@ std::vector<uint8_t> MakeDib(int sizeClass, int index) {
         dib[at + 2] = static_cast<uint8_t>(rgb >> 16);  // red
     }
     for (int dy = 0; dy < size.height; ++dy) {
-        size_t row = HEADER_SIZE + PALETTE_SIZE + static_cast<size_t>(size.height - 1 - dy) * rowBytes;
+        size_t row =
+            HEADER_SIZE + PALETTE_SIZE + static_cast<size_t>(size.height - 1 - dy) * rowBytes;
         for (int dx = 0; dx < size.width; ++dx) {
             uint8_t nibble = static_cast<uint8_t>(ColourIndex(sizeClass, index, dx, dy, size));
             dib[row + dx / 2] |= dx % 2 == 0 ? static_cast<uint8_t>(nibble << 4) : nibble;
@@ -108,7 +112,8 @@ const Resources& resources = Build();
 
 }  // namespace
 
-const RESOURCETABLE programResources = {resources.entries.data(), static_cast<int>(resources.entries.size())};
+const RESOURCETABLE programResources = {resources.entries.data(),
+                                        static_cast<int>(resources.entries.size())};
 
 uint32_t PlaceholderPixel(SizeClass sizeClass, int index, int dx, int dy) {
     return STANDARD_PALETTE[ColourIndex(sizeClass, index, dx, dy, Sizes()[sizeClass])];

@@ -19,14 +19,20 @@ namespace {
 // Large cards: the stock's place, waste place 0, the card size and the waste's step.
 constexpr int SX = 4, SY = 108, X0 = 79, W = 71, H = 96, STEP = 16;
 
-RECT Place(POINT p) { return RECT{p.x, p.y, p.x + W, p.y + H}; }
-RECT Place(PileId pile, int16_t slot) { return Place(PilePosition(pile, slot)); }
-RECT WastePlaceRect(int place) { return RECT{X0 + place * STEP, SY, X0 + place * STEP + W, SY + H}; }
+RECT Place(POINT p) {
+    return RECT{p.x, p.y, p.x + W, p.y + H};
+}
+RECT Place(PileId pile, int16_t slot) {
+    return Place(PilePosition(pile, slot));
+}
+RECT WastePlaceRect(int place) {
+    return RECT{X0 + place * STEP, SY, X0 + place * STEP + W, SY + H};
+}
 // Waste place 0 up to the right edge of place 34: the whole shown fan.
 const RECT SHOWN_FAN = {X0, SY, X0 + 34 * STEP + W, SY + H};
 
 class Pointer : public TableWindowTest {
-protected:
+  protected:
     void SetUp() override {
         TableWindowTest::SetUp();
         PaintWhole();
@@ -34,15 +40,17 @@ protected:
     // The update region now is exactly the union of the rectangles.
     void ExpectPending(std::initializer_list<RECT> rects, const char* what) {
         PixelSet expected(CLIENT_WIDTH, CLIENT_HEIGHT);
-        for (const RECT& r : rects) expected.Add(r);
+        for (const RECT& r : rects)
+            expected.Add(r);
         PixelSet actual = PendingUpdate();
         EXPECT_TRUE(actual == expected) << what << ": " << DescribeDifference(actual, expected);
         PaintWhole();
     }
     // The middle of a pile's top card, where a press takes it.
     POINT TopCardMiddle(PileId pile) {
-        POINT p = IsFoundation(pile) ? PilePosition(pile, 0)
-                                     : PilePosition(pile, static_cast<int16_t>(PileCount(pile) - 1));
+        POINT p = IsFoundation(pile)
+                      ? PilePosition(pile, 0)
+                      : PilePosition(pile, static_cast<int16_t>(PileCount(pile) - 1));
         return POINT{p.x + W / 2, p.y + H / 2};
     }
     RECT CountRect() {
@@ -66,7 +74,7 @@ TEST_F(Pointer, StockTurnInvalidatesTheCountOrTheWholeStockAndTheNewWasteCard) {
         bool lastCard, shiftsFan;
     };
     static const Case cases[] = {
-        {64, 0, false, false}, {2, 10, false, false}, {1, 5, true, false},
+        {64, 0, false, false},  {2, 10, false, false}, {1, 5, true, false},
         {10, 34, false, false}, {10, 35, false, true}, {1, 40, true, true},
     };
     for (const Case& c : cases) {
@@ -81,7 +89,9 @@ TEST_F(Pointer, StockTurnInvalidatesTheCountOrTheWholeStockAndTheNewWasteCard) {
         EXPECT_EQ(PileCount(PILE_WASTE), c.waste + 1);
         RECT stock = c.lastCard ? RECT{SX - 1, SY - 1, SX + W + 1, SY + H + 1} : CountRect();
         RECT waste = c.shiftsFan ? SHOWN_FAN : WastePlaceRect(c.waste);
-        ExpectPending({stock, waste}, ("stock " + std::to_string(c.stock) + ", waste " + std::to_string(c.waste)).c_str());
+        ExpectPending(
+            {stock, waste},
+            ("stock " + std::to_string(c.stock) + ", waste " + std::to_string(c.waste)).c_str());
         EXPECT_EQ(score, before - 1);
         EXPECT_EQ(historyCount, records + 1);
     }
@@ -95,7 +105,8 @@ TEST_F(Pointer, RedealInvalidatesTheStockAndTheWasteStrip) {
     Press(POINT{SX + 70, SY + 95});
     EXPECT_EQ(PileCount(PILE_STOCK), 20);
     EXPECT_EQ(PileCount(PILE_WASTE), 0);
-    ExpectPending({RECT{SX, SY, SX + W, SY + H}, RECT{X0, SY, X0 + 35 * STEP + W, SY + H}}, "redeal");
+    ExpectPending({RECT{SX, SY, SX + W, SY + H}, RECT{X0, SY, X0 + 35 * STEP + W, SY + H}},
+                  "redeal");
     EXPECT_EQ(score, -10);
     EXPECT_EQ(historyCount, records + 1);
 }
@@ -177,11 +188,14 @@ TEST_F(Pointer, DragStripsCoverExactlyWhatTheOldPictureLeaves) {
         PixelSet expected(CLIENT_WIDTH, CLIENT_HEIGHT);
         expected.Add(old);
         for (int y = moved.top; y < moved.bottom; ++y)
-            for (int x = moved.left; x < moved.right; ++x) expected.bits[y * CLIENT_WIDTH + x] = false;
+            for (int x = moved.left; x < moved.right; ++x)
+                expected.bits[y * CLIENT_WIDTH + x] = false;
         PixelSet repainted = ProbedPixels();
-        EXPECT_TRUE(repainted == expected) << m.dx << "," << m.dy << ": " << DescribeDifference(repainted, expected);
+        EXPECT_TRUE(repainted == expected)
+            << m.dx << "," << m.dy << ": " << DescribeDifference(repainted, expected);
         // The picture drawn at the new place survives the repaint of the strips.
-        EXPECT_EQ(CardMismatches(CurrentDrag().card, moved.left, moved.top), 0) << m.dx << "," << m.dy;
+        EXPECT_EQ(CardMismatches(CurrentDrag().card, moved.left, moved.top), 0)
+            << m.dx << "," << m.dy;
         EXPECT_EQ(CurrentDrag().imageX, moved.left);
         EXPECT_EQ(CurrentDrag().imageY, moved.top);
         PutBackCarriedCard(window);
@@ -201,9 +215,11 @@ TEST_F(Pointer, FarMoveRepaintsTheWholeOldPictureAndNotTheNewOne) {
     PixelSet repainted = ProbedPixels();
     int missing = 0, intoNew = 0;
     for (int y = old.top; y < old.bottom; ++y)
-        for (int x = old.left; x < old.right; ++x) missing += !repainted.Has(x, y);
+        for (int x = old.left; x < old.right; ++x)
+            missing += !repainted.Has(x, y);
     for (int y = old.top + 150; y < old.bottom + 150; ++y)
-        for (int x = old.left + 300; x < old.right + 300; ++x) intoNew += repainted.Has(x, y);
+        for (int x = old.left + 300; x < old.right + 300; ++x)
+            intoNew += repainted.Has(x, y);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(intoNew, 0);
     EXPECT_EQ(CardMismatches(CurrentDrag().card, old.left + 300, old.top + 150), 0);
@@ -219,7 +235,8 @@ TEST_F(Pointer, ReleaseInvalidatesThePictureAndTheReceivingPlace) {
         bool fan;             // a waste of 36 or more gets its whole fan repainted
         MoveOutcome outcome;  // RETURNED leaves score and history alone
     };
-    // Column 0: K spades; column 1: ..., Q spades; column 2: Ace of hearts; column 3: Four of clubs.
+    // Column 0: K spades; column 1: ..., Q spades; column 2: Ace of hearts; column 3: Four of
+    // clubs.
     const Case cases[] = {
         {"dragged onto a column that takes it", 0, 1, POINT{-75, -20}, 0, false, OUTCOME_TO_COLUMN},
         {"dragged onto a column that refuses it", 0, 1, POINT{150, 0}, 1, false, OUTCOME_RETURNED},
@@ -248,8 +265,9 @@ TEST_F(Pointer, ReleaseInvalidatesThePictureAndTheReceivingPlace) {
                      CurrentDrag().imageY + H};
         Release(to);
         EXPECT_EQ(CurrentDrag().card, NO_CARD) << c.what;
-        RECT top = IsFoundation(c.receiver) ? Place(c.receiver, 0)
-                                            : Place(c.receiver, static_cast<int16_t>(PileCount(c.receiver) - 1));
+        RECT top = IsFoundation(c.receiver)
+                       ? Place(c.receiver, 0)
+                       : Place(c.receiver, static_cast<int16_t>(PileCount(c.receiver) - 1));
         if (c.fan)
             ExpectPending({picture, top, SHOWN_FAN}, c.what);
         else
@@ -268,7 +286,7 @@ TEST_F(Pointer, ClickToleranceIsTwoPixelsEachWay) {
         bool click;
     };
     static const Case cases[] = {
-        {0, 0, true}, {2, 2, true}, {-2, -2, true}, {2, -2, true},
+        {0, 0, true},  {2, 2, true},  {-2, -2, true}, {2, -2, true},
         {3, 0, false}, {0, 3, false}, {-3, 1, false}, {0, -3, false},
     };
     for (const Case& c : cases) {
@@ -344,7 +362,8 @@ TEST_F(Pointer, PutBackAndForgetForTheShell) {
     PutBackCarriedCard(window);
     EXPECT_EQ(CurrentDrag().card, NO_CARD);
     EXPECT_EQ(PileCount(PILE_WASTE), 40);
-    ExpectPending({RECT{X0 + 34 * STEP, SY + 100, X0 + 34 * STEP + W, SY + 100 + H}, WastePlaceRect(34), SHOWN_FAN},
+    ExpectPending({RECT{X0 + 34 * STEP, SY + 100, X0 + 34 * STEP + W, SY + 100 + H},
+                   WastePlaceRect(34), SHOWN_FAN},
                   "put back by the shell");
     EXPECT_EQ(historyCount, 1);
     EXPECT_EQ(score, 0);
@@ -366,8 +385,8 @@ TEST_F(Pointer, DoubleClickOnTheStockTurnsTwoCards) {
     FillStock(10);
     PaintWhole();
     host::SurfaceId surface = host::headless::Surfaces().back().id;
-    for (host::EventKind kind : {host::EventKind::ButtonDown, host::EventKind::ButtonUp, host::EventKind::ButtonDown,
-                                 host::EventKind::ButtonUp}) {
+    for (host::EventKind kind : {host::EventKind::ButtonDown, host::EventKind::ButtonUp,
+                                 host::EventKind::ButtonDown, host::EventKind::ButtonUp}) {
         host::Event e;
         e.kind = kind;
         e.surface = surface;
@@ -383,7 +402,8 @@ TEST_F(Pointer, DoubleClickOnTheStockTurnsTwoCards) {
 
 TEST_F(Pointer, TheLastKingUpWinsWithItsPointsCounted) {
     const CardCode kings[] = {12, 25, 38, 51, 12, 25, 38};
-    for (int i = 0; i < 7; ++i) SetFoundation(static_cast<PileId>(10 + i), kings[i]);
+    for (int i = 0; i < 7; ++i)
+        SetFoundation(static_cast<PileId>(10 + i), kings[i]);
     SetFoundation(17, 50);
     SetColumn(0, {51});
     PaintWhole();

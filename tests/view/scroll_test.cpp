@@ -9,15 +9,18 @@ namespace {
 constexpr int T = 210, S = 20;  // TableauTop and columnStep of the large cards
 
 class Scrolling : public TableWindowTest, public testing::WithParamInterface<bool> {
-protected:
+  protected:
     void SetUp() override {
         TableWindowTest::SetUp();
-        for (PileId c = 0; c < COLUMN_COUNT; ++c) FillColumn(c, 12);
+        for (PileId c = 0; c < COLUMN_COUNT; ++c)
+            FillColumn(c, 12);
         FillStock(20);
         FillWaste(8);
         statusHeight = 0;
-        if (!GetParam()) ShowWindow(statusBar, SW_HIDE);
-        else statusHeight = GetSystemMetrics(SM_CYMENU);
+        if (!GetParam())
+            ShowWindow(statusBar, SW_HIDE);
+        else
+            statusHeight = GetSystemMetrics(SM_CYMENU);
     }
     void ScrollTo(int16_t position) {
         scrollPosition = position;
@@ -33,12 +36,13 @@ protected:
         return set;
     }
     // Rows [from, from + count) of `now` are rows [from + shift, ...) of `before`.
-    int RowsDiffering(const std::vector<uint32_t>& now, const std::vector<uint32_t>& before, int from, int count,
-                      int shift) {
+    int RowsDiffering(const std::vector<uint32_t>& now, const std::vector<uint32_t>& before,
+                      int from, int count, int shift) {
         int differing = 0;
         for (int y = from; y < from + count; ++y)
             for (int x = 0; x < CLIENT_WIDTH; ++x)
-                if (now[y * CLIENT_WIDTH + x] != before[(y + shift) * CLIENT_WIDTH + x]) ++differing;
+                if (now[y * CLIENT_WIDTH + x] != before[(y + shift) * CLIENT_WIDTH + x])
+                    ++differing;
         return differing;
     }
     // After the strips are painted the screen is what a whole paint at the new position shows.
@@ -92,7 +96,8 @@ TEST_P(Scrolling, LineDownMovesTheTableauUpAndRepaintsTheBottomStrip) {
     EXPECT_TRUE(pending == expected) << DescribeDifference(pending, expected);
     const std::vector<uint32_t> now = Client();
     EXPECT_EQ(RowsDiffering(now, before, 0, T, 0), 0) << "the upper area stays";
-    EXPECT_EQ(RowsDiffering(now, before, T, bottom - S - T, S), 0) << "the tableau moved up one step";
+    EXPECT_EQ(RowsDiffering(now, before, T, bottom - S - T, S), 0)
+        << "the tableau moved up one step";
     ExpectSameAsWholePaint();
 }
 
@@ -108,8 +113,10 @@ TEST_P(Scrolling, LineUpMovesTheTableauDownAndRepaintsTheTopStrip) {
     EXPECT_TRUE(pending == expected) << DescribeDifference(pending, expected);
     const std::vector<uint32_t> now = Client();
     EXPECT_EQ(RowsDiffering(now, before, 0, T, 0), 0) << "the upper area stays";
-    EXPECT_EQ(RowsDiffering(now, before, T + S, bottom - T - S, -S), 0) << "the tableau moved down one step";
-    EXPECT_EQ(RowsDiffering(now, before, bottom, statusHeight, 0), 0) << "the status bar is not overwritten";
+    EXPECT_EQ(RowsDiffering(now, before, T + S, bottom - T - S, -S), 0)
+        << "the tableau moved down one step";
+    EXPECT_EQ(RowsDiffering(now, before, bottom, statusHeight, 0), 0)
+        << "the status bar is not overwritten";
     ExpectSameAsWholePaint();
 }
 
@@ -127,18 +134,21 @@ TEST_P(Scrolling, ThumbJumpsAndRepaintsTheWholeTableauArea) {
 }
 
 TEST_P(Scrolling, PastTheEndOfEveryColumnOnlyClothShows) {
-    for (PileId c = 0; c < COLUMN_COUNT; ++c) FillColumn(c, 4);
+    for (PileId c = 0; c < COLUMN_COUNT; ++c)
+        FillColumn(c, 4);
     ScrollTo(0);
     Send(SB_THUMBPOSITION, SCROLL_MAX);
     Settle();
     int other = 0;
     for (int y = T; y < CLIENT_HEIGHT - statusHeight; ++y)
-        for (int x = 1; x < CLIENT_WIDTH; ++x) other += Pixel(x, y) != GREEN_PIXEL;
+        for (int x = 1; x < CLIENT_WIDTH; ++x)
+            other += Pixel(x, y) != GREEN_PIXEL;
     EXPECT_EQ(other, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StatusBar, Scrolling, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? std::string("Shown") : std::string("Hidden");
-});
+INSTANTIATE_TEST_SUITE_P(StatusBar, Scrolling, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Shown") : std::string("Hidden");
+                         });
 
 }  // namespace

@@ -38,8 +38,12 @@ void ProbePaint(HWND window) {
     DeleteObject(brush);
 }
 
-int16_t X(LPARAM l) { return static_cast<int16_t>(LOWORD(l)); }
-int16_t Y(LPARAM l) { return static_cast<int16_t>(HIWORD(l)); }
+int16_t X(LPARAM l) {
+    return static_cast<int16_t>(LOWORD(l));
+}
+int16_t Y(LPARAM l) {
+    return static_cast<int16_t>(HIWORD(l));
+}
 
 LRESULT TestTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -57,17 +61,10 @@ LRESULT TestTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         HandleKey(window, wParam);
         return DefWindowProc(window, message, wParam, lParam);
-    case WM_MOUSEMOVE:
-        HandleMove(window, wParam, X(lParam), Y(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        HandleRelease(window, X(lParam), Y(lParam));
-        return 0;
-    case WM_VSCROLL:
-        HandleScroll(window, wParam, X(lParam));
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_MOUSEMOVE: HandleMove(window, wParam, X(lParam), Y(lParam)); return 0;
+    case WM_LBUTTONUP: HandleRelease(window, X(lParam), Y(lParam)); return 0;
+    case WM_VSCROLL: HandleScroll(window, wParam, X(lParam)); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -99,7 +96,8 @@ std::string DescribeDifference(const PixelSet& actual, const PixelSet& expected)
     for (int y = 0; y < actual.height && shown < 8; ++y)
         for (int x = 0; x < actual.width && shown < 8; ++x)
             if (actual.Has(x, y) != expected.Has(x, y)) {
-                out << "(" << x << "," << y << ")" << (actual.Has(x, y) ? " extra" : " missing") << "; ";
+                out << "(" << x << "," << y << ")" << (actual.Has(x, y) ? " extra" : " missing")
+                    << "; ";
                 ++shown;
             }
     return out.str();
@@ -108,16 +106,17 @@ std::string DescribeDifference(const PixelSet& actual, const PixelSet& expected)
 void TableWindowTest::SetUp() {
     RegisterTestClass();
     window = CreateWindow(TEST_CLASS, "Table", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0,
-                          CLIENT_WIDTH + FRAME_WIDTH, CLIENT_HEIGHT + FRAME_HEIGHT, 0, 0, TEST_INSTANCE,
-                          nullptr);
+                          CLIENT_WIDTH + FRAME_WIDTH, CLIENT_HEIGHT + FRAME_HEIGHT, 0, 0,
+                          TEST_INSTANCE, nullptr);
     ASSERT_NE(window, 0);
     RECT client;
     GetClientRect(window, &client);
     ASSERT_EQ(client.right, CLIENT_WIDTH);
     ASSERT_EQ(client.bottom, CLIENT_HEIGHT);
     int menuHeight = GetSystemMetrics(SM_CYMENU);
-    statusBar = CreateWindow("STATIC", "", WS_CHILD | WS_BORDER | SS_RIGHT, 0, CLIENT_HEIGHT - menuHeight,
-                             CLIENT_WIDTH, menuHeight, window, 0, TEST_INSTANCE, nullptr);
+    statusBar =
+        CreateWindow("STATIC", "", WS_CHILD | WS_BORDER | SS_RIGHT, 0, CLIENT_HEIGHT - menuHeight,
+                     CLIENT_WIDTH, menuHeight, window, 0, TEST_INSTANCE, nullptr);
     ASSERT_NE(statusBar, 0);
     ShowWindow(statusBar, SW_SHOW);
     SetStatusBarWindow(statusBar);
@@ -140,7 +139,6 @@ void TableWindowTest::SetUp() {
     UseSizeClass(SIZE_LARGE);
     Settle();
 }
-
 
 void TableWindowTest::TearDown() {
     ForgetCarriedCard();
@@ -186,23 +184,28 @@ std::vector<uint32_t> TableWindowTest::Client() {
     bool shown = inspect::ClientPixels(window, &screen);
     for (int y = 0; y < CLIENT_HEIGHT; ++y)
         for (int x = 0; x < CLIENT_WIDTH; ++x)
-            pixels.push_back(shown && screen.contains(x, y) ? screen.at(x, y) & 0xFFFFFF : 0xFFFFFFFF);
+            pixels.push_back(shown && screen.contains(x, y) ? screen.at(x, y) & 0xFFFFFF
+                                                            : 0xFFFFFFFF);
     return pixels;
 }
 
-void TableWindowTest::ProbeNextPaints(bool probe) { probing = probe; }
+void TableWindowTest::ProbeNextPaints(bool probe) {
+    probing = probe;
+}
 
 PixelSet TableWindowTest::ProbedPixels() {
     PixelSet set(CLIENT_WIDTH, CLIENT_HEIGHT);
     for (int y = 0; y < CLIENT_HEIGHT; ++y)
         for (int x = 0; x < CLIENT_WIDTH; ++x)
-            if (Pixel(x, y) == PROBE_PIXEL) set.bits[static_cast<size_t>(y) * CLIENT_WIDTH + x] = true;
+            if (Pixel(x, y) == PROBE_PIXEL)
+                set.bits[static_cast<size_t>(y) * CLIENT_WIDTH + x] = true;
     return set;
 }
 
 PixelSet TableWindowTest::PendingUpdate() {
     PixelSet set(CLIENT_WIDTH, CLIENT_HEIGHT);
-    for (const RECT& r : inspect::UpdateRects(window)) set.Add(r);
+    for (const RECT& r : inspect::UpdateRects(window))
+        set.Add(r);
     return set;
 }
 
@@ -212,7 +215,8 @@ int TableWindowTest::CardMismatches(int index, int x, int y, int dx, int dy, int
     int mismatches = 0;
     for (int j = dy; j < dy + h; ++j)
         for (int i = dx; i < dx + w; ++i)
-            if (Pixel(x + i, y + j) != PlaceholderPixel(currentSizeClass, index, i, j)) ++mismatches;
+            if (Pixel(x + i, y + j) != PlaceholderPixel(currentSizeClass, index, i, j))
+                ++mismatches;
     return mismatches;
 }
 
@@ -220,7 +224,9 @@ void TableWindowTest::Mouse(UINT message, int x, int y, WPARAM keys) {
     SendMessage(window, message, keys, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
-void TableWindowTest::Key(WPARAM key) { SendMessage(window, WM_KEYDOWN, key, 1); }
+void TableWindowTest::Key(WPARAM key) {
+    SendMessage(window, WM_KEYDOWN, key, 1);
+}
 
 void TableWindowTest::ExpectPartialRepaintsMatchWhole(unsigned seed) {
     PaintWhole();

@@ -25,7 +25,7 @@ struct PixelSet {
 std::string DescribeDifference(const PixelSet& actual, const PixelSet& expected);
 
 class TableWindowTest : public testing::Test {
-protected:
+  protected:
     // Client size of the test window: room for the large class with its status bar.
     static constexpr int CLIENT_WIDTH = 780;
     static constexpr int CLIENT_HEIGHT = 600;

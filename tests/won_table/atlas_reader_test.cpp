@@ -17,13 +17,15 @@ bool Read(const std::string& text, won_table::WonTable* table, std::string* erro
 TEST(AtlasReader, APartialAtlasMarksItsWonGamesOnly) {
     won_table::WonTable table;
     std::string error;
-    ASSERT_TRUE(Read("0 lost 3\n5 won 1\n6 unknown 10\n9 won 12\n65535 won 1\n", &table, &error)) << error;
+    ASSERT_TRUE(Read("0 lost 3\n5 won 1\n6 unknown 10\n9 won 12\n65535 won 1\n", &table, &error))
+        << error;
     EXPECT_EQ(table.entries, 5u);
     EXPECT_EQ(table.won, 3u);
     ASSERT_EQ(table.bits.size(), WON_TABLE_BYTES);
     for (uint32_t game = 0; game < GAME_COUNT; ++game) {
         bool won = game == 5 || game == 9 || game == 65535;
-        ASSERT_EQ(IsWonGame(table.bits.data(), static_cast<uint16_t>(game)), won) << "game " << game;
+        ASSERT_EQ(IsWonGame(table.bits.data(), static_cast<uint16_t>(game)), won)
+            << "game " << game;
     }
 }
 

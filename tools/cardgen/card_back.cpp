@@ -7,10 +7,10 @@ namespace cardgen {
 
 namespace {
 
-constexpr int PATTERN_INSET = 2;     // white between the outline and the lattice
-constexpr int LATTICE_PITCH = 4;     // pixels from one lattice line to the next
-constexpr int PANEL_MARGIN_X = 4;    // white either side of the widest count
-constexpr int PANEL_MARGIN_Y = 1;    // white above and below the count's text
+constexpr int PATTERN_INSET = 2;   // white between the outline and the lattice
+constexpr int LATTICE_PITCH = 4;   // pixels from one lattice line to the next
+constexpr int PANEL_MARGIN_X = 4;  // white either side of the widest count
+constexpr int PANEL_MARGIN_Y = 1;  // white above and below the count's text
 
 void DrawLattice(IndexedImage& back, int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
@@ -18,8 +18,11 @@ void DrawLattice(IndexedImage& back, int x0, int y0, int x1, int y1) {
             const int u = (x - x0) + (y - y0);
             const int v = ((x - x0) - (y - y0)) % LATTICE_PITCH + LATTICE_PITCH;
             Colour c = BLUE;
-            if (u % LATTICE_PITCH == 0 || v % LATTICE_PITCH == 0) c = DARK_BLUE;
-            else if (u % LATTICE_PITCH == LATTICE_PITCH / 2 && v % LATTICE_PITCH == LATTICE_PITCH / 2) c = CYAN;
+            if (u % LATTICE_PITCH == 0 || v % LATTICE_PITCH == 0)
+                c = DARK_BLUE;
+            else if (u % LATTICE_PITCH == LATTICE_PITCH / 2 &&
+                     v % LATTICE_PITCH == LATTICE_PITCH / 2)
+                c = CYAN;
             back.Set(x, y, c);
         }
     for (int x = x0; x <= x1; ++x) {
@@ -37,7 +40,8 @@ void DrawLattice(IndexedImage& back, int x0, int y0, int x1, int y1) {
 IndexedImage MakeCardBack(CardSize size, CountPanel panel) {
     IndexedImage back(size.width, size.height, WHITE);
     DrawCardFrame(back);
-    DrawLattice(back, PATTERN_INSET, PATTERN_INSET, size.width - 1 - PATTERN_INSET, size.height - 1 - PATTERN_INSET);
+    DrawLattice(back, PATTERN_INSET, PATTERN_INSET, size.width - 1 - PATTERN_INSET,
+                size.height - 1 - PATTERN_INSET);
     if (panel == CountPanel::NONE) return back;
 
     // The count's text starts one row above the middle less half its height, as the stock is

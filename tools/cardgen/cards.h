@@ -10,15 +10,21 @@ constexpr int RANK_COUNT = 13;  // Ace to King
 constexpr int CARD_COUNT = SUIT_COUNT * RANK_COUNT;
 constexpr int CARD_BACK_INDEX = 54;  // the image index of the back; 52 and 53 have no picture
 
-constexpr int SuitOf(int code) { return code / RANK_COUNT; }
-constexpr int RankOf(int code) { return code % RANK_COUNT; }
+constexpr int SuitOf(int code) {
+    return code / RANK_COUNT;
+}
+constexpr int RankOf(int code) {
+    return code % RANK_COUNT;
+}
 
 constexpr int RANK_JACK = 10;
 constexpr int RANK_QUEEN = 11;
 constexpr int RANK_KING = 12;
 
 // The ink of a suit: red for hearts and diamonds, black for spades and clubs.
-constexpr Colour SuitColour(int suit) { return suit == 1 || suit == 2 ? RED : BLACK; }
+constexpr Colour SuitColour(int suit) {
+    return suit == 1 || suit == 2 ? RED : BLACK;
+}
 
 struct CardSize {
     int width;

@@ -16,7 +16,9 @@ void PutDword(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 // Bytes in one stored row of a 4-bit picture of the given width (padded to 4 bytes).
-int DibRowBytes(int width) { return (width * 4 + 31) / 32 * 4; }
+int DibRowBytes(int width) {
+    return (width * 4 + 31) / 32 * 4;
+}
 
 }  // namespace
 
@@ -26,17 +28,17 @@ std::vector<uint8_t> EncodeDib(const IndexedImage& picture) {
     std::vector<uint8_t> out;
     out.reserve(DIB_INFO_HEADER_SIZE + DIB_COLOUR_TABLE_SIZE + imageBytes);
 
-    PutDword(out, DIB_INFO_HEADER_SIZE);     // biSize
-    PutDword(out, uint32_t(picture.Width()));  // biWidth
-    PutDword(out, uint32_t(picture.Height())); // biHeight: positive, rows stored bottom-up
-    PutWord(out, 1);                         // biPlanes
-    PutWord(out, 4);                         // biBitCount
-    PutDword(out, 0);                        // biCompression: BI_RGB
-    PutDword(out, imageBytes);               // biSizeImage
-    PutDword(out, 0);                        // biXPelsPerMeter
-    PutDword(out, 0);                        // biYPelsPerMeter
-    PutDword(out, PALETTE_SIZE);             // biClrUsed
-    PutDword(out, 0);                        // biClrImportant: all
+    PutDword(out, DIB_INFO_HEADER_SIZE);        // biSize
+    PutDword(out, uint32_t(picture.Width()));   // biWidth
+    PutDword(out, uint32_t(picture.Height()));  // biHeight: positive, rows stored bottom-up
+    PutWord(out, 1);                            // biPlanes
+    PutWord(out, 4);                            // biBitCount
+    PutDword(out, 0);                           // biCompression: BI_RGB
+    PutDword(out, imageBytes);                  // biSizeImage
+    PutDword(out, 0);                           // biXPelsPerMeter
+    PutDword(out, 0);                           // biYPelsPerMeter
+    PutDword(out, PALETTE_SIZE);                // biClrUsed
+    PutDword(out, 0);                           // biClrImportant: all
 
     for (const Rgb& c : vgaPalette) {  // RGBQUAD: blue, green, red, reserved
         out.push_back(c.b);

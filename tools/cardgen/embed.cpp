@@ -31,14 +31,16 @@ void WriteEmbeddedSource(const std::string& path, const std::vector<Picture>& pi
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw std::runtime_error("cannot create " + temporary);
-        out << "// pictures.cpp: made by cardgen at build time: the program's card sets, splash and icon\n"
+        out << "// pictures.cpp: made by cardgen at build time: the program's card sets, splash "
+               "and icon\n"
                "// as 4-bit DIBs (BITMAPINFOHEADER, the 16 VGA colours, rows bottom-up).\n"
                "#include \"resources/pictures.h\"\n\nnamespace {\n\n";
-        for (const Picture& p : pictures) WriteArray(out, "picture_" + p.name, EncodeDib(p.image));
+        for (const Picture& p : pictures)
+            WriteArray(out, "picture_" + p.name, EncodeDib(p.image));
         out << "}  // namespace\n\nconst RESOURCEENTRY pictureResources[] = {\n";
         for (const Picture& p : pictures)
-            out << "    {" << (p.kind == PictureKind::ICON ? "RT_ICON" : "RT_BITMAP") << ", \"" << p.name
-                << "\", picture_" << p.name << ", sizeof picture_" << p.name << "},\n";
+            out << "    {" << (p.kind == PictureKind::ICON ? "RT_ICON" : "RT_BITMAP") << ", \""
+                << p.name << "\", picture_" << p.name << ", sizeof picture_" << p.name << "},\n";
         out << "};\n\nconst int pictureResourceCount = " << pictures.size() << ";\n";
         out.close();
         if (!out) throw std::runtime_error("cannot write " + temporary);

@@ -1,4 +1,5 @@
-// image.h: the two kinds of picture the generator handles: rendered RGBA art and 16-colour pictures.
+// image.h: the two kinds of picture the generator handles: rendered RGBA art and 16-colour
+// pictures.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct RgbaImage {
 // A picture in palette indices, rows top to bottom. Drawing outside it is clipped silently, so
 // art may be placed partly off the edge.
 class IndexedImage {
-public:
+  public:
     IndexedImage() = default;
     IndexedImage(int width, int height, Colour fill);
 
@@ -39,7 +40,7 @@ public:
     // The picture turned half a turn, as the lower corner of a card shows its upper one.
     IndexedImage Rotated180() const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Colour> pixels_;

@@ -18,11 +18,11 @@ constexpr CardSize LARGE = CARD_SIZES[2];
 constexpr CardSize MEDIUM = CARD_SIZES[1];
 constexpr uint8_t OPAQUE_ENOUGH = 128;  // alpha from which a rendered pixel belongs to the card
 
-// The deck's own corner index lies within this strip at the top-left of a 71 x 96 card (and, turned,
-// at the bottom-right); the court pictures begin right of it, the pips two columns further.
-constexpr int DECK_INDEX_WIDTH = 12;       // from the left edge, the outline included
-constexpr int DECK_PIP_INDEX_WIDTH = 14;   // the same for Aces and pip cards
-constexpr int DECK_INDEX_HEIGHT = 29;      // from the top edge, the outline included
+// The deck's own corner index lies within this strip at the top-left of a 71 x 96 card (and,
+// turned, at the bottom-right); the court pictures begin right of it, the pips two columns further.
+constexpr int DECK_INDEX_WIDTH = 12;      // from the left edge, the outline included
+constexpr int DECK_PIP_INDEX_WIDTH = 14;  // the same for Aces and pip cards
+constexpr int DECK_INDEX_HEIGHT = 29;     // from the top edge, the outline included
 
 // Our corner index for one size: the strip it is drawn on (outline excluded) and where rank and
 // suit sit, counted from the card's edge.
@@ -35,7 +35,8 @@ struct IndexLayout {
 };
 
 // Class 3: a bold rank in rows 2..10 and a 7 x 7 suit in rows 12..18, all within columns 1..10.
-const IndexLayout LARGE_INDEX = {DECK_INDEX_WIDTH - 1, 19, 2, 1, 2, 2, 12, SuitSize::MEDIUM, BoldRankGlyph};
+const IndexLayout LARGE_INDEX = {DECK_INDEX_WIDTH - 1, 19,           2, 1, 2, 2, 12,
+                                 SuitSize::MEDIUM,     BoldRankGlyph};
 // Class 2: a rank in rows 2..8 and a 5-wide suit in rows 10..15, all within columns 1..7.
 const IndexLayout MEDIUM_INDEX = {7, 17, 2, 1, 2, 2, 10, SuitSize::SMALL, RankGlyph};
 
@@ -46,7 +47,8 @@ IndexedImage CornerIndex(const IndexLayout& layout, int code) {
     const PixelArt& rank = layout.rank(RankOf(code));
     const int rankX = RankOf(code) == 9 ? layout.wideRankX : layout.rankX;
     DrawArt(strip, rank, rankX - 1, layout.rankY - 1, ink);
-    DrawArt(strip, SuitSymbol(SuitOf(code), layout.suitSize), layout.suitX - 1, layout.suitY - 1, ink);
+    DrawArt(strip, SuitSymbol(SuitOf(code), layout.suitSize), layout.suitX - 1, layout.suitY - 1,
+            ink);
     return strip;
 }
 
@@ -54,11 +56,13 @@ IndexedImage CornerIndex(const IndexLayout& layout, int code) {
 void StampIndex(IndexedImage& face, const IndexLayout& layout, int code) {
     const IndexedImage index = CornerIndex(layout, code);
     face.Draw(index, 1, 1);
-    face.Draw(index.Rotated180(), face.Width() - 1 - index.Width(), face.Height() - 1 - index.Height());
+    face.Draw(index.Rotated180(), face.Width() - 1 - index.Width(),
+              face.Height() - 1 - index.Height());
 }
 
 const char* const SUIT_NAMES[SUIT_COUNT] = {"spade", "heart", "diamond", "club"};
-const char* const RANK_NAMES[RANK_COUNT] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
+const char* const RANK_NAMES[RANK_COUNT] = {"1", "2", "3",  "4",    "5",     "6",   "7",
+                                            "8", "9", "10", "jack", "queen", "king"};
 
 // The bounding box of the pixels at least OPAQUE_ENOUGH; some elements carry invisible parts
 // that widen the box rsvg-convert renders, and the card is the visible part of it.
@@ -85,7 +89,9 @@ IndexedImage Quantize(const RgbaImage& art, const Box& box) {
     for (int y = 0; y < out.Height(); ++y)
         for (int x = 0; x < out.Width(); ++x) {
             const uint8_t* p = art.At(box.x0 + x, box.y0 + y);
-            const auto overWhite = [&](uint8_t c) { return uint8_t((c * p[3] + 255 * (255 - p[3]) + 127) / 255); };
+            const auto overWhite = [&](uint8_t c) {
+                return uint8_t((c * p[3] + 255 * (255 - p[3]) + 127) / 255);
+            };
             out.Set(x, y, NearestColour(overWhite(p[0]), overWhite(p[1]), overWhite(p[2])));
         }
     return out;
@@ -129,11 +135,13 @@ std::vector<IndexedImage> RenderDeckFaces(const DeckSource& deck) {
         const Box box = OpaqueBox(art);
         if (box.x1 - box.x0 != LARGE.width || box.y1 - box.y0 != LARGE.height)
             throw std::runtime_error("the card " + id + " of " + deck.deckPath + " is not " +
-                                     std::to_string(LARGE.width) + " x " + std::to_string(LARGE.height));
+                                     std::to_string(LARGE.width) + " x " +
+                                     std::to_string(LARGE.height));
         IndexedImage face = Quantize(art, box);
         const int wipe = RankOf(code) >= RANK_JACK ? DECK_INDEX_WIDTH : DECK_PIP_INDEX_WIDTH;
         face.Fill(0, 0, wipe, DECK_INDEX_HEIGHT, WHITE);
-        face.Fill(LARGE.width - wipe, LARGE.height - DECK_INDEX_HEIGHT, wipe, DECK_INDEX_HEIGHT, WHITE);
+        face.Fill(LARGE.width - wipe, LARGE.height - DECK_INDEX_HEIGHT, wipe, DECK_INDEX_HEIGHT,
+                  WHITE);
         DrawCardFrame(face);
         faces.push_back(std::move(face));
     }

@@ -16,8 +16,9 @@ struct DeckSource {
 };
 
 // The 52 faces of the deck at 71 x 96, by card code, without corner indices: each element rendered
-// at its own size, brought to the 16 colours by nearest colour, its own indices wiped out, and given
-// our crisp outline. Throws std::runtime_error when the renderer fails or a card is not 71 x 96.
+// at its own size, brought to the 16 colours by nearest colour, its own indices wiped out, and
+// given our crisp outline. Throws std::runtime_error when the renderer fails or a card is not 71
+// x 96.
 std::vector<IndexedImage> RenderDeckFaces(const DeckSource& deck);
 
 // A class 3 face (71 x 96) from the deck's face: our bold corner indices, whose rank and suit both

@@ -12,7 +12,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: cardgen --rsvg-convert PROGRAM --deck DECK.svgz --source OUT.cpp [--previews DIRECTORY]\n");
+                 "usage: cardgen --rsvg-convert PROGRAM --deck DECK.svgz --source OUT.cpp "
+                 "[--previews DIRECTORY]\n");
     return 2;
 }
 
@@ -26,13 +27,19 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
-        if (option == "--rsvg-convert") deck.rsvgConvert = value;
-        else if (option == "--deck") deck.deckPath = value;
-        else if (option == "--source") source = value;
-        else if (option == "--previews") previews = value;
-        else return Usage();
+        if (option == "--rsvg-convert")
+            deck.rsvgConvert = value;
+        else if (option == "--deck")
+            deck.deckPath = value;
+        else if (option == "--source")
+            source = value;
+        else if (option == "--previews")
+            previews = value;
+        else
+            return Usage();
     }
-    if (deck.rsvgConvert.empty() || deck.deckPath.empty() || (source.empty() && previews.empty())) return Usage();
+    if (deck.rsvgConvert.empty() || deck.deckPath.empty() || (source.empty() && previews.empty()))
+        return Usage();
     try {
         const std::vector<cardgen::Picture> pictures = cardgen::MakeAllPictures(deck);
         if (!source.empty()) cardgen::WriteEmbeddedSource(source, pictures);

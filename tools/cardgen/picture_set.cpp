@@ -19,14 +19,16 @@ std::string CardResourceName(int sizeClass, int imageIndex) {
 std::vector<Picture> MakeAllPictures(const DeckSource& deck) {
     const std::vector<IndexedImage> deckFaces = RenderDeckFaces(deck);
     std::vector<IndexedImage> large;
-    for (int code = 0; code < CARD_COUNT; ++code) large.push_back(MakeLargeFace(deckFaces[code], code));
+    for (int code = 0; code < CARD_COUNT; ++code)
+        large.push_back(MakeLargeFace(deckFaces[code], code));
     std::vector<Picture> pictures;
     for (int sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass) {
         for (int code = 0; code < CARD_COUNT; ++code) {
-            IndexedImage face = sizeClass == 1 ? MakeSmallFace(code)
-                              : sizeClass == 2 ? MakeMediumFace(deckFaces[code], code)
-                                               : large[code];
-            pictures.push_back({CardResourceName(sizeClass, code), PictureKind::BITMAP, std::move(face)});
+            IndexedImage face = sizeClass == 1   ? MakeSmallFace(code)
+                                : sizeClass == 2 ? MakeMediumFace(deckFaces[code], code)
+                                                 : large[code];
+            pictures.push_back(
+                {CardResourceName(sizeClass, code), PictureKind::BITMAP, std::move(face)});
         }
         pictures.push_back({CardResourceName(sizeClass, CARD_BACK_INDEX), PictureKind::BITMAP,
                             MakeCardBack(CARD_SIZES[sizeClass - 1], CountPanel::SHOWN)});

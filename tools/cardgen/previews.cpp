@@ -20,9 +20,12 @@ constexpr Colour TABLE = DARK_GREEN;
 // A waste of thirteen cards per row, mixing suits and ranks so that neighbours differ.
 constexpr int WASTE_ROWS = 4;
 constexpr int WASTE_LENGTH = 13;
-constexpr int WasteCard(int row, int i) { return ((row * WASTE_LENGTH + i) * 5 + row) % CARD_COUNT; }
+constexpr int WasteCard(int row, int i) {
+    return ((row * WASTE_LENGTH + i) * 5 + row) % CARD_COUNT;
+}
 
-const IndexedImage& Find(const std::map<std::string, const IndexedImage*>& byName, const std::string& name) {
+const IndexedImage& Find(const std::map<std::string, const IndexedImage*>& byName,
+                         const std::string& name) {
     const auto it = byName.find(name);
     if (it == byName.end()) throw std::logic_error("no picture " + name);
     return *it->second;
@@ -36,7 +39,8 @@ IndexedImage ContactSheet(const std::map<std::string, const IndexedImage*>& byNa
     for (int code = 0; code < CARD_COUNT; ++code)
         sheet.Draw(Find(byName, CardResourceName(sizeClass, code)), SPACING + RankOf(code) * pitchX,
                    SPACING + SuitOf(code) * pitchY);
-    sheet.Draw(Find(byName, CardResourceName(sizeClass, CARD_BACK_INDEX)), SPACING, SPACING + SUIT_COUNT * pitchY);
+    sheet.Draw(Find(byName, CardResourceName(sizeClass, CARD_BACK_INDEX)), SPACING,
+               SPACING + SUIT_COUNT * pitchY);
     return sheet;
 }
 
@@ -49,17 +53,18 @@ IndexedImage TableSample(const std::map<std::string, const IndexedImage*>& byNam
     const int columnsWidth = SUIT_COUNT * (card.width + SPACING) + SPACING;
     const int wasteWidth = SPACING + (WASTE_LENGTH - 1) * wasteStep + card.width + SPACING;
     const int columnsHeight = SPACING + (RANK_COUNT - 1) * columnStep + card.height + SPACING;
-    IndexedImage table(std::max(columnsWidth, wasteWidth), columnsHeight + WASTE_ROWS * (card.height + SPACING), TABLE);
+    IndexedImage table(std::max(columnsWidth, wasteWidth),
+                       columnsHeight + WASTE_ROWS * (card.height + SPACING), TABLE);
     for (int suit = 0; suit < SUIT_COUNT; ++suit)
         for (int i = 0; i < RANK_COUNT; ++i) {
             const int code = suit * RANK_COUNT + (RANK_COUNT - 1 - i);
-            table.Draw(Find(byName, CardResourceName(sizeClass, code)), SPACING + suit * (card.width + SPACING),
-                       SPACING + i * columnStep);
+            table.Draw(Find(byName, CardResourceName(sizeClass, code)),
+                       SPACING + suit * (card.width + SPACING), SPACING + i * columnStep);
         }
     for (int row = 0; row < WASTE_ROWS; ++row)
         for (int i = 0; i < WASTE_LENGTH; ++i)
-            table.Draw(Find(byName, CardResourceName(sizeClass, WasteCard(row, i))), SPACING + i * wasteStep,
-                       columnsHeight + row * (card.height + SPACING));
+            table.Draw(Find(byName, CardResourceName(sizeClass, WasteCard(row, i))),
+                       SPACING + i * wasteStep, columnsHeight + row * (card.height + SPACING));
     return table;
 }
 
@@ -67,11 +72,14 @@ IndexedImage TableSample(const std::map<std::string, const IndexedImage*>& byNam
 
 void WritePreviews(const std::string& directory, const std::vector<Picture>& pictures) {
     std::map<std::string, const IndexedImage*> byName;
-    for (const Picture& p : pictures) byName[p.name] = &p.image;
+    for (const Picture& p : pictures)
+        byName[p.name] = &p.image;
     for (int sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass) {
         const std::string digit = std::to_string(sizeClass);
-        WritePng(directory + "/cards-class" + digit + ".png", ContactSheet(byName, sizeClass), SHEET_SCALE);
-        WritePng(directory + "/table-class" + digit + ".png", TableSample(byName, sizeClass), SHEET_SCALE);
+        WritePng(directory + "/cards-class" + digit + ".png", ContactSheet(byName, sizeClass),
+                 SHEET_SCALE);
+        WritePng(directory + "/table-class" + digit + ".png", TableSample(byName, sizeClass),
+                 SHEET_SCALE);
     }
     WritePng(directory + "/logo.png", Find(byName, "LOGO"), SHEET_SCALE);
     WritePng(directory + "/icon.png", Find(byName, "MORVAINE"), ICON_SCALE);

@@ -18,7 +18,7 @@ constexpr CardSize SMALL = CARD_SIZES[0];
 constexpr int RANK_X = 2;
 constexpr int WIDE_RANK_X = 1;  // the 10 is two columns wider
 constexpr int RANK_Y = 2;
-constexpr int SIDE_SUIT_X = 9;   // right of the rank, within the top 10 rows
+constexpr int SIDE_SUIT_X = 9;  // right of the rank, within the top 10 rows
 constexpr int SIDE_SUIT_Y = 2;
 constexpr int LOWER_SUIT_X = 2;  // below the rank, within the left 8 columns
 constexpr int LOWER_SUIT_Y = 12;
@@ -28,15 +28,18 @@ constexpr int AREA_X = 17;
 constexpr int AREA_Y = 2;
 constexpr int AREA_WIDTH = 21;
 constexpr int AREA_HEIGHT = 23;
-constexpr int COURT_BOX_X = AREA_X + 1;  // the court figure's frame keeps clear of the card's outline
+constexpr int COURT_BOX_X =
+    AREA_X + 1;  // the court figure's frame keeps clear of the card's outline
 constexpr int COURT_BOX_WIDTH = AREA_WIDTH - 2;
 constexpr Colour COURT_GROUND = LIGHT_GREY;  // behind the figure, so that its white face stands out
 
 // Pip places on a grid over the area: columns left, middle, right; rows in sixths of the height
 // between the top and the bottom pip.
 constexpr int PIP_SIZE = 5;
-constexpr int PIP_COLUMNS[3] = {AREA_X + 1, AREA_X + (AREA_WIDTH - PIP_SIZE) / 2, AREA_X + AREA_WIDTH - 1 - PIP_SIZE};
-static_assert(PIP_COLUMNS[1] - PIP_COLUMNS[0] > PIP_SIZE + 1, "pips side by side keep a gap of two columns");
+constexpr int PIP_COLUMNS[3] = {AREA_X + 1, AREA_X + (AREA_WIDTH - PIP_SIZE) / 2,
+                                AREA_X + AREA_WIDTH - 1 - PIP_SIZE};
+static_assert(PIP_COLUMNS[1] - PIP_COLUMNS[0] > PIP_SIZE + 1,
+              "pips side by side keep a gap of two columns");
 constexpr int PIP_ROW_SPAN = AREA_HEIGHT - PIP_SIZE;
 
 struct Pip {
@@ -85,13 +88,15 @@ void DrawIndex(IndexedImage& face, int code) {
     const int suit = SuitOf(code);
     const Colour ink = SuitColour(suit);
     const PixelArt& rank = RankGlyph(RankOf(code));
-    DrawArt(face, rank, ArtWidth(rank) > ArtWidth(RankGlyph(0)) ? WIDE_RANK_X : RANK_X, RANK_Y, ink);
+    DrawArt(face, rank, ArtWidth(rank) > ArtWidth(RankGlyph(0)) ? WIDE_RANK_X : RANK_X, RANK_Y,
+            ink);
     DrawArt(face, SuitSymbol(suit, SuitSize::MEDIUM), SIDE_SUIT_X, SIDE_SUIT_Y, ink);
     DrawArt(face, SuitSymbol(suit, SuitSize::SMALL), LOWER_SUIT_X, LOWER_SUIT_Y, ink);
 }
 
 void DrawCentred(IndexedImage& face, const PixelArt& art, Colour ink) {
-    DrawArt(face, art, AREA_X + (AREA_WIDTH - ArtWidth(art)) / 2, AREA_Y + (AREA_HEIGHT - ArtHeight(art)) / 2, ink);
+    DrawArt(face, art, AREA_X + (AREA_WIDTH - ArtWidth(art)) / 2,
+            AREA_Y + (AREA_HEIGHT - ArtHeight(art)) / 2, ink);
 }
 
 void DrawPips(IndexedImage& face, int code) {

@@ -19,12 +19,13 @@ constexpr int TITLE_SCALE = 3;
 constexpr int TITLE_Y = 18;
 constexpr int SUBTITLE_SCALE = 2;
 constexpr int SUBTITLE_Y = 70;
-constexpr int LETTER_GAP = 1;   // columns between letters, before scaling
+constexpr int LETTER_GAP = 1;  // columns between letters, before scaling
 constexpr int SHADOW_OFFSET = 2;
 
 // The fan: these cards left to right, each covering all but FAN_STEP columns of the one before,
 // raised along an arc towards the middle.
-const int FAN_CARDS[] = {0, 12 + 13, 11 + 39, 10 + 26, 9};  // A spades, K hearts, Q clubs, J diamonds, 10 spades
+const int FAN_CARDS[] = {0, 12 + 13, 11 + 39, 10 + 26,
+                         9};  // A spades, K hearts, Q clubs, J diamonds, 10 spades
 constexpr int FAN_STEP = 30;
 constexpr int FAN_Y = 112;
 const int FAN_RISE[] = {26, 8, 0, 8, 26};
@@ -33,7 +34,8 @@ using Font = const PixelArt& (*)(char);
 
 int TextWidth(const std::string& text, Font font) {
     int width = 0;
-    for (char c : text) width += ArtWidth(font(c)) + LETTER_GAP;
+    for (char c : text)
+        width += ArtWidth(font(c)) + LETTER_GAP;
     return width - LETTER_GAP;
 }
 
@@ -41,11 +43,12 @@ int TextWidth(const std::string& text, Font font) {
 void DrawScaled(IndexedImage& target, const PixelArt& art, int x, int y, int scale, Colour ink) {
     for (int row = 0; row < ArtHeight(art); ++row)
         for (int col = 0; col < int(art[row].size()); ++col)
-            if (art[row][col] != '.') target.Fill(x + col * scale, y + row * scale, scale, scale, ink);
+            if (art[row][col] != '.')
+                target.Fill(x + col * scale, y + row * scale, scale, scale, ink);
 }
 
-void DrawText(IndexedImage& target, const std::string& text, Font font, int y, int scale, Colour ink,
-              Colour shadow) {
+void DrawText(IndexedImage& target, const std::string& text, Font font, int y, int scale,
+              Colour ink, Colour shadow) {
     int x = (target.Width() - TextWidth(text, font) * scale) / 2;
     for (char c : text) {
         DrawScaled(target, font(c), x + SHADOW_OFFSET, y + SHADOW_OFFSET, scale, shadow);

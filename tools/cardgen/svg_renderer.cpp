@@ -27,7 +27,8 @@ std::vector<uint8_t> ReadAll(int fd) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(std::string("reading from rsvg-convert failed: ") + std::strerror(errno));
+            throw std::runtime_error(std::string("reading from rsvg-convert failed: ") +
+                                     std::strerror(errno));
         }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
@@ -36,10 +37,12 @@ std::vector<uint8_t> ReadAll(int fd) {
 
 }  // namespace
 
-RgbaImage RenderSvgElement(const std::string& rsvgConvert, const std::string& svgPath, const std::string& id) {
+RgbaImage RenderSvgElement(const std::string& rsvgConvert, const std::string& svgPath,
+                           const std::string& id) {
     std::vector<std::string> args = {rsvgConvert, "-i", id, svgPath};
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     int pipeFds[2];
@@ -50,7 +53,8 @@ RgbaImage RenderSvgElement(const std::string& rsvgConvert, const std::string& sv
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
     pid_t child = 0;
-    const int spawnError = posix_spawn(&child, rsvgConvert.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawnError =
+        posix_spawn(&child, rsvgConvert.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawnError != 0) {

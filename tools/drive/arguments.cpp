@@ -14,7 +14,8 @@ bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value) {
     return true;
 }
 
-bool ParseScreenSize(const std::string& text, int minWidth, int minHeight, int* width, int* height) {
+bool ParseScreenSize(const std::string& text, int minWidth, int minHeight, int* width,
+                     int* height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     uint64_t w = 0, h = 0;

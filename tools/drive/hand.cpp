@@ -33,14 +33,17 @@ Outcome Hand::Next(Delivery* delivery) {
 }
 
 void Hand::AddFirst(std::vector<Step> steps) {
-    for (auto it = steps.rbegin(); it != steps.rend(); ++it) steps_.push_front(std::move(*it));
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        steps_.push_front(std::move(*it));
 }
 
-Step Hand::PointerStep(host::EventKind kind, Where where, std::string label, SameSpot same, uint32_t extraDelayMs) {
+Step Hand::PointerStep(host::EventKind kind, Where where, std::string label, SameSpot same,
+                       uint32_t extraDelayMs) {
     return [this, kind, where, label, same, extraDelayMs](Delivery* d) {
         POINT p;
         if (!where(&p, &d->error)) return Outcome::Failed;
-        if (kind == host::EventKind::MouseMove && same == SameSpot::Skip && p.x == pointer_.x && p.y == pointer_.y)
+        if (kind == host::EventKind::MouseMove && same == SameSpot::Skip && p.x == pointer_.x &&
+            p.y == pointer_.y)
             return Outcome::Nothing;
         pointer_ = p;
         if (kind == host::EventKind::ButtonDown) {
@@ -55,22 +58,26 @@ Step Hand::PointerStep(host::EventKind kind, Where where, std::string label, Sam
         d->event.y = t.y;
         d->event.buttons = buttonDown_ ? MK_LBUTTON : 0;
         d->extraDelayMs = extraDelayMs;
-        d->what = std::string(KindName(kind)) + (label.empty() ? "" : " " + label) + " " + DescribePoint(p);
+        d->what = std::string(KindName(kind)) + (label.empty() ? "" : " " + label) + " " +
+                  DescribePoint(p);
         return Outcome::Event;
     };
 }
 
-void Hand::AddPointer(host::EventKind kind, Where where, std::string label, SameSpot same, uint32_t extraDelayMs) {
+void Hand::AddPointer(host::EventKind kind, Where where, std::string label, SameSpot same,
+                      uint32_t extraDelayMs) {
     steps_.push_back(PointerStep(kind, std::move(where), std::move(label), same, extraDelayMs));
 }
 
 std::vector<Step> Hand::ClickSteps(const Where& where, const std::string& label) {
-    return {PointerStep(host::EventKind::MouseMove, where, label), PointerStep(host::EventKind::ButtonDown, where, label),
+    return {PointerStep(host::EventKind::MouseMove, where, label),
+            PointerStep(host::EventKind::ButtonDown, where, label),
             PointerStep(host::EventKind::ButtonUp, where, label)};
 }
 
 void Hand::AddClick(const Where& where, const std::string& label) {
-    for (Step& step : ClickSteps(where, label)) steps_.push_back(std::move(step));
+    for (Step& step : ClickSteps(where, label))
+        steps_.push_back(std::move(step));
 }
 
 void Hand::AddDrag(POINT from, POINT to, int steps, SameSpot same, const std::string& fromLabel,
@@ -79,7 +86,9 @@ void Hand::AddDrag(POINT from, POINT to, int steps, SameSpot same, const std::st
     AddPointer(host::EventKind::MouseMove, at, fromLabel);
     AddPointer(host::EventKind::ButtonDown, at, fromLabel);
     // In 64 bits: the distance times the step number does not fit an int for long drags.
-    auto along = [steps](int64_t a, int64_t b, int64_t i) { return static_cast<int>(a + (b - a) * i / steps); };
+    auto along = [steps](int64_t a, int64_t b, int64_t i) {
+        return static_cast<int>(a + (b - a) * i / steps);
+    };
     for (int i = 1; i <= steps; ++i) {
         POINT p{along(from.x, to.x, i), along(from.y, to.y, i)};
         AddPointer(host::EventKind::MouseMove, place(p), "towards " + toLabel, same);
@@ -88,8 +97,12 @@ void Hand::AddDrag(POINT from, POINT to, int steps, SameSpot same, const std::st
 }
 
 void Hand::AddThumbDrag(int position) {
-    Where thumb = [](POINT* p, std::string* error) { return ScrollPoint(inspect::ScrollPart::Thumb, p, error); };
-    Where target = [position](POINT* p, std::string* error) { return ThumbPointFor(position, p, error); };
+    Where thumb = [](POINT* p, std::string* error) {
+        return ScrollPoint(inspect::ScrollPart::Thumb, p, error);
+    };
+    Where target = [position](POINT* p, std::string* error) {
+        return ThumbPointFor(position, p, error);
+    };
     std::string place = "thumb place " + std::to_string(position);
     AddPointer(host::EventKind::MouseMove, thumb, "scroll thumb");
     AddPointer(host::EventKind::ButtonDown, thumb, "scroll thumb");
@@ -98,7 +111,8 @@ void Hand::AddThumbDrag(int position) {
 }
 
 void Hand::AddMenuByMouse(const std::string& title, const std::string& item, LeftOpen leftOpen) {
-    AddClick([title](POINT* p, std::string* error) { return MenuBarItemPoint(title, p, error); }, "menu " + title);
+    AddClick([title](POINT* p, std::string* error) { return MenuBarItemPoint(title, p, error); },
+             "menu " + title);
     AddClick([item](POINT* p, std::string* error) { return MenuPopupItemPoint(item, p, error); },
              "menu item " + title + "/" + item);
     if (leftOpen == LeftOpen::Stay) return;
@@ -106,8 +120,10 @@ void Hand::AddMenuByMouse(const std::string& title, const std::string& item, Lef
     // is as it was before.
     Add([this](Delivery*) {
         if (inspect::MenuLoopActive())
-            AddFirst({KeyStep(host::EventKind::KeyDown, VK_ESCAPE, 0), KeyStep(host::EventKind::KeyUp, VK_ESCAPE, 0),
-                      KeyStep(host::EventKind::KeyDown, VK_ESCAPE, 0), KeyStep(host::EventKind::KeyUp, VK_ESCAPE, 0)});
+            AddFirst({KeyStep(host::EventKind::KeyDown, VK_ESCAPE, 0),
+                      KeyStep(host::EventKind::KeyUp, VK_ESCAPE, 0),
+                      KeyStep(host::EventKind::KeyDown, VK_ESCAPE, 0),
+                      KeyStep(host::EventKind::KeyUp, VK_ESCAPE, 0)});
         return Outcome::Nothing;
     });
 }
@@ -150,11 +166,14 @@ void Hand::AddWindowEvent(host::EventKind kind, Surface surface) {
         d->event.kind = kind;
         d->event.surface = surface == Surface::Main ? MainSurface() : TopSurface();
         if (d->event.surface == 0) {
-            d->error = surface == Surface::Main ? "there is no main window" : "there is no window to close";
+            d->error = surface == Surface::Main ? "there is no main window"
+                                                : "there is no window to close";
             return Outcome::Failed;
         }
         std::optional<inspect::WindowInfo> top = TopWindow();
-        std::string target = surface == Surface::Main ? "the main window" : top ? "'" + top->title + "'" : "the top window";
+        std::string target = surface == Surface::Main ? "the main window"
+                             : top                    ? "'" + top->title + "'"
+                                                      : "the top window";
         d->what = std::string(KindName(kind)) + " " + target;
         return Outcome::Event;
     });
@@ -169,7 +188,8 @@ void Hand::AddResize(int width, int height) {
             return Outcome::Failed;
         }
         FrameSizeForClient(width, height, &d->event.width, &d->event.height);
-        d->what = "resize the main window's client area to " + std::to_string(width) + "x" + std::to_string(height);
+        d->what = "resize the main window's client area to " + std::to_string(width) + "x" +
+                  std::to_string(height);
         return Outcome::Event;
     });
 }

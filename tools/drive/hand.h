@@ -43,7 +43,7 @@ enum class Surface { Main, Top };
 enum class LeftOpen { Stay, Escape };
 
 class Hand {
-public:
+  public:
     // Takes the next step that makes an event. Steps that make nothing are passed over. Failed
     // stops at the failing step, with the rest of the queue still there for the caller to keep or
     // Clear; false from Empty afterwards means more steps wait.
@@ -61,10 +61,10 @@ public:
     void AddFirst(std::vector<Step> steps);
 
     // A move, press or release at `where`; `label` names the place in the log.
-    Step PointerStep(host::EventKind kind, Where where, std::string label, SameSpot same = SameSpot::Skip,
-                     uint32_t extraDelayMs = 0);
-    void AddPointer(host::EventKind kind, Where where, std::string label, SameSpot same = SameSpot::Skip,
-                    uint32_t extraDelayMs = 0);
+    Step PointerStep(host::EventKind kind, Where where, std::string label,
+                     SameSpot same = SameSpot::Skip, uint32_t extraDelayMs = 0);
+    void AddPointer(host::EventKind kind, Where where, std::string label,
+                    SameSpot same = SameSpot::Skip, uint32_t extraDelayMs = 0);
     // A move there (left out when the pointer is there), a press and a release.
     std::vector<Step> ClickSteps(const Where& where, const std::string& label);
     void AddClick(const Where& where, const std::string& label);
@@ -92,7 +92,7 @@ public:
     // The button let go outside every window of the program: no message reaches it.
     void AddReleaseOutside();
 
-private:
+  private:
     std::deque<Step> steps_;
     POINT pointer_{0, 0};
     POINT lastPress_{0, 0};

@@ -10,7 +10,6 @@ namespace drive {
 
 namespace {
 
-
 // The bar title the last MenuBarItemPoint found, for the item that follows it.
 std::string openedMenuTitle;
 
@@ -72,7 +71,9 @@ bool ModalOnTop() {
     return top && (!main || (top->hwnd != main->hwnd && !main->enabled));
 }
 
-host::SurfaceId CloseBoxSurface() { return ModalOnTop() ? TopSurface() : MainSurface(); }
+host::SurfaceId CloseBoxSurface() {
+    return ModalOnTop() ? TopSurface() : MainSurface();
+}
 
 bool ControlCentre(int id, POINT* screen, std::string* error) {
     std::optional<inspect::WindowInfo> top = TopWindow();
@@ -82,7 +83,8 @@ bool ControlCentre(int id, POINT* screen, std::string* error) {
     }
     for (const inspect::ChildInfo& child : top->children) {
         if (child.id != id || !child.visible) continue;
-        POINT centre{(child.rect.left + child.rect.right) / 2, (child.rect.top + child.rect.bottom) / 2};
+        POINT centre{(child.rect.left + child.rect.right) / 2,
+                     (child.rect.top + child.rect.bottom) / 2};
         if (inspect::ClientToScreenPoint(top->hwnd, centre, screen)) return true;
     }
     *error = "no control with id " + std::to_string(id) + " in the top-most window";
@@ -125,7 +127,8 @@ bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* erro
         *error = "the main window has no menu";
         return false;
     }
-    if (!inspect::FindMenuPath(main->hwnd, title, "", &bar, &item) || !inspect::MenuItemPoint(main->hwnd, bar, -1, screen)) {
+    if (!inspect::FindMenuPath(main->hwnd, title, "", &bar, &item) ||
+        !inspect::MenuItemPoint(main->hwnd, bar, -1, screen)) {
         *error = "no menu '" + title + "' on the menu bar";
         return false;
     }
@@ -136,8 +139,8 @@ bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* erro
 bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string* error) {
     std::optional<inspect::WindowInfo> main = MainWindow();
     int bar = 0, item = 0;
-    if (!main || !inspect::FindMenuPath(main->hwnd, openedMenuTitle, itemText, &bar, &item) || item < 0 ||
-        !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
+    if (!main || !inspect::FindMenuPath(main->hwnd, openedMenuTitle, itemText, &bar, &item) ||
+        item < 0 || !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
         *error = "no item '" + itemText + "' in the menu '" + openedMenuTitle + "'";
         return false;
     }

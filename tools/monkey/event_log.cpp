@@ -33,18 +33,22 @@ void StartLog(uint32_t seed, const std::string& folder, bool trace) {
 uint64_t LogEvent(const std::string& what) {
     ++log.given;
     log.recent[(log.given - 1) % LOG_LENGTH] = what;
-    if (log.trace) std::printf("%8llu  %s\n", static_cast<unsigned long long>(log.given), what.c_str());
+    if (log.trace)
+        std::printf("%8llu  %s\n", static_cast<unsigned long long>(log.given), what.c_str());
     return log.given;
 }
 
-uint64_t EventsGiven() { return log.given; }
+uint64_t EventsGiven() {
+    return log.given;
+}
 
 void Fail(const std::string& what) {
     std::fflush(stdout);
     std::fprintf(stderr, "morvaine-monkey: FAILURE with --seed %u after event %llu: %s\n", log.seed,
                  static_cast<unsigned long long>(log.given), what.c_str());
     uint64_t first = log.given > LOG_LENGTH ? log.given - LOG_LENGTH + 1 : 1;
-    std::fprintf(stderr, "the last %llu events:\n", static_cast<unsigned long long>(log.given - first + 1));
+    std::fprintf(stderr, "the last %llu events:\n",
+                 static_cast<unsigned long long>(log.given - first + 1));
     for (uint64_t n = first; n <= log.given; ++n)
         std::fprintf(stderr, "  %8llu  %s\n", static_cast<unsigned long long>(n),
                      log.recent[(n - 1) % LOG_LENGTH].c_str());

@@ -18,9 +18,11 @@ CardCode TopCard(PileId pile) {
 
 std::vector<LegalMove> LegalMoves() {
     std::vector<PileId> sources{PILE_WASTE};
-    for (PileId c = 0; c < COLUMN_COUNT; ++c) sources.push_back(c);
+    for (PileId c = 0; c < COLUMN_COUNT; ++c)
+        sources.push_back(c);
     if (variationFlags & VAR_FROM_FOUNDATION)
-        for (PileId f = FIRST_FOUNDATION; f < FIRST_FOUNDATION + FOUNDATION_COUNT; ++f) sources.push_back(f);
+        for (PileId f = FIRST_FOUNDATION; f < FIRST_FOUNDATION + FOUNDATION_COUNT; ++f)
+            sources.push_back(f);
     std::vector<LegalMove> moves;
     for (PileId from : sources) {
         CardCode card = TopCard(from);

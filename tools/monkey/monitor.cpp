@@ -29,7 +29,7 @@ constexpr uint64_t MESSAGES_WITHOUT_WAIT_LIMIT = 1000000;
 
 struct Watch {
     Tallies tallies;
-    TableState lastRest{};      // the table the last time nothing was carried
+    TableState lastRest{};  // the table the last time nothing was carried
     bool haveRest = false;
     bool carriedBefore = false;  // a card was carried when the current message came
     SizeClass sizeBefore = SIZE_SMALL;
@@ -43,15 +43,20 @@ Watch watch;
 
 // A game is dealt in the program running now: the history block exists from the start-up to the
 // window's end, and the count is 0 until the first deal.
-bool Dealt() { return historyBuffer != 0 && historyCount > 0; }
+bool Dealt() {
+    return historyBuffer != 0 && historyCount > 0;
+}
 
 // The window has gone, or is going: its end gives back a carried card's picture without putting the
 // card back, and the table no longer matters.
-bool Ended(HWND window) { return inspect::WindowEnding(window); }
+bool Ended(HWND window) {
+    return inspect::WindowEnding(window);
+}
 
 int Filled(const CardCode* slots, int size) {
     int n = 0;
-    while (n < size && slots[n] != NO_CARD) ++n;
+    while (n < size && slots[n] != NO_CARD)
+        ++n;
     return n;
 }
 
@@ -64,7 +69,8 @@ int FoundationCards(const TableState& t) {
 
 bool SameLayout(const TableState& a, const TableState& b) {
     return std::memcmp(a.tableau, b.tableau, sizeof a.tableau) == 0 &&
-           std::memcmp(a.stock, b.stock, sizeof a.stock) == 0 && std::memcmp(a.waste, b.waste, sizeof a.waste) == 0 &&
+           std::memcmp(a.stock, b.stock, sizeof a.stock) == 0 &&
+           std::memcmp(a.waste, b.waste, sizeof a.waste) == 0 &&
            std::memcmp(a.foundationTop, b.foundationTop, sizeof a.foundationTop) == 0 &&
            a.redealUsed == b.redealUsed;
 }
@@ -75,14 +81,17 @@ bool AllKings(const TableState& t) {
     return true;
 }
 
-// The table and the drag state: every card in one place, and a picture held exactly while a card is.
+// The table and the drag state: every card in one place, and a picture held exactly while a card
+// is.
 void CheckTableNow(const char* when) {
     const DragState& drag = CurrentDrag();
     std::string error = CheckTable(tableState, drag.card);
-    if (error.empty() && drag.card != NO_CARD && drag.image == 0) error = "a card is carried without its picture";
-    if (error.empty() && drag.card == NO_CARD && drag.image != 0) error = "a picture is held with no card carried";
-    if (error.empty() && drag.card != NO_CARD && !IsColumn(drag.source) && !IsFoundation(drag.source) &&
-        drag.source != PILE_WASTE)
+    if (error.empty() && drag.card != NO_CARD && drag.image == 0)
+        error = "a card is carried without its picture";
+    if (error.empty() && drag.card == NO_CARD && drag.image != 0)
+        error = "a picture is held with no card carried";
+    if (error.empty() && drag.card != NO_CARD && !IsColumn(drag.source) &&
+        !IsFoundation(drag.source) && drag.source != PILE_WASTE)
         error = "a card is carried from pile " + std::to_string(drag.source);
     if (!error.empty()) Fail(std::string(when) + ": " + error);
 }
@@ -106,8 +115,10 @@ void TallyCommand(WPARAM command, LPARAM lParam, bool changed) {
     Tallies& t = watch.tallies;
     switch (command) {
     case IDM_UNDO:
-        if (LOWORD(lParam) == UNDO_FROM_LOAD) ++t.loads;
-        else if (changed) ++t.undos;
+        if (LOWORD(lParam) == UNDO_FROM_LOAD)
+            ++t.loads;
+        else if (changed)
+            ++t.undos;
         break;
     case IDM_REDO:
         if (changed) ++t.redos;
@@ -122,11 +133,13 @@ void TallyCommand(WPARAM command, LPARAM lParam, bool changed) {
 // the program waits, since a load holds one record more than it loaded until its posted undo.
 void TallyReach() {
     Tallies& t = watch.tallies;
-    if (historyCount == HISTORY_CAPACITY && watch.historyAtLastIdle < HISTORY_CAPACITY) ++t.historyFull;
+    if (historyCount == HISTORY_CAPACITY && watch.historyAtLastIdle < HISTORY_CAPACITY)
+        ++t.historyFull;
     watch.historyAtLastIdle = historyCount;
     t.longestHistory = std::max<int>(t.longestHistory, historyCount);
     t.largestWaste = std::max<int>(t.largestWaste, PileCount(PILE_WASTE));
-    for (int16_t c = 0; c < COLUMN_COUNT; ++c) t.longestColumn = std::max<int>(t.longestColumn, PileCount(c));
+    for (int16_t c = 0; c < COLUMN_COUNT; ++c)
+        t.longestColumn = std::max<int>(t.longestColumn, PileCount(c));
 }
 
 void BeforeMessage(HWND, UINT, WPARAM, LPARAM) {
@@ -141,7 +154,8 @@ void AfterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
              " messages without the program once waiting for input");
     ++watch.tallies.messagesChecked;
     CheckTableNow(("after message " + std::to_string(message)).c_str());
-    if (message == WM_SIZE && currentSizeClass != watch.sizeBefore) ++watch.tallies.sizeClassChanges;
+    if (message == WM_SIZE && currentSizeClass != watch.sizeBefore)
+        ++watch.tallies.sizeClassChanges;
     if (CurrentDrag().card != NO_CARD) return;  // a drag under way is judged when it ends
 
     bool changed = watch.haveRest && !SameLayout(watch.lastRest, tableState);
@@ -150,14 +164,13 @@ void AfterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-        if (changed) TallyPointerChange(watch.lastRest, tableState);
-        else if (watch.carriedBefore) ++watch.tallies.putBack;
+        if (changed)
+            TallyPointerChange(watch.lastRest, tableState);
+        else if (watch.carriedBefore)
+            ++watch.tallies.putBack;
         break;
-    case WM_COMMAND:
-        TallyCommand(wParam, lParam, changed);
-        break;
-    default:
-        break;
+    case WM_COMMAND: TallyCommand(wParam, lParam, changed); break;
+    default: break;
     }
     if (AllKings(tableState) && !(watch.haveRest && AllKings(watch.lastRest))) ++watch.tallies.wins;
     watch.lastRest = tableState;
@@ -168,10 +181,14 @@ void TallyMessageBox(const inspect::WindowInfo& box) {
     std::string text = MessageBoxText(box);
     if (box.title == "FATAL ERROR") Fail("the program gave up: \"" + text + "\"");
     Tallies& t = watch.tallies;
-    if (text == "File Saved Sucessfully.") ++t.saves;
-    else if (text == "Error writing file! Game NOT saved.") ++t.saveErrors;
-    else if (text == "Fail to open file.") ++t.openErrors;
-    else if (text == "Data read error.") ++t.readErrors;
+    if (text == "File Saved Sucessfully.")
+        ++t.saves;
+    else if (text == "Error writing file! Game NOT saved.")
+        ++t.saveErrors;
+    else if (text == "Fail to open file.")
+        ++t.openErrors;
+    else if (text == "Data read error.")
+        ++t.readErrors;
     else {
         ++t.otherBoxes;
         watch.otherBoxTexts.insert("'" + box.title + "': " + text);
@@ -180,7 +197,9 @@ void TallyMessageBox(const inspect::WindowInfo& box) {
 
 }  // namespace
 
-void StartMonitor() { watch = Watch{}; }
+void StartMonitor() {
+    watch = Watch{};
+}
 
 void CheckAtIdle() {
     WatchMainWindow(MessageHooks{BeforeMessage, AfterMessage});
@@ -199,7 +218,8 @@ void CheckAtIdle() {
     ++watch.tallies.idleChecks;
     CheckTableNow("at an idle moment");
     TallyReach();
-    std::string error = CompareResources(inspect::Resources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
+    std::string error =
+        CompareResources(inspect::Resources(), ExpectedWhileWaiting(CurrentDrag().card != NO_CARD));
     if (!error.empty()) Fail("while waiting for input: " + error);
 }
 
@@ -207,7 +227,8 @@ void CheckAfterEnd() {
     std::vector<inspect::WindowInfo> left = inspect::Windows();
     if (!left.empty()) {
         std::string names;
-        for (const inspect::WindowInfo& w : left) names += " '" + w.title + "' (" + w.className + ")";
+        for (const inspect::WindowInfo& w : left)
+            names += " '" + w.title + "' (" + w.className + ")";
         Fail("the program ended with windows left:" + names);
     }
     inspect::ResourceCounts live = inspect::Resources();
@@ -219,10 +240,14 @@ void CheckAfterEnd() {
     watch.lastBox = 0;
 }
 
-const Tallies& RunTallies() { return watch.tallies; }
+const Tallies& RunTallies() {
+    return watch.tallies;
+}
 std::vector<std::string> OtherMessageBoxes() {
     return std::vector<std::string>(watch.otherBoxTexts.begin(), watch.otherBoxTexts.end());
 }
-Tallies& MutableTallies() { return watch.tallies; }
+Tallies& MutableTallies() {
+    return watch.tallies;
+}
 
 }  // namespace monkey

@@ -26,7 +26,7 @@ namespace {
 constexpr uint32_t CALENDAR_START = 700000000;  // the calendar clock at the start, plus the seed
 constexpr DWORD FREE_MEMORY = 16u << 20;        // what the free-memory query answers
 constexpr uint32_t CLOSE_MS = 100;
-constexpr int CLOSE_ATTEMPTS = 10;              // closes at the end before the host is left to end it
+constexpr int CLOSE_ATTEMPTS = 10;  // closes at the end before the host is left to end it
 constexpr int JUNK_FILE_BYTES = 300;
 
 struct RunState {
@@ -85,7 +85,8 @@ bool OnIdle() {
 void LayOutWorkingFolder(uint32_t seed) {
     std::mt19937 random(seed);
     std::ofstream junk("junk.sav", std::ios::binary);
-    for (int i = 0; i < JUNK_FILE_BYTES; ++i) junk.put(static_cast<char>(random() & 0xFF));
+    for (int i = 0; i < JUNK_FILE_BYTES; ++i)
+        junk.put(static_cast<char>(random() & 0xFF));
     std::ofstream empty("empty.sav", std::ios::binary);
     std::filesystem::create_directory("folder.sav");
 }
@@ -136,11 +137,13 @@ int Run(const Options& options) {
     }
     host::headless::SetIdleHook(nullptr);
 
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("morvaine-monkey: seed %u, %llu events, %.1f s, no failure\n", options.seed,
                 static_cast<unsigned long long>(EventsGiven()), seconds);
     PrintTallies(stdout, "tallies", RunTallies());
-    for (const std::string& box : OtherMessageBoxes()) std::printf("other message box: %s\n", box.c_str());
+    for (const std::string& box : OtherMessageBoxes())
+        std::printf("other message box: %s\n", box.c_str());
 
     std::error_code ignored;
     if (chdir("/") == 0) std::filesystem::remove_all(folder, ignored);

@@ -7,7 +7,7 @@ namespace monkey {
 
 namespace {
 
-constexpr int MIN_SCREEN_WIDTH = 64;   // room for a window's frame and a few pixels of table
+constexpr int MIN_SCREEN_WIDTH = 64;  // room for a window's frame and a few pixels of table
 constexpr int MIN_SCREEN_HEIGHT = 64;
 
 }  // namespace
@@ -20,7 +20,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             continue;
         }
         if (i + 1 >= argc) {
-            *error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
+            *error =
+                arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
             return false;
         }
         std::string v = argv[++i];
@@ -38,7 +39,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             }
             options->events = n;
         } else if (arg == "--screen") {
-            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
+            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT,
+                                        &options->screenWidth, &options->screenHeight)) {
                 *error = "--screen expects WxH, each 64..32767, e.g. 1024x768";
                 return false;
             }

@@ -13,18 +13,27 @@ namespace {
 
 Place CardAt(PileId pile, int slot, std::string name) {
     POINT p = PilePosition(pile, static_cast<int16_t>(slot));
-    return Place{RECT{p.x, p.y, p.x + cardMetrics.cardWidth, p.y + cardMetrics.cardHeight}, std::move(name)};
+    return Place{RECT{p.x, p.y, p.x + cardMetrics.cardWidth, p.y + cardMetrics.cardHeight},
+                 std::move(name)};
 }
 
 }  // namespace
 
-Place StockPlace() { return CardAt(PILE_STOCK, 0, "stock"); }
+Place StockPlace() {
+    return CardAt(PILE_STOCK, 0, "stock");
+}
 
-Place WasteTopPlace() { return CardAt(PILE_WASTE, std::max(PileCount(PILE_WASTE) - 1, 0), "waste top"); }
+Place WasteTopPlace() {
+    return CardAt(PILE_WASTE, std::max(PileCount(PILE_WASTE) - 1, 0), "waste top");
+}
 
-Place WasteNextPlace() { return CardAt(PILE_WASTE, PileCount(PILE_WASTE), "waste next"); }
+Place WasteNextPlace() {
+    return CardAt(PILE_WASTE, PileCount(PILE_WASTE), "waste next");
+}
 
-int ColumnCount(int column) { return PileCount(static_cast<int16_t>(column)); }
+int ColumnCount(int column) {
+    return PileCount(static_cast<int16_t>(column));
+}
 
 Place ColumnTopPlace(int column) {
     return CardAt(static_cast<PileId>(column), std::max(ColumnCount(column) - 1, 0),
@@ -42,11 +51,13 @@ Place ColumnInnerPlace(int column, int slot) {
 }
 
 Place ColumnNextPlace(int column) {
-    return CardAt(static_cast<PileId>(column), ColumnCount(column), "column " + std::to_string(column) + " next");
+    return CardAt(static_cast<PileId>(column), ColumnCount(column),
+                  "column " + std::to_string(column) + " next");
 }
 
 Place FoundationPlace(int foundation) {
-    return CardAt(static_cast<PileId>(FIRST_FOUNDATION + foundation), 0, "foundation " + std::to_string(foundation));
+    return CardAt(static_cast<PileId>(FIRST_FOUNDATION + foundation), 0,
+                  "foundation " + std::to_string(foundation));
 }
 
 Place TopPlaceOfPile(int pile) {

@@ -20,7 +20,8 @@ Place WasteTopPlace();
 Place WasteNextPlace();
 // The top card of column c, or its first place when it is empty.
 Place ColumnTopPlace(int column);
-// The visible strip of a card below the top of column c; its top place when it holds one card or none.
+// The visible strip of a card below the top of column c; its top place when it holds one card or
+// none.
 Place ColumnInnerPlace(int column, int slot);
 // The card place just below the top of column c: still on the column when dropped on.
 Place ColumnNextPlace(int column);

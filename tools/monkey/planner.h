@@ -14,7 +14,7 @@
 namespace monkey {
 
 class Planner {
-public:
+  public:
     Planner(uint32_t seed, int screenWidth, int screenHeight);
 
     // The next input event for the program as it stands now, what it is in words, and how long
@@ -24,7 +24,7 @@ public:
     // Forgets the rest of the action under way: the program has ended and will start afresh.
     void ProgramEnded();
 
-private:
+  private:
     // A screen point found when a step is due, and its name in the log.
     struct Aim {
         drive::Where where;
@@ -85,7 +85,7 @@ private:
     int screenWidth_, screenHeight_;
     drive::Hand hand_;
     Mood mood_ = Mood::Mixed;
-    int menuReturnKey_ = 0;      // what AddMenuReturn's key turned out to be
+    int menuReturnKey_ = 0;         // what AddMenuReturn's key turned out to be
     bool longGameStarted_ = false;  // the long game under way has set its variation and begun
 };
 

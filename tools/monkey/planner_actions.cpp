@@ -14,12 +14,12 @@ namespace monkey {
 
 namespace {
 
-constexpr int HELD_ARROW_MAX_MS = 2000;    // an arrow of the scroll bar held this long repeats
-constexpr int EXIT_PER_MILLE = 5;          // an Exit reached by chance in a menu is taken this rarely
-constexpr int LONG_GAME_UNDO_SHARE = 5;    // a long game takes back this many times fewer moves
+constexpr int HELD_ARROW_MAX_MS = 2000;  // an arrow of the scroll bar held this long repeats
+constexpr int EXIT_PER_MILLE = 5;        // an Exit reached by chance in a menu is taken this rarely
+constexpr int LONG_GAME_UNDO_SHARE = 5;  // a long game takes back this many times fewer moves
 constexpr int LONG_GAME_FOUNDATION_PERCENT = 50;  // and goes up to a foundation first when it can
-constexpr int JITTER = 3;                  // a release this far from the press is no click
-constexpr int THUMB_POSITIONS = 16;        // the scroll bar's range 0..15
+constexpr int JITTER = 3;                         // a release this far from the press is no click
+constexpr int THUMB_POSITIONS = 16;               // the scroll bar's range 0..15
 
 // Names that the run's working folder holds on purpose: a file that is no saved game, an empty
 // file, a folder, and the first proposed name; and an empty name. Saving goes only to the last
@@ -28,7 +28,8 @@ const char* const SPECIAL_NAMES[] = {"junk.sav", "empty.sav", "folder.sav", "mor
 constexpr int SPECIAL_NAMES_FOR_SAVING = 3;
 
 bool IsGameEnding(UINT command) {
-    return command == IDM_NEW || command == IDM_RESTART || command == IDM_LOAD || command == IDM_VARIATIONS;
+    return command == IDM_NEW || command == IDM_RESTART || command == IDM_LOAD ||
+           command == IDM_VARIATIONS;
 }
 
 }  // namespace
@@ -84,16 +85,18 @@ void Planner::PlanForModalWindow() {
     switch (Pick({65, 20, 8, 7})) {
     case 0:
         if (!buttons.empty()) {
-            hand_.AddControlClick(buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))].id);
+            hand_.AddControlClick(
+                buttons[static_cast<size_t>(Roll(static_cast<int>(buttons.size())))].id);
             break;
         }
         [[fallthrough]];
     case 1: {
-        static const int keys[] = {VK_RETURN, VK_ESCAPE, VK_TAB, VK_TAB, VK_SPACE, 'N', 'R', 'C', 'O', 'A'};
+        static const int keys[] = {VK_RETURN, VK_ESCAPE, VK_TAB, VK_TAB, VK_SPACE,
+                                   'N',       'R',       'C',    'O',    'A'};
         int vk = keys[Roll(10)];
-        unsigned modifiers = vk == VK_TAB && Chance(50) ? host::MOD_SHIFT
+        unsigned modifiers = vk == VK_TAB && Chance(50)             ? host::MOD_SHIFT
                              : vk >= 'A' && vk <= 'Z' && Chance(70) ? host::MOD_ALT
-                                                                     : 0u;
+                                                                    : 0u;
         hand_.AddKey(vk, modifiers);
         break;
     }
@@ -136,12 +139,14 @@ void Planner::PlanForOpenMenu() {
     case 0: {
         std::vector<inspect::MenuItemInfo> items = OpenPopupItems();
         if (items.empty()) break;
-        const inspect::MenuItemInfo& item = items[static_cast<size_t>(Roll(static_cast<int>(items.size())))];
+        const inspect::MenuItemInfo& item =
+            items[static_cast<size_t>(Roll(static_cast<int>(items.size())))];
         if (!item.separator && item.id != 0 && !Accepts(static_cast<UINT>(item.id))) {
             hand_.AddKey(VK_ESCAPE, 0);
             break;
         }
-        AddClick(AtScreen(POINT{(item.screen.left + item.screen.right) / 2, (item.screen.top + item.screen.bottom) / 2}));
+        AddClick(AtScreen(POINT{(item.screen.left + item.screen.right) / 2,
+                                (item.screen.top + item.screen.bottom) / 2}));
         break;
     }
     case 1: {
@@ -153,8 +158,11 @@ void Planner::PlanForOpenMenu() {
     case 3: hand_.AddKey(VK_ESCAPE, 0); break;
     case 4: {
         std::string title = Chance(60) ? "Game" : "Information";
-        hand_.AddClick([title](POINT* p, std::string* error) { return drive::MenuBarItemPoint(title, p, error); },
-                       "menu " + title);
+        hand_.AddClick(
+            [title](POINT* p, std::string* error) {
+                return drive::MenuBarItemPoint(title, p, error);
+            },
+            "menu " + title);
         break;
     }
     case 5: AddClick(AtPlace(ClientPlace())); break;
@@ -172,7 +180,8 @@ void Planner::PlanWhileButtonHeld() {
         int n = 1 + Roll(4);
         for (int i = 1; i <= n; ++i)
             AddPointer(host::EventKind::MouseMove,
-                       AtClient(POINT{from.x + (target.x - from.x) * i / n, from.y + (target.y - from.y) * i / n},
+                       AtClient(POINT{from.x + (target.x - from.x) * i / n,
+                                      from.y + (target.y - from.y) * i / n},
                                 "towards " + to.name));
         break;
     }
@@ -183,11 +192,10 @@ void Planner::PlanWhileButtonHeld() {
         AddPointer(host::EventKind::ButtonUp, at);
         break;
     }
-    case 2:
-        AddPointer(host::EventKind::ButtonUp, AtScreen(hand_.LastPress()));
-        break;
+    case 2: AddPointer(host::EventKind::ButtonUp, AtScreen(hand_.LastPress())); break;
     case 3: {
-        POINT p{hand_.LastPress().x + Roll(2 * JITTER + 1) - JITTER, hand_.LastPress().y + Roll(2 * JITTER + 1) - JITTER};
+        POINT p{hand_.LastPress().x + Roll(2 * JITTER + 1) - JITTER,
+                hand_.LastPress().y + Roll(2 * JITTER + 1) - JITTER};
         AddPointer(host::EventKind::MouseMove, AtScreen(p));
         AddPointer(host::EventKind::ButtonUp, AtScreen(p));
         break;
@@ -226,7 +234,8 @@ void Planner::PlanOnTable() {
     case 9: AddPointer(host::EventKind::MouseMove, AtPlace(ClientPlace())); break;
     case 10: hand_.AddReleaseOutside(); break;
     default:
-        if (mood_ == Mood::Mixed) hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Main);
+        if (mood_ == Mood::Mixed)
+            hand_.AddWindowEvent(host::EventKind::Close, drive::Surface::Main);
         break;
     }
 }
@@ -242,7 +251,8 @@ bool Planner::PlanLegalMove() {
         if (!up.empty()) moves = up;
     }
     const LegalMove& move = moves[static_cast<size_t>(Roll(static_cast<int>(moves.size())))];
-    if ((!Visible(TopPlaceOfPile(move.from)) || !Visible(TopPlaceOfPile(move.to))) && scrollPosition != 0) {
+    if ((!Visible(TopPlaceOfPile(move.from)) || !Visible(TopPlaceOfPile(move.to))) &&
+        scrollPosition != 0) {
         // A player scrolls the columns back into sight first.
         hand_.AddThumbDrag(0);
         return true;
@@ -289,7 +299,9 @@ void Planner::PlanCardAction() {
 
 void Planner::PlanScrollBar() {
     auto part = [](inspect::ScrollPart which, const char* name) {
-        return Aim{[which](POINT* p, std::string* error) { return drive::ScrollPoint(which, p, error); }, name};
+        return Aim{
+            [which](POINT* p, std::string* error) { return drive::ScrollPoint(which, p, error); },
+            name};
     };
     switch (Pick({25, 25, 10, 10, 20, 10})) {
     case 0: AddClick(part(inspect::ScrollPart::UpArrow, "scroll up arrow")); break;
@@ -302,7 +314,8 @@ void Planner::PlanScrollBar() {
                                : part(inspect::ScrollPart::UpArrow, "scroll up arrow held");
         AddPointer(host::EventKind::MouseMove, arrow);
         AddPointer(host::EventKind::ButtonDown, arrow);
-        AddPointer(host::EventKind::ButtonUp, arrow, static_cast<uint32_t>(Roll(HELD_ARROW_MAX_MS)));
+        AddPointer(host::EventKind::ButtonUp, arrow,
+                   static_cast<uint32_t>(Roll(HELD_ARROW_MAX_MS)));
         break;
     }
     }
@@ -316,11 +329,16 @@ void Planner::PlanMenuByMouse() {
         int weight;
     };
     static const Choice choices[] = {
-        {"Game", "New", IDM_NEW, 30},          {"Game", "Restart", IDM_RESTART, 15},
-        {"Game", "Save", IDM_SAVE, 60},        {"Game", "Load", IDM_LOAD, 50},
-        {"Game", "Variations", IDM_VARIATIONS, 25}, {"Game", "Undo", IDM_UNDO, 250},
-        {"Game", "reDo", IDM_REDO, 80},        {"Game", "Exit", IDM_EXIT, 1},
-        {"Information", "Help", IDM_HELP, 20}, {"Information", "About", IDM_ABOUT, 20},
+        {"Game", "New", IDM_NEW, 30},
+        {"Game", "Restart", IDM_RESTART, 15},
+        {"Game", "Save", IDM_SAVE, 60},
+        {"Game", "Load", IDM_LOAD, 50},
+        {"Game", "Variations", IDM_VARIATIONS, 25},
+        {"Game", "Undo", IDM_UNDO, 250},
+        {"Game", "reDo", IDM_REDO, 80},
+        {"Game", "Exit", IDM_EXIT, 1},
+        {"Information", "Help", IDM_HELP, 20},
+        {"Information", "About", IDM_ABOUT, 20},
     };
     // In a long game nothing ends the game, and fewer moves are taken back.
     auto weight = [this](const Choice& c) {
@@ -329,7 +347,8 @@ void Planner::PlanMenuByMouse() {
         return c.command == IDM_UNDO ? c.weight / LONG_GAME_UNDO_SHARE : c.weight;
     };
     int total = 0;
-    for (const Choice& c : choices) total += weight(c);
+    for (const Choice& c : choices)
+        total += weight(c);
     int r = Roll(total);
     const Choice* chosen = &choices[0];
     for (const Choice& c : choices) {
@@ -346,7 +365,8 @@ void Planner::PlanMenuByKeyboard() {
     hand_.AddKey(Chance(70) ? 'G' : 'I', host::MOD_ALT);
     int arrows = Roll(6);
     for (int i = 0; i < arrows; ++i) {
-        static const int keys[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_LEFT, VK_RIGHT};
+        static const int keys[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN,
+                                   VK_UP,   VK_UP,   VK_LEFT, VK_RIGHT};
         hand_.AddKey(keys[Roll(8)], 0);
     }
     switch (Pick({75, 15, 10})) {
@@ -363,14 +383,27 @@ void Planner::PlanMenuByKeyboard() {
 
 // Client sizes across the three size classes, and now and then a tiny one.
 void Planner::PlanResize() {
-    constexpr int FRAME_W = 24, FRAME_H = 46;  // a main window's frame, caption, menu bar and scroll bar
+    constexpr int FRAME_W = 24,
+                  FRAME_H = 46;  // a main window's frame, caption, menu bar and scroll bar
     int maxW = std::max(screenWidth_ - FRAME_W, 1), maxH = std::max(screenHeight_ - FRAME_H, 1);
     int w = 0, h = 0;
     switch (Pick({30, 30, 30, 10})) {
-    case 0: w = 200 + Roll(376); h = 100 + Roll(180); break;  // small cards
-    case 1: w = 576 + Roll(178); h = 280 + Roll(104); break;  // medium cards
-    case 2: w = 754 + Roll(std::max(maxW - 754 + 1, 1)); h = 384 + Roll(std::max(maxH - 384 + 1, 1)); break;
-    default: w = 1 + Roll(120); h = 1 + Roll(80); break;
+    case 0:
+        w = 200 + Roll(376);
+        h = 100 + Roll(180);
+        break;  // small cards
+    case 1:
+        w = 576 + Roll(178);
+        h = 280 + Roll(104);
+        break;  // medium cards
+    case 2:
+        w = 754 + Roll(std::max(maxW - 754 + 1, 1));
+        h = 384 + Roll(std::max(maxH - 384 + 1, 1));
+        break;
+    default:
+        w = 1 + Roll(120);
+        h = 1 + Roll(80);
+        break;
     }
     w = std::min(w, maxW);
     h = std::min(h, maxH);
@@ -383,11 +416,14 @@ void Planner::PlanLongGameStart() {
     hand_.AddMenuByMouse("Game", "Variations", drive::LeftOpen::Stay);
     hand_.Add([this](drive::Delivery*) {
         std::optional<inspect::WindowInfo> top = drive::TopWindow();
-        HWND box = top && top->className == "dialog" ? GetDlgItem(top->hwnd, IDC_FROM_FOUNDATION) : 0;
+        HWND box =
+            top && top->className == "dialog" ? GetDlgItem(top->hwnd, IDC_FROM_FOUNDATION) : 0;
         if (box == 0) return drive::Outcome::Failed;
         if (SendMessage(box, BM_GETCHECK, 0, 0) == 0)
             hand_.AddFirst(hand_.ClickSteps(
-                [](POINT* p, std::string* error) { return drive::ControlCentre(IDC_FROM_FOUNDATION, p, error); },
+                [](POINT* p, std::string* error) {
+                    return drive::ControlCentre(IDC_FROM_FOUNDATION, p, error);
+                },
                 "control " + std::to_string(IDC_FROM_FOUNDATION)));
         return drive::Outcome::Nothing;
     });
@@ -395,7 +431,8 @@ void Planner::PlanLongGameStart() {
 }
 
 void Planner::PlanStrayKey() {
-    static const int keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_TAB, VK_F1, VK_DELETE, VK_LEFT, VK_DOWN, 'Z', '7'};
+    static const int keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_TAB, VK_F1,
+                               VK_DELETE, VK_LEFT,   VK_DOWN,  'Z',    '7'};
     hand_.AddKey(keys[Roll(10)], Chance(20) ? host::MOD_SHIFT : 0u);
 }
 

@@ -33,6 +33,8 @@ void WatchMainWindow(const MessageHooks& hooks) {
     originalProc = inspect::ReplaceWindowProcedure(main->hwnd, WatchedProc);
 }
 
-bool InMainWindowProcedure() { return depth > 0; }
+bool InMainWindowProcedure() {
+    return depth > 0;
+}
 
 }  // namespace monkey

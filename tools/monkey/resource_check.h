@@ -1,4 +1,5 @@
-// resource_check.h: what the program holds of the stand-in's counted resources, and what it may hold.
+// resource_check.h: what the program holds of the stand-in's counted resources, and what it may
+// hold.
 #pragma once
 
 #include <string>

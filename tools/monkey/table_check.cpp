@@ -7,10 +7,12 @@ namespace monkey {
 
 namespace {
 
-constexpr int COPIES = 2;               // each code occurs twice in the double pack
+constexpr int COPIES = 2;                // each code occurs twice in the double pack
 constexpr int STOCK_AND_WASTE_MAX = 64;  // the cards the deal leaves out of the columns
 
-bool ValidCode(CardCode c) { return c < CARD_KINDS || c == NO_CARD; }
+bool ValidCode(CardCode c) {
+    return c < CARD_KINDS || c == NO_CARD;
+}
 
 std::string PileName(int pile) {
     if (pile < COLUMN_COUNT) return "column " + std::to_string(pile);
@@ -20,7 +22,8 @@ std::string PileName(int pile) {
 }
 
 // Counts a pile's cards into `counts`; reports a bad code or a card after an empty slot.
-std::string CountPile(const CardCode* slots, int size, int pile, int counts[CARD_KINDS], int* filled) {
+std::string CountPile(const CardCode* slots, int size, int pile, int counts[CARD_KINDS],
+                      int* filled) {
     *filled = 0;
     bool ended = false;
     for (int i = 0; i < size; ++i) {
@@ -31,8 +34,9 @@ std::string CountPile(const CardCode* slots, int size, int pile, int counts[CARD
             ended = true;
             continue;
         }
-        if (ended) return PileName(pile) + " has card " + std::to_string(c) + " in slot " + std::to_string(i) +
-                          " after an empty slot";
+        if (ended)
+            return PileName(pile) + " has card " + std::to_string(c) + " in slot " +
+                   std::to_string(i) + " after an empty slot";
         ++counts[c];
         ++*filled;
     }
@@ -42,7 +46,8 @@ std::string CountPile(const CardCode* slots, int size, int pile, int counts[CARD
 std::string CountsWrong(const int counts[CARD_KINDS], const std::string& what) {
     for (int c = 0; c < CARD_KINDS; ++c)
         if (counts[c] != COPIES)
-            return what + " holds card " + std::to_string(c) + " " + std::to_string(counts[c]) + " times";
+            return what + " holds card " + std::to_string(c) + " " + std::to_string(counts[c]) +
+                   " times";
     return "";
 }
 
@@ -52,7 +57,8 @@ std::string CheckTable(const TableState& table, CardCode carried) {
     int deck[CARD_KINDS] = {};
     for (int i = 0; i < DECK_SIZE; ++i) {
         if (table.deckOrder[i] >= CARD_KINDS)
-            return "deck order position " + std::to_string(i) + " holds " + std::to_string(table.deckOrder[i]);
+            return "deck order position " + std::to_string(i) + " holds " +
+                   std::to_string(table.deckOrder[i]);
         ++deck[table.deckOrder[i]];
     }
     std::string error = CountsWrong(deck, "the deck order");
@@ -75,16 +81,19 @@ std::string CheckTable(const TableState& table, CardCode carried) {
         return "the stock and the waste hold " + std::to_string(stockAndWaste) + " cards";
     for (int f = 0; f < FOUNDATION_COUNT; ++f) {
         CardCode top = table.foundationTop[f];
-        if (!ValidCode(top)) return "foundation " + std::to_string(f) + " has the top " + std::to_string(top);
+        if (!ValidCode(top))
+            return "foundation " + std::to_string(f) + " has the top " + std::to_string(top);
         if (top == NO_CARD) continue;
-        for (int rank = RANK_ACE; rank <= CardRank(top); ++rank) ++counts[CardSuit(top) * RANKS_PER_SUIT + rank];
+        for (int rank = RANK_ACE; rank <= CardRank(top); ++rank)
+            ++counts[CardSuit(top) * RANKS_PER_SUIT + rank];
     }
     if (table.redealUsed > 1) return "the redeal flag is " + std::to_string(table.redealUsed);
     if (carried != NO_CARD) {
         if (carried >= CARD_KINDS) return "the carried card is " + std::to_string(carried);
         ++counts[carried];
     }
-    return CountsWrong(counts, carried == NO_CARD ? "the table" : "the table with the carried card");
+    return CountsWrong(counts,
+                       carried == NO_CARD ? "the table" : "the table with the carried card");
 }
 
 }  // namespace monkey

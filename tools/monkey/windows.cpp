@@ -39,7 +39,8 @@ std::vector<inspect::MenuItemInfo> OpenPopupItems() {
 
 UINT HighlightedPopupCommand() {
     std::optional<inspect::WindowInfo> popup = TopPopup();
-    if (!popup || popup->popupHighlight < 0 || static_cast<size_t>(popup->popupHighlight) >= popup->popupItems.size())
+    if (!popup || popup->popupHighlight < 0 ||
+        static_cast<size_t>(popup->popupHighlight) >= popup->popupItems.size())
         return 0;
     return static_cast<UINT>(popup->popupItems[static_cast<size_t>(popup->popupHighlight)].id);
 }

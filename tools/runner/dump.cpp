@@ -17,9 +17,13 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // The dump is UTF-8; the program's texts are Windows-1252.
-std::string Text(const std::string& windows1252) { return inspect::Utf8FromProgramText(windows1252); }
+std::string Text(const std::string& windows1252) {
+    return inspect::Utf8FromProgramText(windows1252);
+}
 
-json Rect(const RECT& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
+json Rect(const RECT& r) {
+    return json::array({r.left, r.top, r.right, r.bottom});
+}
 
 json MenuItems(const std::vector<inspect::MenuItemInfo>& items) {
     json list = json::array();
@@ -51,18 +55,18 @@ json Child(const inspect::ChildInfo& c) {
 
 json Window(const inspect::WindowInfo& w) {
     json window = {
-        {"class", w.className},
-        {"title", Text(w.title)},
-        {"visible", w.visible},
-        {"enabled", w.enabled},
-        {"rect", Rect(w.rect)},
-        {"client", json::array({w.clientWidth, w.clientHeight})},
+        {"class", w.className}, {"title", Text(w.title)},
+        {"visible", w.visible}, {"enabled", w.enabled},
+        {"rect", Rect(w.rect)}, {"client", json::array({w.clientWidth, w.clientHeight})},
         {"cursor", w.cursor},
     };
-    if (w.hasVScroll) window["vscroll"] = {{"min", w.vscroll.min}, {"max", w.vscroll.max}, {"pos", w.vscroll.pos}};
+    if (w.hasVScroll)
+        window["vscroll"] = {
+            {"min", w.vscroll.min}, {"max", w.vscroll.max}, {"pos", w.vscroll.pos}};
     if (w.hasMenu) window["menu"] = MenuItems(w.menu);
     json children = json::array();
-    for (const inspect::ChildInfo& c : w.children) children.push_back(Child(c));
+    for (const inspect::ChildInfo& c : w.children)
+        children.push_back(Child(c));
     window["children"] = children;
     return window;
 }
@@ -71,7 +75,8 @@ json Window(const inspect::WindowInfo& w) {
 
 bool WriteDumpFile(const std::string& path, bool ended, int exitCode, std::string* error) {
     json windows = json::array();
-    for (const inspect::WindowInfo& w : inspect::Windows()) windows.push_back(Window(w));
+    for (const inspect::WindowInfo& w : inspect::Windows())
+        windows.push_back(Window(w));
     inspect::ResourceCounts counts = inspect::Resources();
     json dump = {
         {"clock_ms", host::TickMs()},

@@ -11,12 +11,13 @@ int main(int argc, char** argv) {
     runner::Options options;
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) {
-        std::fprintf(stderr,
-                     "morvaine-headless: %s\n"
-                     "usage: morvaine-headless [--screen WxH] [--clock SECONDS] [--config-dir DIR]\n"
-                     "                         [--free-memory BYTES] [--missing-bitmap NAME]...\n"
-                     "                         [--game N] [--winnable] SCRIPT\n",
-                     error.c_str());
+        std::fprintf(
+            stderr,
+            "morvaine-headless: %s\n"
+            "usage: morvaine-headless [--screen WxH] [--clock SECONDS] [--config-dir DIR]\n"
+            "                         [--free-memory BYTES] [--missing-bitmap NAME]...\n"
+            "                         [--game N] [--winnable] SCRIPT\n",
+            error.c_str());
         return runner::SCRIPT_ERROR;
     }
     // The program's own options are checked as the program checks them, before it starts.
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     std::ifstream script(options.script, std::ios::binary);
     std::error_code ec;
     if (!script || std::filesystem::is_directory(options.script, ec)) {
-        std::fprintf(stderr, "morvaine-headless: cannot read the script %s\n", options.script.c_str());
+        std::fprintf(stderr, "morvaine-headless: cannot read the script %s\n",
+                     options.script.c_str());
         return runner::SCRIPT_ERROR;
     }
     return runner::Run(options, script);

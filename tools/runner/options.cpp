@@ -26,7 +26,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         std::string v;
         if (arg == "--screen") {
             if (!value(&v)) return false;
-            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, &options->screenWidth, &options->screenHeight)) {
+            if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT,
+                                        &options->screenWidth, &options->screenHeight)) {
                 *error = "--screen expects WxH, e.g. 1024x768";
                 return false;
             }

@@ -17,9 +17,9 @@ namespace runner {
 
 namespace {
 
-constexpr uint32_t EVENT_MS = 100;       // every input event moves the clock on by this much
+constexpr uint32_t EVENT_MS = 100;  // every input event moves the clock on by this much
 constexpr int DEFAULT_DRAG_STEPS = 8;
-constexpr int CLOSE_ATTEMPTS = 10;       // closes at the end of the script before giving up
+constexpr int CLOSE_ATTEMPTS = 10;  // closes at the end of the script before giving up
 
 struct State {
     std::istream* script = nullptr;
@@ -36,14 +36,19 @@ struct State {
 State state;
 
 [[noreturn]] void ScriptError(int line, const std::string& message) {
-    std::fprintf(stderr, "morvaine-headless: %s:%d: %s\n", state.scriptName.c_str(), line, message.c_str());
+    std::fprintf(stderr, "morvaine-headless: %s:%d: %s\n", state.scriptName.c_str(), line,
+                 message.c_str());
     std::fflush(stderr);
     std::_Exit(SCRIPT_ERROR);
 }
 
 // A script's client point, found on the screen when its line is read.
-drive::Where AtClientNow(POINT client) { return drive::AtScreen(drive::ClientToScreen(client.x, client.y)); }
-POINT ClientPoint(const Command& c, size_t first) { return POINT{c.numbers[first], c.numbers[first + 1]}; }
+drive::Where AtClientNow(POINT client) {
+    return drive::AtScreen(drive::ClientToScreen(client.x, client.y));
+}
+POINT ClientPoint(const Command& c, size_t first) {
+    return POINT{c.numbers[first], c.numbers[first + 1]};
+}
 
 // Turning one command into its steps; shot, dump and wait are carried out at once.
 using Planner = void (*)(const Command&);
@@ -61,7 +66,8 @@ void PlanRelease(const Command& c) {
 }
 
 void PlanMove(const Command& c) {
-    state.hand.AddPointer(host::EventKind::MouseMove, AtClientNow(ClientPoint(c, 0)), "", drive::SameSpot::Move);
+    state.hand.AddPointer(host::EventKind::MouseMove, AtClientNow(ClientPoint(c, 0)), "",
+                          drive::SameSpot::Move);
 }
 
 void PlanClicks(const Command& c) {
@@ -76,39 +82,63 @@ void PlanClicks(const Command& c) {
 
 void PlanDrag(const Command& c) {
     int steps = c.numbers.size() > 4 ? c.numbers[4] : DEFAULT_DRAG_STEPS;
-    state.hand.AddDrag(ClientPoint(c, 0), ClientPoint(c, 2), steps, drive::SameSpot::Move, "", "", AtClientNow);
+    state.hand.AddDrag(ClientPoint(c, 0), ClientPoint(c, 2), steps, drive::SameSpot::Move, "", "",
+                       AtClientNow);
 }
 
-void PlanReleaseOutside(const Command&) { state.hand.AddReleaseOutside(); }
+void PlanReleaseOutside(const Command&) {
+    state.hand.AddReleaseOutside();
+}
 
-void PlanMenu(const Command& c) { state.hand.AddMenuByMouse(c.menuPath[0], c.menuPath[1], drive::LeftOpen::Escape); }
+void PlanMenu(const Command& c) {
+    state.hand.AddMenuByMouse(c.menuPath[0], c.menuPath[1], drive::LeftOpen::Escape);
+}
 
-void PlanKey(const Command& c) { state.hand.AddKey(c.vk, c.modifiers); }
+void PlanKey(const Command& c) {
+    state.hand.AddKey(c.vk, c.modifiers);
+}
 
-void PlanType(const Command& c) { state.hand.AddText(c.text); }
+void PlanType(const Command& c) {
+    state.hand.AddText(c.text);
+}
 
 void PlanButton(const Command& c) {
     int id = c.numbers[0];
-    state.hand.AddClick([id](POINT* p, std::string* error) { return drive::ControlCentre(id, p, error); }, "");
+    state.hand.AddClick(
+        [id](POINT* p, std::string* error) { return drive::ControlCentre(id, p, error); }, "");
 }
 
 void PlanScrollClick(const Command& c) {
-    inspect::ScrollPart part = c.kind == CommandKind::ScrollUp       ? inspect::ScrollPart::UpArrow
-                               : c.kind == CommandKind::ScrollDown   ? inspect::ScrollPart::DownArrow
-                               : c.kind == CommandKind::ScrollPageUp ? inspect::ScrollPart::PageUp
-                                                                     : inspect::ScrollPart::PageDown;
-    state.hand.AddClick([part](POINT* p, std::string* error) { return drive::ScrollPoint(part, p, error); }, "");
+    inspect::ScrollPart part = c.kind == CommandKind::ScrollUp     ? inspect::ScrollPart::UpArrow
+                               : c.kind == CommandKind::ScrollDown ? inspect::ScrollPart::DownArrow
+                               : c.kind == CommandKind::ScrollPageUp
+                                   ? inspect::ScrollPart::PageUp
+                                   : inspect::ScrollPart::PageDown;
+    state.hand.AddClick(
+        [part](POINT* p, std::string* error) { return drive::ScrollPoint(part, p, error); }, "");
 }
 
-void PlanThumb(const Command& c) { state.hand.AddThumbDrag(c.numbers[0]); }
+void PlanThumb(const Command& c) {
+    state.hand.AddThumbDrag(c.numbers[0]);
+}
 
-void PlanResize(const Command& c) { state.hand.AddResize(c.numbers[0], c.numbers[1]); }
+void PlanResize(const Command& c) {
+    state.hand.AddResize(c.numbers[0], c.numbers[1]);
+}
 
-void PlanMinimize(const Command&) { state.hand.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main); }
-void PlanRestore(const Command&) { state.hand.AddWindowEvent(host::EventKind::Restored, drive::Surface::Main); }
-void PlanClose(const Command&) { state.hand.AddWindowEvent(host::EventKind::Close, drive::Surface::Top); }
+void PlanMinimize(const Command&) {
+    state.hand.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main);
+}
+void PlanRestore(const Command&) {
+    state.hand.AddWindowEvent(host::EventKind::Restored, drive::Surface::Main);
+}
+void PlanClose(const Command&) {
+    state.hand.AddWindowEvent(host::EventKind::Close, drive::Surface::Top);
+}
 
-void PlanWait(const Command& c) { host::headless::AdvanceMs(static_cast<uint32_t>(c.numbers[0])); }
+void PlanWait(const Command& c) {
+    host::headless::AdvanceMs(static_cast<uint32_t>(c.numbers[0]));
+}
 
 void PlanShot(const Command& c) {
     std::string error;
@@ -172,7 +202,8 @@ bool ReadCommand(Command* command) {
         ++state.lineNumber;
         bool isCommand = false;
         std::string error;
-        if (!ParseLine(line, state.lineNumber, command, &isCommand, &error)) ScriptError(state.lineNumber, error);
+        if (!ParseLine(line, state.lineNumber, command, &isCommand, &error))
+            ScriptError(state.lineNumber, error);
         if (isCommand) return true;
     }
     return false;
@@ -237,11 +268,12 @@ int Run(const Options& options, std::istream& script) {
 
     host::headless::Reset();
     host::headless::SetUsableScreen(options.screenWidth, options.screenHeight);
-    host::headless::SetCalendarSeconds(options.clockGiven ? options.clockSeconds
-                                                          : static_cast<uint32_t>(std::time(nullptr)));
+    host::headless::SetCalendarSeconds(
+        options.clockGiven ? options.clockSeconds : static_cast<uint32_t>(std::time(nullptr)));
     if (!options.configDir.empty()) inspect::SetProfileDirectory(options.configDir.c_str());
     if (options.freeMemoryGiven) inspect::SetFreeSpaceAnswer(options.freeMemory);
-    for (const std::string& name : options.missingBitmaps) inspect::FailBitmapLoad(name.c_str());
+    for (const std::string& name : options.missingBitmaps)
+        inspect::FailBitmapLoad(name.c_str());
     host::headless::SetIdleHook(OnIdle);
 
     std::string commandLine = options.programArguments;

@@ -20,7 +20,7 @@ struct Options {
     uint32_t freeMemory = 0;
     std::vector<std::string> missingBitmaps;
     std::string programArguments;  // the program's own options (--game N, --winnable), as one line
-    std::string script;  // a file, or "-" for standard input
+    std::string script;            // a file, or "-" for standard input
 };
 
 // Parses the command line; false with a reason in `error` when it is not usable.

@@ -17,7 +17,8 @@ namespace runner {
 namespace {
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -33,9 +34,9 @@ bool ParseInt(const std::string& word, int* value) {
 // The named keys of a `key` command; letters and digits are their own names.
 int NamedKey(const std::string& name) {
     static const std::map<std::string, int> keys = {
-        {"return", 0x0D}, {"escape", 0x1B}, {"tab", 0x09},  {"space", 0x20}, {"backspace", 0x08},
-        {"delete", 0x2E}, {"left", 0x25},   {"right", 0x27}, {"up", 0x26},   {"down", 0x28},
-        {"home", 0x24},   {"end", 0x23},
+        {"return", 0x0D},    {"escape", 0x1B}, {"tab", 0x09},  {"space", 0x20},
+        {"backspace", 0x08}, {"delete", 0x2E}, {"left", 0x25}, {"right", 0x27},
+        {"up", 0x26},        {"down", 0x28},   {"home", 0x24}, {"end", 0x23},
     };
     std::string lower = Lower(name);
     auto found = keys.find(lower);
@@ -53,16 +54,20 @@ bool ParseKey(const std::string& keys, Command* command, std::string* error) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(keys);
-    while (std::getline(in, part, '+')) parts.push_back(part);
+    while (std::getline(in, part, '+'))
+        parts.push_back(part);
     if (parts.empty() || parts.back().empty()) {
         *error = "key: no key named";
         return false;
     }
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         std::string m = Lower(parts[i]);
-        if (m == "shift") command->modifiers |= host::MOD_SHIFT;
-        else if (m == "ctrl" || m == "control") command->modifiers |= host::MOD_CTRL;
-        else if (m == "alt") command->modifiers |= host::MOD_ALT;
+        if (m == "shift")
+            command->modifiers |= host::MOD_SHIFT;
+        else if (m == "ctrl" || m == "control")
+            command->modifiers |= host::MOD_CTRL;
+        else if (m == "alt")
+            command->modifiers |= host::MOD_ALT;
         else {
             *error = "key: unknown modifier '" + parts[i] + "'";
             return false;
@@ -84,13 +89,19 @@ struct Shape {
 
 const std::map<std::string, Shape>& NumericCommands() {
     static const std::map<std::string, Shape> shapes = {
-        {"press", {CommandKind::Press, 2, 2, true}},        {"release", {CommandKind::Release, 2, 2, true}},
-        {"move", {CommandKind::Move, 2, 2, true}},          {"click", {CommandKind::Click, 2, 2, true}},
-        {"dblclick", {CommandKind::DoubleClick, 2, 2, true}}, {"drag", {CommandKind::Drag, 4, 5, true}},
+        {"press", {CommandKind::Press, 2, 2, true}},
+        {"release", {CommandKind::Release, 2, 2, true}},
+        {"move", {CommandKind::Move, 2, 2, true}},
+        {"click", {CommandKind::Click, 2, 2, true}},
+        {"dblclick", {CommandKind::DoubleClick, 2, 2, true}},
+        {"drag", {CommandKind::Drag, 4, 5, true}},
         {"release-outside", {CommandKind::ReleaseOutside, 0, 0}},
-        {"button", {CommandKind::Button, 1, 1}},      {"resize", {CommandKind::Resize, 2, 2}},
-        {"minimize", {CommandKind::Minimize, 0, 0}},  {"restore", {CommandKind::Restore, 0, 0}},
-        {"close", {CommandKind::Close, 0, 0}},        {"wait", {CommandKind::Wait, 1, 1}},
+        {"button", {CommandKind::Button, 1, 1}},
+        {"resize", {CommandKind::Resize, 2, 2}},
+        {"minimize", {CommandKind::Minimize, 0, 0}},
+        {"restore", {CommandKind::Restore, 0, 0}},
+        {"close", {CommandKind::Close, 0, 0}},
+        {"wait", {CommandKind::Wait, 1, 1}},
     };
     return shapes;
 }
@@ -114,17 +125,21 @@ std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);
     std::string w;
-    while (in >> w) words.push_back(w);
+    while (in >> w)
+        words.push_back(w);
     return words;
 }
 
-// ---- One parser per command: the command's name, the rest of its line, what it fills in ----------
+// ---- One parser per command: the command's name, the rest of its line, what it fills in
+// ----------
 
 bool CountFits(const std::string& name, const Shape& shape, size_t count, std::string* error) {
-    if (static_cast<int>(count) >= shape.minNumbers && static_cast<int>(count) <= shape.maxNumbers) return true;
-    *error = name + ": expects " + std::to_string(shape.minNumbers) +
-             (shape.maxNumbers != shape.minNumbers ? " or " + std::to_string(shape.maxNumbers) : "") +
-             " number(s), got " + std::to_string(count);
+    if (static_cast<int>(count) >= shape.minNumbers && static_cast<int>(count) <= shape.maxNumbers)
+        return true;
+    *error =
+        name + ": expects " + std::to_string(shape.minNumbers) +
+        (shape.maxNumbers != shape.minNumbers ? " or " + std::to_string(shape.maxNumbers) : "") +
+        " number(s), got " + std::to_string(count);
     return false;
 }
 
@@ -141,11 +156,13 @@ bool ReadNumbers(const std::string& name, const std::vector<std::string>& args, 
     return true;
 }
 
-bool CoordinatesFit(const std::string& name, const Shape& shape, const Command& command, std::string* error) {
+bool CoordinatesFit(const std::string& name, const Shape& shape, const Command& command,
+                    std::string* error) {
     for (size_t i = 0; shape.coordinates && i < command.numbers.size() && i < 4; ++i)
-        if (command.numbers[i] < -POINTER_COORDINATE_LIMIT || command.numbers[i] > POINTER_COORDINATE_LIMIT) {
-            *error = name + ": coordinates run from -" + std::to_string(POINTER_COORDINATE_LIMIT) + " to " +
-                     std::to_string(POINTER_COORDINATE_LIMIT);
+        if (command.numbers[i] < -POINTER_COORDINATE_LIMIT ||
+            command.numbers[i] > POINTER_COORDINATE_LIMIT) {
+            *error = name + ": coordinates run from -" + std::to_string(POINTER_COORDINATE_LIMIT) +
+                     " to " + std::to_string(POINTER_COORDINATE_LIMIT);
             return false;
         }
     return true;
@@ -169,8 +186,8 @@ bool SignFits(const std::string& name, const Command& command, std::string* erro
     return true;
 }
 
-bool ParseNumeric(const std::string& name, const Shape& shape, const std::string& rest, Command* command,
-                  std::string* error) {
+bool ParseNumeric(const std::string& name, const Shape& shape, const std::string& rest,
+                  Command* command, std::string* error) {
     command->kind = shape.kind;
     std::vector<std::string> args = Words(StripComment(rest));
     return CountFits(name, shape, args.size(), error) && ReadNumbers(name, args, command, error) &&
@@ -190,13 +207,17 @@ bool ParseMenu(const std::string&, const std::string& rest, Command* command, st
         command->text.pop_back();
     std::istringstream in(command->text);
     std::string item;
-    while (std::getline(in, item, '/')) command->menuPath.push_back(item);
-    if (command->menuPath.size() == 2 && !command->menuPath[0].empty() && !command->menuPath[1].empty()) return true;
+    while (std::getline(in, item, '/'))
+        command->menuPath.push_back(item);
+    if (command->menuPath.size() == 2 && !command->menuPath[0].empty() &&
+        !command->menuPath[1].empty())
+        return true;
     *error = "menu: expects a path of the form Title/Item";
     return false;
 }
 
-bool ParseKeyCommand(const std::string&, const std::string& rest, Command* command, std::string* error) {
+bool ParseKeyCommand(const std::string&, const std::string& rest, Command* command,
+                     std::string* error) {
     command->kind = CommandKind::Key;
     std::vector<std::string> args = Words(StripComment(rest));
     if (args.size() == 1) return ParseKey(args[0], command, error);
@@ -204,7 +225,8 @@ bool ParseKeyCommand(const std::string&, const std::string& rest, Command* comma
     return false;
 }
 
-bool ParseScroll(const std::string&, const std::string& rest, Command* command, std::string* error) {
+bool ParseScroll(const std::string&, const std::string& rest, Command* command,
+                 std::string* error) {
     static const std::map<std::string, CommandKind> kinds = {
         {"up", CommandKind::ScrollUp},
         {"down", CommandKind::ScrollDown},
@@ -226,7 +248,8 @@ bool ParseScroll(const std::string&, const std::string& rest, Command* command, 
     return false;
 }
 
-bool ParseFileCommand(const std::string& name, const std::string& rest, Command* command, std::string* error) {
+bool ParseFileCommand(const std::string& name, const std::string& rest, Command* command,
+                      std::string* error) {
     command->kind = name == "shot" ? CommandKind::Shot : CommandKind::Dump;
     std::vector<std::string> args = Words(StripComment(rest));
     if (args.size() != 1) {
@@ -238,10 +261,11 @@ bool ParseFileCommand(const std::string& name, const std::string& rest, Command*
 }
 
 // The commands that are not a list of numbers. `type` takes the rest of its line as it stands.
-using Parser = bool (*)(const std::string& name, const std::string& rest, Command* command, std::string* error);
+using Parser = bool (*)(const std::string& name, const std::string& rest, Command* command,
+                        std::string* error);
 const std::map<std::string, Parser>& WordCommands() {
     static const std::map<std::string, Parser> parsers = {
-        {"type", ParseType},   {"menu", ParseMenu},        {"key", ParseKeyCommand},
+        {"type", ParseType},     {"menu", ParseMenu},        {"key", ParseKeyCommand},
         {"scroll", ParseScroll}, {"shot", ParseFileCommand}, {"dump", ParseFileCommand},
     };
     return parsers;
@@ -259,12 +283,14 @@ bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* i
     size_t start = text.find_first_not_of(" \t");
     if (start == std::string::npos || text[start] == '#') return true;
     size_t nameEnd = text.find_first_of(" \t", start);
-    std::string name = text.substr(start, nameEnd == std::string::npos ? std::string::npos : nameEnd - start);
+    std::string name =
+        text.substr(start, nameEnd == std::string::npos ? std::string::npos : nameEnd - start);
     std::string rest = nameEnd == std::string::npos ? "" : text.substr(nameEnd + 1);
     *isCommand = true;
 
     auto numeric = NumericCommands().find(name);
-    if (numeric != NumericCommands().end()) return ParseNumeric(name, numeric->second, rest, command, error);
+    if (numeric != NumericCommands().end())
+        return ParseNumeric(name, numeric->second, rest, command, error);
     auto word = WordCommands().find(name);
     if (word != WordCommands().end()) return word->second(name, rest, command, error);
     *error = "unknown command '" + name + "'";

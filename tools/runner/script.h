@@ -44,15 +44,15 @@ struct Command {
     std::vector<int> numbers;  // coordinates, steps, sizes, milliseconds, an id or a position
     std::string text;          // a file, a menu path, the text to type (Windows-1252)
     std::vector<std::string> menuPath;
-    int vk = 0;          // Key: the virtual key
+    int vk = 0;              // Key: the virtual key
     unsigned modifiers = 0;  // Key: host::MOD_ flags
 };
 
 // Parses one line. Answers false with a reason in `error` for a line that is not a command; a blank
 // line or a comment gives true with `isCommand` false. A line whose first non-blank character is
-// '#' is a comment, and so is the rest of a line from a '#' that follows a blank, except for `type`,
-// which types the rest of its line as it stands: UTF-8, of which the characters Windows-1252 holds
-// are typed.
+// '#' is a comment, and so is the rest of a line from a '#' that follows a blank, except for
+// `type`, which types the rest of its line as it stands: UTF-8, of which the characters
+// Windows-1252 holds are typed.
 bool ParseLine(const std::string& text, int lineNumber, Command* command, bool* isCommand,
                std::string* error);
 

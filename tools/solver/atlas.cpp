@@ -35,7 +35,9 @@ std::string PartName(const Chunk& chunk) {
     return name;
 }
 
-int WholeSeconds(double seconds) { return std::max(1, static_cast<int>(std::ceil(seconds))); }
+int WholeSeconds(double seconds) {
+    return std::max(1, static_cast<int>(std::ceil(seconds)));
+}
 
 // The worker: solves the chunk's seeds and writes its part file. Exit status 0 when written.
 int SolveChunk(const Chunk& chunk, const AtlasSettings& settings) {
@@ -47,7 +49,8 @@ int SolveChunk(const Chunk& chunk, const AtlasSettings& settings) {
     for (uint32_t seed = chunk.first; seed <= chunk.last; ++seed) {
         TableState dealt = DealSeed(static_cast<uint16_t>(seed));
         SolveReport report = Solve(dealt, solve);
-        lines << seed << ' ' << VerdictName(report.verdict) << ' ' << WholeSeconds(settings.budgetSeconds) << '\n';
+        lines << seed << ' ' << VerdictName(report.verdict) << ' '
+              << WholeSeconds(settings.budgetSeconds) << '\n';
     }
     fs::path part = fs::path(settings.partsDir) / PartName(chunk);
     fs::path partial = part;
@@ -114,8 +117,8 @@ bool MergeAtlas(const std::string& partsDir, const std::string& outFile, std::st
             won += text.find(" won ") != std::string::npos;
             lost += text.find(" lost ") != std::string::npos;
         }
-        std::fprintf(stderr, "atlas: %zu seeds: %d won, %d lost, %zu unknown\n", entries.size(), won, lost,
-                     entries.size() - won - lost);
+        std::fprintf(stderr, "atlas: %zu seeds: %d won, %d lost, %zu unknown\n", entries.size(),
+                     won, lost, entries.size() - won - lost);
         file.flush();
         if (!file) {
             *error = "cannot write " + partial.string();
@@ -134,7 +137,8 @@ int BuildAtlas(const AtlasSettings& settings) {
     std::error_code ec;
     fs::create_directories(settings.partsDir, ec);
     if (ec) {
-        std::fprintf(stderr, "atlas: cannot make %s: %s\n", settings.partsDir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "atlas: cannot make %s: %s\n", settings.partsDir.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     std::vector<Chunk> todo;
@@ -149,8 +153,9 @@ int BuildAtlas(const AtlasSettings& settings) {
         }
         start = end + 1;
     }
-    std::fprintf(stderr, "atlas: seeds %u-%u: %d chunks done before, %zu to do, %d at a time, %g s a deal\n",
-                 settings.first, settings.last, already, todo.size(), settings.jobs, settings.budgetSeconds);
+    std::fprintf(
+        stderr, "atlas: seeds %u-%u: %d chunks done before, %zu to do, %d at a time, %g s a deal\n",
+        settings.first, settings.last, already, todo.size(), settings.jobs, settings.budgetSeconds);
     std::fflush(stderr);
     auto started = std::chrono::steady_clock::now();
     std::map<pid_t, Chunk> running;
@@ -185,8 +190,8 @@ int BuildAtlas(const AtlasSettings& settings) {
         std::fprintf(stderr, "atlas: %s\n", error.c_str());
         return 1;
     }
-    std::fprintf(stderr, "atlas: %zu chunks solved in %.0f s, %zu failed; merged into %s\n", finished,
-                 Since(started), failed, settings.outFile.c_str());
+    std::fprintf(stderr, "atlas: %zu chunks solved in %.0f s, %zu failed; merged into %s\n",
+                 finished, Since(started), failed, settings.outFile.c_str());
     return failed == 0 && next == todo.size() ? 0 : 1;
 }
 

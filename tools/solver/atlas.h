@@ -8,7 +8,8 @@
 namespace solver {
 
 constexpr uint32_t SEED_COUNT = 65536;
-constexpr uint32_t ATLAS_CHUNK = 64;  // seeds per part file: a restart loses at most one chunk's work
+constexpr uint32_t ATLAS_CHUNK =
+    64;  // seeds per part file: a restart loses at most one chunk's work
 
 struct AtlasSettings {
     uint32_t first = 0;
@@ -25,8 +26,8 @@ struct AtlasSettings {
 // every chunk finished, 1 otherwise; reports progress on stderr.
 int BuildAtlas(const AtlasSettings& settings);
 
-// Writes outFile from every part file in partsDir: ascending, one line per seed. False with a reason
-// when a part file cannot be read or the output cannot be written.
+// Writes outFile from every part file in partsDir: ascending, one line per seed. False with a
+// reason when a part file cannot be read or the output cannot be written.
 bool MergeAtlas(const std::string& partsDir, const std::string& outFile, std::string* error);
 
 }  // namespace solver

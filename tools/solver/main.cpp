@@ -28,32 +28,40 @@ constexpr uint64_t MAX_MEMORY_MIB = 1 << 20;
 const char HELP[] =
     "usage: morvaine-solver --game N [options]\n"
     "       morvaine-solver --saved FILE [options]\n"
-    "       morvaine-solver --atlas FROM-TO [--jobs N] [--budget SECONDS] [--parts DIR] [--out FILE]\n"
+    "       morvaine-solver --atlas FROM-TO [--jobs N] [--budget SECONDS] [--parts DIR] [--out "
+    "FILE]\n"
     "       morvaine-solver --merge [--parts DIR] [--out FILE]\n"
     "\n"
-    "Says whether a game of Morvaine can be won: \"won\" with the moves that win it, \"lost\" when\n"
-    "every way of playing it was tried, or \"unknown\" when the budget ran out first. Every win is\n"
+    "Says whether a game of Morvaine can be won: \"won\" with the moves that win it, \"lost\" "
+    "when\n"
+    "every way of playing it was tried, or \"unknown\" when the budget ran out first. Every win "
+    "is\n"
     "played through the game's own rules before it is reported.\n"
     "\n"
     "A game number is the seed of the shuffle, 0 to 65535: the same number that morvaine --game N\n"
     "deals. A New game takes it from the clock (its seconds, modulo 65536).\n"
     "\n"
     "  --game N             the deal of game number N, from its start\n"
-    "  --saved FILE         the position a saved game is in, with its variations; to ask whether a\n"
+    "  --saved FILE         the position a saved game is in, with its variations; to ask whether "
+    "a\n"
     "                       saved game can still be won: morvaine-solver --saved FILE --hint\n"
     "  --redeal             with one redeal of the waste (Variations: reuse the stock once)\n"
     "  --from-foundations   with cards allowed back from the foundations\n"
     "  --budget SECONDS     the processor time allowed (default 10; 1 for --atlas)\n"
     "  --memory MIB         the memory allowed to one search (default 1024)\n"
-    "  --moves              print the winning moves, one a line: \"stock\", \"waste \u2192 column 3\",\n"
-    "                       \"column 7 \u2192 foundation\" (columns numbered 1 to 10 from the left)\n"
+    "  --moves              print the winning moves, one a line: \"stock\", \"waste \u2192 column "
+    "3\",\n"
+    "                       \"column 7 \u2192 foundation\" (columns numbered 1 to 10 from the "
+    "left)\n"
     "  --hint               print only the next move of a win\n"
     "  --script FILE        write a morvaine-headless script that plays the win with the mouse\n"
     "                       (plain rules, from the deal: morvaine-headless --game N FILE)\n"
     "  --atlas FROM-TO      solve every game number in the range under the plain rules; finished\n"
-    "                       parts are kept in --parts DIR (default data/atlas.parts), so a run that\n"
+    "                       parts are kept in --parts DIR (default data/atlas.parts), so a run "
+    "that\n"
     "                       is stopped resumes where it left off, and all parts are merged into\n"
-    "                       --out FILE (default data/atlas.txt): lines \"SEED won|lost|unknown BUDGET\"\n"
+    "                       --out FILE (default data/atlas.txt): lines \"SEED won|lost|unknown "
+    "BUDGET\"\n"
     "  --jobs N             deals solved at once for --atlas (default 1)\n"
     "  --merge              only merge the part files in --parts DIR into --out FILE\n"
     "\n"
@@ -78,7 +86,9 @@ struct Options {
 };
 
 bool ParseWhole(const std::string& text, uint64_t limit, uint64_t* value) {
-    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.empty() || text.size() > 19 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     uint64_t v = std::strtoull(text.c_str(), nullptr, 10);
     if (v > limit) return false;
     *value = v;
@@ -96,7 +106,8 @@ bool ParseSeconds(const std::string& text, double* value) {
 bool ParseRange(const std::string& text, uint32_t* first, uint32_t* last) {
     size_t dash = text.find('-');
     uint64_t a, b;
-    if (dash == std::string::npos || !ParseWhole(text.substr(0, dash), solver::SEED_COUNT - 1, &a) ||
+    if (dash == std::string::npos ||
+        !ParseWhole(text.substr(0, dash), solver::SEED_COUNT - 1, &a) ||
         !ParseWhole(text.substr(dash + 1), solver::SEED_COUNT - 1, &b) || a > b)
         return false;
     *first = static_cast<uint32_t>(a);
@@ -124,14 +135,17 @@ std::string Parse(int argc, char** argv, Options* o) {
         } else if (arg == "--hint") {
             o->hint = true;
         } else if (arg == "--game") {
-            if (!value(&v) || !ParseWhole(v, solver::SEED_COUNT - 1, &n)) return "--game takes a game number, 0 to 65535";
+            if (!value(&v) || !ParseWhole(v, solver::SEED_COUNT - 1, &n))
+                return "--game takes a game number, 0 to 65535";
             o->game = static_cast<long>(n);
         } else if (arg == "--saved") {
             if (!value(&o->saved) || o->saved.empty()) return "--saved takes a file name";
         } else if (arg == "--budget") {
-            if (!value(&v) || !ParseSeconds(v, &o->budget)) return "--budget takes seconds, more than 0 and at most 86400";
+            if (!value(&v) || !ParseSeconds(v, &o->budget))
+                return "--budget takes seconds, more than 0 and at most 86400";
         } else if (arg == "--memory") {
-            if (!value(&v) || !ParseWhole(v, MAX_MEMORY_MIB, &n) || n < 16) return "--memory takes MiB, 16 or more";
+            if (!value(&v) || !ParseWhole(v, MAX_MEMORY_MIB, &n) || n < 16)
+                return "--memory takes MiB, 16 or more";
             o->memoryMiB = n;
         } else if (arg == "--script") {
             if (!value(&o->script) || o->script.empty()) return "--script takes a file name";
@@ -152,7 +166,10 @@ std::string Parse(int argc, char** argv, Options* o) {
             return "unknown option " + arg;
         }
     }
-    if (o->merge) return o->game < 0 && o->saved.empty() && !o->atlas ? "" : "--merge takes only --parts and --out";
+    if (o->merge)
+        return o->game < 0 && o->saved.empty() && !o->atlas
+                   ? ""
+                   : "--merge takes only --parts and --out";
     int sources = (o->game >= 0) + !o->saved.empty() + o->atlas;
     if (sources != 1) return "give one of --game N, --saved FILE or --atlas FROM-TO";
     if (o->atlas && (o->redeal || o->fromFoundations || o->moves || o->hint || !o->script.empty()))
@@ -175,20 +192,23 @@ std::string Figures(const solver::SolveReport& r) {
     return text;
 }
 
-bool WriteScript(const std::string& path, const TableState& dealt, uint16_t seed, const solver::SolveReport& r) {
+bool WriteScript(const std::string& path, const TableState& dealt, uint16_t seed,
+                 const solver::SolveReport& r) {
     std::string base = path.substr(path.find_last_of('/') + 1);
     std::string dump = base.substr(0, base.rfind('.')) + ".json";
     if (dump == ".json") dump = base + ".json";
     solver::Scenario scenario;
     std::string error;
     if (!solver::WriteScenario(dealt, seed, r.moves, dump, &scenario, &error)) {
-        std::fprintf(stderr, "morvaine-solver: the win does not play on the screen: %s\n", error.c_str());
+        std::fprintf(stderr, "morvaine-solver: the win does not play on the screen: %s\n",
+                     error.c_str());
         return false;
     }
     std::string partial = path + ".partial";
     {
         std::ofstream out(partial, std::ios::trunc);
-        for (const std::string& line : scenario.lines) out << line << '\n';
+        for (const std::string& line : scenario.lines)
+            out << line << '\n';
         out.flush();
         if (!out) {
             std::fprintf(stderr, "morvaine-solver: cannot write %s\n", path.c_str());
@@ -214,7 +234,8 @@ int main(int argc, char** argv) {
     Options o;
     std::string wrong = Parse(argc, argv, &o);
     if (!wrong.empty()) {
-        std::fprintf(stderr, "morvaine-solver: %s\n(morvaine-solver --help tells more)\n", wrong.c_str());
+        std::fprintf(stderr, "morvaine-solver: %s\n(morvaine-solver --help tells more)\n",
+                     wrong.c_str());
         return EXIT_ERROR;
     }
     if (o.merge) {
@@ -255,18 +276,20 @@ int main(int argc, char** argv) {
     if (o.memoryMiB) settings.memoryBytes = static_cast<size_t>(o.memoryMiB) << 20;
 
     solver::SolveReport r = solver::Solve(start, settings);
-    std::string rules = settings.variations == 0 ? "plain rules"
+    std::string rules = settings.variations == 0                ? "plain rules"
                         : settings.variations == VAR_REUSE_ONCE ? "one redeal"
-                        : settings.variations == VAR_FROM_FOUNDATION ? "cards back from the foundations"
-                                                                      : "one redeal, cards back from the foundations";
+                        : settings.variations == VAR_FROM_FOUNDATION
+                            ? "cards back from the foundations"
+                            : "one redeal, cards back from the foundations";
     if (start.redealUsed && (settings.variations & VAR_REUSE_ONCE)) rules += " (used)";
     switch (r.verdict) {
     case solver::Verdict::Won:
-        std::printf("%s (%s): won in %zu moves, verified by replay; %s\n", subject.c_str(), rules.c_str(),
-                    r.moves.size(), Figures(r).c_str());
+        std::printf("%s (%s): won in %zu moves, verified by replay; %s\n", subject.c_str(),
+                    rules.c_str(), r.moves.size(), Figures(r).c_str());
         break;
     case solver::Verdict::Lost:
-        std::printf("%s (%s): lost, every position tried; %s\n", subject.c_str(), rules.c_str(), Figures(r).c_str());
+        std::printf("%s (%s): lost, every position tried; %s\n", subject.c_str(), rules.c_str(),
+                    Figures(r).c_str());
         break;
     default:
         std::printf("%s (%s): unknown, the %s ran out; %s\n", subject.c_str(), rules.c_str(),
@@ -279,12 +302,17 @@ int main(int argc, char** argv) {
                                                            : solver::MoveText(r.moves[0]).c_str());
         }
         if (o.moves) {
-            for (const solver::Move& m : r.moves) std::printf("%s\n", solver::MoveText(m).c_str());
+            for (const solver::Move& m : r.moves)
+                std::printf("%s\n", solver::MoveText(m).c_str());
         }
-        if (!o.script.empty() && !WriteScript(o.script, start, static_cast<uint16_t>(o.game), r)) return EXIT_ERROR;
+        if (!o.script.empty() && !WriteScript(o.script, start, static_cast<uint16_t>(o.game), r))
+            return EXIT_ERROR;
     } else if (o.hint) {
-        std::printf(r.verdict == solver::Verdict::Lost ? "next move: none, the game cannot be won from here\n"
-                                                       : "next move: none known to win within the budget\n");
+        std::printf(r.verdict == solver::Verdict::Lost
+                        ? "next move: none, the game cannot be won from here\n"
+                        : "next move: none known to win within the budget\n");
     }
-    return r.verdict == solver::Verdict::Won ? EXIT_WON : r.verdict == solver::Verdict::Lost ? EXIT_LOST : EXIT_UNKNOWN;
+    return r.verdict == solver::Verdict::Won    ? EXIT_WON
+           : r.verdict == solver::Verdict::Lost ? EXIT_LOST
+                                                : EXIT_UNKNOWN;
 }

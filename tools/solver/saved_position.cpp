@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 bool ReadSavedPosition(const std::string& path, TableState* table, VariationFlags* variations,
                        std::string* error) {
-    // The program's reader takes names of up to 79 characters; a longer path is read from its folder.
+    // The program's reader takes names of up to 79 characters; a longer path is read from its
+    // folder.
     std::string name = path;
     std::error_code ec;
     fs::path kept = fs::current_path(ec);
@@ -29,7 +30,8 @@ bool ReadSavedPosition(const std::string& path, TableState* table, VariationFlag
         }
     }
     if (name.empty() || name.size() >= SAVE_NAME_LENGTH) {
-        *error = "The file name must hold 1 to " + std::to_string(SAVE_NAME_LENGTH - 1) + " characters.";
+        *error =
+            "The file name must hold 1 to " + std::to_string(SAVE_NAME_LENGTH - 1) + " characters.";
         return false;
     }
     std::memcpy(saveFileName, name.c_str(), name.size() + 1);

@@ -37,7 +37,9 @@ std::string PileName(PileId pile) {
     return pile == PILE_WASTE ? "waste" : "stock";
 }
 
-std::string PointText(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string PointText(Point p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
 
 // The point nearest the middle of the visible part of a pile's top place that a press hits, at the
 // present scroll position. A column's card is pressed only below the upper area, where the release
@@ -145,7 +147,8 @@ bool MoveCard(int number, Move move, Scenario* scenario, std::string* error) {
         return false;
     }
     scenario->lines.push_back(click ? "click " + PointText(*press) + comment
-                                    : "drag " + PointText(*press) + " " + PointText(*release) + comment);
+                                    : "drag " + PointText(*press) + " " + PointText(*release) +
+                                          comment);
     return true;
 }
 
@@ -172,18 +175,21 @@ bool WriteScenario(const TableState& dealt, uint16_t seed, const std::vector<Mov
     ApplySizeClass(SIZE_LARGE);
     scrollPosition = 0;
     int turns = 0;
-    for (const Move& m : moves) turns += m.source == PILE_STOCK;
+    for (const Move& m : moves)
+        turns += m.source == PILE_STOCK;
 
     Scenario s;
     s.moves = static_cast<int>(moves.size());
     s.lines = {
         "# A won game with both variations off (one pass through the stock, no card back from a",
-        "# foundation), dealt from seed " + std::to_string(seed) + ", played with the mouse on the large cards.",
-        "# Run: morvaine-headless --screen " + std::string(SCENARIO_SCREEN) + " --game " + std::to_string(seed) +
-            " SCRIPT, with a settings folder that sets no variation (or --clock " + std::to_string(ClockForSeed(seed)) +
-            " in place of --game).",
-        "# " + std::to_string(moves.size()) + " moves: " + std::to_string(turns) + " stock turns, " +
-            std::to_string(moves.size() - turns) + " cards moved.",
+        "# foundation), dealt from seed " + std::to_string(seed) +
+            ", played with the mouse on the large cards.",
+        "# Run: morvaine-headless --screen " + std::string(SCENARIO_SCREEN) + " --game " +
+            std::to_string(seed) +
+            " SCRIPT, with a settings folder that sets no variation (or --clock " +
+            std::to_string(ClockForSeed(seed)) + " in place of --game).",
+        "# " + std::to_string(moves.size()) + " moves: " + std::to_string(turns) +
+            " stock turns, " + std::to_string(moves.size() - turns) + " cards moved.",
         "button " + std::to_string(IDC_DIALOG_OK),
         "wait " + std::to_string(SPLASH_WAIT_MS),
     };

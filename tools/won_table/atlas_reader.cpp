@@ -50,11 +50,14 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
         std::string fields[3];
         uint64_t game = 0, budget = 0;
         if (!Fields(line, fields)) return fail("not three fields separated by single spaces");
-        if (!WholeNumber(fields[0], GAME_COUNT - 1, &game)) return fail("the game is not 0 to 65535");
-        if (static_cast<int64_t>(game) <= previous) return fail("the games are not in rising order");
+        if (!WholeNumber(fields[0], GAME_COUNT - 1, &game))
+            return fail("the game is not 0 to 65535");
+        if (static_cast<int64_t>(game) <= previous)
+            return fail("the games are not in rising order");
         if (fields[1] != "won" && fields[1] != "lost" && fields[1] != "unknown")
             return fail("the status is not won, lost or unknown");
-        if (!WholeNumber(fields[2], 0xFFFFFFFFull, &budget)) return fail("the budget is not whole seconds");
+        if (!WholeNumber(fields[2], 0xFFFFFFFFull, &budget))
+            return fail("the budget is not whole seconds");
         previous = static_cast<int64_t>(game);
         ++table->entries;
         if (fields[1] == "won") {
@@ -71,8 +74,8 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
 
 std::string TableSource(const WonTable& table) {
     std::ostringstream out;
-    out << "// Written at build time from the atlas of deals: " << table.entries << " games listed, "
-        << table.won << " of them won.\n"
+    out << "// Written at build time from the atlas of deals: " << table.entries
+        << " games listed, " << table.won << " of them won.\n"
         << "#include \"resources/won_games.h\"\n\n"
         << "const uint32_t WON_GAME_COUNT = " << table.won << ";\n"
         << "const uint8_t WON_GAMES[WON_TABLE_BYTES] = {";

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     OpenFace(ft.lib, argv[3], dialogHeight, dialog);
 
     std::ostringstream text;
-    text << "// Generated at build time by fontgen from Wine's bitmap fonts (LGPL-2.1-or-later, see\n"
+    text << "// Generated at build time by fontgen from Wine's bitmap fonts (LGPL-2.1-or-later, "
+            "see\n"
             "// platform/gdi/FONTS-CREDITS). Do not edit.\n"
             "#include \"platform/gdi/font_face.h\"\n\nnamespace gdi {\n\n";
     WriteFace(text, "SYSTEM_FONT_FACE", argv[2], system.face);
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
         file << text.str();
         if (!file) Fail(std::string("cannot write ") + tmpPath);
     }
-    if (std::rename(tmpPath.c_str(), outPath) != 0) Fail(std::string("cannot rename to ") + outPath);
+    if (std::rename(tmpPath.c_str(), outPath) != 0)
+        Fail(std::string("cannot rename to ") + outPath);
     return 0;
 }

@@ -5,8 +5,8 @@
 // clock runs on with the millisecond clock: CalendarSeconds() is the value set plus the whole
 // seconds the millisecond clock has moved since.
 //
-// An event of kind None delivers nothing but holds time: queued with a delay, it keeps the idle hook
-// from running until it is due, so a script's pause lets a held button repeat on schedule.
+// An event of kind None delivers nothing but holds time: queued with a delay, it keeps the idle
+// hook from running until it is due, so a script's pause lets a held button repeat on schedule.
 //
 // NextEvent(wait = true) with nothing due:
 //   1. an event queued for later is delivered, the clock jumping to its time;

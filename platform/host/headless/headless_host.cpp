@@ -44,15 +44,18 @@ HostState& State() {
     return state;
 }
 
-bool DueBy(uint32_t due, uint32_t tick) { return static_cast<int32_t>(tick - due) >= 0; }
+bool DueBy(uint32_t due, uint32_t tick) {
+    return static_cast<int32_t>(tick - due) >= 0;
+}
 
 // The queued event that comes first in time (ties in queuing order), or end().
 std::deque<QueuedEvent>::iterator Earliest() {
     auto& events = State().events;
-    return std::min_element(events.begin(), events.end(), [](const QueuedEvent& a, const QueuedEvent& b) {
-        int32_t d = static_cast<int32_t>(a.due - b.due);
-        return d != 0 ? d < 0 : a.order < b.order;
-    });
+    return std::min_element(events.begin(), events.end(),
+                            [](const QueuedEvent& a, const QueuedEvent& b) {
+                                int32_t d = static_cast<int32_t>(a.due - b.due);
+                                return d != 0 ? d < 0 : a.order < b.order;
+                            });
 }
 
 // Takes the earliest queued event when it is due; with `mayWait` the clock jumps to it first.
@@ -111,22 +114,31 @@ void CopyRect(const gdi::Surface& from, gdi::Surface& to, RECT r) {
     r.right = std::min({r.right, from.width, to.width});
     r.bottom = std::min({r.bottom, from.height, to.height});
     if (r.left >= r.right) return;
-    for (int y = r.top; y < r.bottom; ++y) std::copy_n(&from.at(r.left, y), r.right - r.left, &to.at(r.left, y));
+    for (int y = r.top; y < r.bottom; ++y)
+        std::copy_n(&from.at(r.left, y), r.right - r.left, &to.at(r.left, y));
 }
 
 }  // namespace
 
-void Reset() { State() = HostState{}; }
+void Reset() {
+    State() = HostState{};
+}
 
 void SetCalendarSeconds(uint32_t seconds) {
     State().calendarBase = seconds;
     State().calendarTickBase = State().tick;
 }
 
-void AdvanceMs(uint32_t ms) { State().tick += ms; }
-void SetTickMs(uint32_t tick) { State().tick = tick; }
+void AdvanceMs(uint32_t ms) {
+    State().tick += ms;
+}
+void SetTickMs(uint32_t tick) {
+    State().tick = tick;
+}
 
-void SetUsableScreen(int width, int height) { State().screen = ScreenSize{width, height}; }
+void SetUsableScreen(int width, int height) {
+    State().screen = ScreenSize{width, height};
+}
 
 void QueueEvent(const Event& event, uint32_t delayMs) {
     HostState& s = State();
@@ -135,15 +147,24 @@ void QueueEvent(const Event& event, uint32_t delayMs) {
     s.closeSent = false;
 }
 
-size_t PendingEvents() { return State().events.size(); }
-bool Starved() { return State().starved; }
+size_t PendingEvents() {
+    return State().events.size();
+}
+bool Starved() {
+    return State().starved;
+}
 
-void SetIdleHook(IdleHook hook) { State().hook = std::move(hook); }
-void SetWaitHook(WaitHook hook) { State().waitHook = std::move(hook); }
+void SetIdleHook(IdleHook hook) {
+    State().hook = std::move(hook);
+}
+void SetWaitHook(WaitHook hook) {
+    State().waitHook = std::move(hook);
+}
 
 std::vector<SurfaceInfo> Surfaces() {
     std::vector<SurfaceInfo> out;
-    for (const auto& [id, record] : State().surfaces) out.push_back(record.info);
+    for (const auto& [id, record] : State().surfaces)
+        out.push_back(record.info);
     return out;
 }
 
@@ -168,7 +189,9 @@ bool WritePng(SurfaceId id, const RECT* region, const std::string& path, std::st
     return WriteSurfacePng(*screen, region, path, error);
 }
 
-CursorShape Cursor() { return State().cursor; }
+CursorShape Cursor() {
+    return State().cursor;
+}
 
 }  // namespace host::headless
 
@@ -181,7 +204,8 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     auto& s = State();
     SurfaceId id = s.nextId++;
     headless::SurfaceRecord& record = s.surfaces[id];
-    record.info = headless::SurfaceInfo{id, x, y, width, height, title ? title : "", false, owner, 0};
+    record.info =
+        headless::SurfaceInfo{id, x, y, width, height, title ? title : "", false, owner, 0};
     record.info.kind = kind;
     record.screen = gdi::Surface(width, height);
     return id;
@@ -220,7 +244,9 @@ void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture) {
     it->second.info.iconHeight = picture.height;
 }
 
-void DestroySurface(SurfaceId id) { State().surfaces.erase(id); }
+void DestroySurface(SurfaceId id) {
+    State().surfaces.erase(id);
+}
 
 void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
     auto it = State().surfaces.find(id);
@@ -257,10 +283,16 @@ bool NextEventUntil(Event* event, uint32_t deadline) {
     }
 }
 
-ScreenSize UsableScreen() { return State().screen; }
-void SetCursorShape(CursorShape shape) { State().cursor = shape; }
+ScreenSize UsableScreen() {
+    return State().screen;
+}
+void SetCursorShape(CursorShape shape) {
+    State().cursor = shape;
+}
 
-uint32_t TickMs() { return State().tick; }
+uint32_t TickMs() {
+    return State().tick;
+}
 
 uint32_t CalendarSeconds() {
     const auto& s = State();
@@ -272,7 +304,11 @@ void WaitUntilTick(uint32_t tick) {
     if (!headless::DueBy(tick, State().tick)) State().tick = tick;
 }
 
-std::string ClipboardText() { return State().clipboard; }
-void SetClipboardText(const std::string& text) { State().clipboard = text; }
+std::string ClipboardText() {
+    return State().clipboard;
+}
+void SetClipboardText(const std::string& text) {
+    State().clipboard = text;
+}
 
 }  // namespace host

@@ -23,7 +23,9 @@ SetCalendar calendar;
 
 }  // namespace
 
-uint32_t TickMs() { return SDL_GetTicks(); }
+uint32_t TickMs() {
+    return SDL_GetTicks();
+}
 
 uint32_t CalendarSeconds() {
     if (calendar.set) return calendar.seconds + (TickMs() - calendar.tick) / 1000;
@@ -53,9 +55,13 @@ bool CalendarFromSetting(const char* setting, uint32_t* seconds) {
     return true;
 }
 
-void SetCalendarSeconds(uint32_t seconds) { calendar = SetCalendar{true, seconds, TickMs()}; }
+void SetCalendarSeconds(uint32_t seconds) {
+    calendar = SetCalendar{true, seconds, TickMs()};
+}
 
-void UseRealCalendar() { calendar = SetCalendar{}; }
+void UseRealCalendar() {
+    calendar = SetCalendar{};
+}
 
 }  // namespace sdl
 

@@ -22,12 +22,14 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool Given(const char* value) { return value != nullptr && *value != '\0'; }
+bool Given(const char* value) {
+    return value != nullptr && *value != '\0';
+}
 
-// Makes `folder` and the folders above it that are missing, each readable by its owner alone (libX11
-// takes no cache from a folder that others may write to).
+// Makes `folder` and the folders above it that are missing, each readable by its owner alone
+// (libX11 takes no cache from a folder that others may write to).
 bool MakeFolders(const std::string& folder) {
-    for (size_t end = folder.find('/', 1); ; end = folder.find('/', end + 1)) {
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string partial = folder.substr(0, end);
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (end == std::string::npos) break;

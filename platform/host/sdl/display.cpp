@@ -30,7 +30,9 @@ SDL_Rect UsableArea() {
     return *known;
 }
 
-void ForgetUsableArea() { known.reset(); }
+void ForgetUsableArea() {
+    known.reset();
+}
 }  // namespace host::sdl
 
 namespace host {

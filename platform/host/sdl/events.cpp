@@ -41,7 +41,9 @@ char32_t TextFollowing() {
 // stand-in types it from the key itself, so the text is dropped.
 char32_t textTypedByKey = 0;
 
-void Queue(Event event) { pending.push_back(event); }
+void Queue(Event event) {
+    pending.push_back(event);
+}
 
 // SDL lets go of every held key when the keyboard focus leaves a window and presses again those
 // still held when it reaches the next. Between two windows of the program (a pop-up menu opened
@@ -58,8 +60,8 @@ constexpr int FOCUS_MOVE_LOOKAHEAD = 32;
 // on to another window of the program, which will be told that the key is pressed.
 bool ReleasedForFocusMove(const SDL_KeyboardEvent& key) {
     SDL_Event ahead[FOCUS_MOVE_LOOKAHEAD];
-    int count = SDL_PeepEvents(ahead, FOCUS_MOVE_LOOKAHEAD, SDL_PEEKEVENT, SDL_FIRSTEVENT,
-                               SDL_LASTEVENT);
+    int count =
+        SDL_PeepEvents(ahead, FOCUS_MOVE_LOOKAHEAD, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     // SDL's order: the releases, the loss of the window let go, window events, the gain of the
     // next window, window events and the presses repeated there.
     Uint32 lostBy = 0, gainedBy = 0;
@@ -87,8 +89,8 @@ bool ReleasedForFocusMove(const SDL_KeyboardEvent& key) {
 // once and in the same millisecond. Such a key was pressed in another window (a dialog closed with
 // Alt held): the program is told neither of that press nor of the key's release, so that Alt held
 // across the move is not taken for Alt pressed alone in the window that now has the keyboard.
-Uint32 focusGainedBy = 0;       // the window that has just gained it, 0 once other input came
-Uint32 focusGainedAt = 0;       // when, in SDL's milliseconds
+Uint32 focusGainedBy = 0;  // the window that has just gained it, 0 once other input came
+Uint32 focusGainedAt = 0;  // when, in SDL's milliseconds
 std::set<SDL_Scancode> keysHeldFromBefore;
 // A press this long after the gain, or later, is the person's.
 constexpr Uint32 FOCUS_PRESS_MS = 1;
@@ -98,8 +100,7 @@ bool PressedForFocusGain(const SDL_KeyboardEvent& key) {
            key.timestamp - focusGainedAt <= FOCUS_PRESS_MS;
 }
 
-void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld,
-                  Uint32 timestamp) {
+void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld, Uint32 timestamp) {
     PointerSpot spot = SpotOf(windowId, x, y);
     // Outside every window of the program only a release is told, so that a drag can end.
     if (spot.surface == 0 && kind != EventKind::ButtonUp) return;
@@ -214,9 +215,7 @@ void WindowChanged(const SDL_WindowEvent& change) {
     event.timeMs = change.timestamp;
     switch (change.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        w->represent();
-        return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: w->represent(); return;
     case SDL_WINDOWEVENT_RESIZED: {
         int scale = Scale();
         int width = std::max(change.data1 / scale, 1), height = std::max(change.data2 / scale, 1);
@@ -237,9 +236,7 @@ void WindowChanged(const SDL_WindowEvent& change) {
         w->setMinimized(false);
         event.kind = EventKind::Restored;
         break;
-    case SDL_WINDOWEVENT_CLOSE:
-        event.kind = EventKind::Close;
-        break;
+    case SDL_WINDOWEVENT_CLOSE: event.kind = EventKind::Close; break;
     case SDL_WINDOWEVENT_MOVED: {
         // The window manager placed or the user moved the window: where the program asked for it
         // is told apart by the position it remembers.
@@ -250,8 +247,7 @@ void WindowChanged(const SDL_WindowEvent& change) {
         event.y = at.y;
         break;
     }
-    default:
-        return;
+    default: return;
     }
     Queue(event);
 }
@@ -277,20 +273,11 @@ void TranslateEvent(const SDL_Event& e) {
                      e.button.windowID, e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN,
                      e.button.timestamp);
         break;
-    case SDL_KEYDOWN:
-        KeyPressed(e.key);
-        break;
-    case SDL_KEYUP:
-        KeyReleased(e.key);
-        break;
-    case SDL_TEXTINPUT:
-        TextTyped(e.text);
-        break;
-    case SDL_WINDOWEVENT:
-        WindowChanged(e.window);
-        break;
-    default:
-        break;
+    case SDL_KEYDOWN: KeyPressed(e.key); break;
+    case SDL_KEYUP: KeyReleased(e.key); break;
+    case SDL_TEXTINPUT: TextTyped(e.text); break;
+    case SDL_WINDOWEVENT: WindowChanged(e.window); break;
+    default: break;
     }
 }
 
@@ -315,12 +302,12 @@ Uint32 FrameMs() {
     if (frame == 0) {
         SDL_DisplayMode mode;
         int perSecond = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30
-                            ? mode.refresh_rate : 60;
+                            ? mode.refresh_rate
+                            : 60;
         frame = static_cast<Uint32>(std::max(1, 1000 / perSecond));
     }
     return frame;
 }
-
 
 void TellHeldMove() {
     if (!heldMove) return;
@@ -360,10 +347,12 @@ bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
     Uint32 start = SDL_GetTicks();
     for (;;) {
         int timeout = timeoutMs;
-        if (timeoutMs > 0) timeout = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
+        if (timeoutMs > 0)
+            timeout = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
         auto due = static_cast<int32_t>(moveToldAt + FrameMs() - SDL_GetTicks());
         if (dragging && due > 0 && timeout != 0) {
-            SDL_Delay(static_cast<Uint32>(timeout < 0 ? due : std::min(timeout, static_cast<int>(due))));
+            SDL_Delay(
+                static_cast<Uint32>(timeout < 0 ? due : std::min(timeout, static_cast<int>(due))));
             continue;
         }
         if (heldMove) {
@@ -372,7 +361,8 @@ bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
                 heldMove.reset();
                 return true;
             }
-            if (timeout != 0) timeout = timeout < 0 ? due : std::min(timeout, static_cast<int>(due));
+            if (timeout != 0)
+                timeout = timeout < 0 ? due : std::min(timeout, static_cast<int>(due));
         }
         SDL_Event next;
         bool got = timeout == 0 ? SDL_PollEvent(&next) == 1 : WaitForSdlEvent(&next, timeout);
@@ -440,7 +430,8 @@ bool NextEvent(Event* event, bool wait) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
         SDL_Event e;
         if (!sdl::NextSdlEvent(&e, wait ? -1 : 0)) {
-            if (wait) std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
+            if (wait)
+                std::fprintf(stderr, "morvaine: waiting for input failed: %s\n", SDL_GetError());
             return false;
         }
         sdl::TranslateEvent(e);

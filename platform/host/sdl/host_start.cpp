@@ -67,7 +67,8 @@ void ChooseCalendar() {
 bool OnARealDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    bool invisible = driver != nullptr &&
+                     (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     return !invisible || (asked != nullptr && *asked != '\0');
 }
 
@@ -80,7 +81,8 @@ std::string NoDisplayReason() {
         if (value == nullptr || *value == '\0') continue;
         named += std::string(named.empty() ? "" : " nor ") + variable + "=" + value;
     }
-    if (named.empty()) return "there is no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set)";
+    if (named.empty())
+        return "there is no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set)";
     return "the display " + named + " cannot be opened";
 }
 
@@ -113,7 +115,9 @@ bool Start() {
     return true;
 }
 
-std::string StartFailure() { return SDL_GetError(); }
+std::string StartFailure() {
+    return SDL_GetError();
+}
 
 void Stop() {
     ForgetAllEvents();
@@ -126,6 +130,8 @@ void Stop() {
     scale = 1;
 }
 
-int Scale() { return scale; }
+int Scale() {
+    return scale;
+}
 
 }  // namespace host::sdl

@@ -14,19 +14,19 @@ struct KeyCode {
 };
 
 constexpr KeyCode NAMED_KEYS[] = {
-    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN},
-    {SDLK_KP_ENTER, VK_RETURN},  {SDLK_ESCAPE, VK_ESCAPE},    {SDLK_SPACE, VK_SPACE},
-    {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},    {SDLK_END, VK_END},
-    {SDLK_HOME, VK_HOME},        {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},      {SDLK_DOWN, VK_DOWN},        {SDLK_INSERT, VK_INSERT},
-    {SDLK_DELETE, VK_DELETE},    {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},
-    {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},    {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},        {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},    {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},    {SDLK_PAGEDOWN, VK_NEXT},    {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},       {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},     {SDLK_DOWN, VK_DOWN},        {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},   {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},   {SDLK_RCTRL, VK_CONTROL},    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},       {SDLK_CAPSLOCK, VK_CAPITAL},
 };
 
 // The keypad's keys without Num Lock, in the order SDLK_KP_1 .. SDLK_KP_9, SDLK_KP_0.
-constexpr int KEYPAD_MOVES[] = {VK_END,  VK_DOWN, VK_NEXT, VK_LEFT, 0,
-                                VK_RIGHT, VK_HOME, VK_UP,  VK_PRIOR, VK_INSERT};
+constexpr int KEYPAD_MOVES[] = {VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,  0,
+                                VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR, VK_INSERT};
 
 int KeypadKey(SDL_Keycode sym, bool numLock) {
     if (sym == SDLK_KP_PERIOD) return numLock ? 0 : VK_DELETE;

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     int early = CheckCommandLine(commandLine.c_str());
     if (early != CONTINUE_STARTING) return early;
     if (!host::sdl::Start()) {
-        std::fprintf(stderr, "morvaine: cannot open the display: %s\n", host::sdl::StartFailure().c_str());
+        std::fprintf(stderr, "morvaine: cannot open the display: %s\n",
+                     host::sdl::StartFailure().c_str());
         return 1;
     }
     int result = WinMain(INSTANCE, NO_PREVIOUS_INSTANCE, commandLine.data(), SW_SHOWNORMAL);

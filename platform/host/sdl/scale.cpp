@@ -14,9 +14,9 @@ int ScaleFromSetting(const char* setting) {
 }
 
 int AutomaticScale(int width, int height) {
-    // The table is the thing to see: it is made as large as the screen holds in whole steps, so that
-    // every pixel stays sharp. The game then chooses its card size from the screen it sees, which
-    // at this factor still has room for the large cards.
+    // The table is the thing to see: it is made as large as the screen holds in whole steps, so
+    // that every pixel stays sharp. The game then chooses its card size from the screen it sees,
+    // which at this factor still has room for the large cards.
     int byWidth = (width - FRAME_ROOM_WIDTH) / LARGE_TABLE_WIDTH;
     int byHeight = (height - FRAME_ROOM_HEIGHT) / LARGE_TABLE_HEIGHT;
     return std::clamp(std::min(byWidth, byHeight), 1, MAX_SCALE);

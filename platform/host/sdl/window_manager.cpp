@@ -36,15 +36,14 @@ void SetLongs(const X11Window& x, const char* property, Atom type, const long* v
 void MarkWindowKind(SDL_Window* window, SurfaceKind kind) {
     X11Window x;
     if (kind == SurfaceKind::Window || !X11WindowOf(window, &x)) return;
-    const char* typeName =
-        kind == SurfaceKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+    const char* typeName = kind == SurfaceKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
+                                                       : "_NET_WM_WINDOW_TYPE_POPUP_MENU";
     long type = static_cast<long>(XInternAtom(x.display, typeName, False));
     SetLongs(x, "_NET_WM_WINDOW_TYPE", XA_ATOM, &type, 1);
     if (kind == SurfaceKind::Dialog) {
-        const long motif[MWM_HINTS_ELEMENTS] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
-                                                MWM_FUNC_MOVE | MWM_FUNC_CLOSE,
-                                                MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU,
-                                                0, 0};
+        const long motif[MWM_HINTS_ELEMENTS] = {
+            MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, MWM_FUNC_MOVE | MWM_FUNC_CLOSE,
+            MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU, 0, 0};
         Atom motifType = XInternAtom(x.display, "_MOTIF_WM_HINTS", False);
         SetLongs(x, "_MOTIF_WM_HINTS", motifType, motif, MWM_HINTS_ELEMENTS);
     }
@@ -71,7 +70,8 @@ void SetWindowPicture(SDL_Window* window, const gdi::Surface& picture) {
         data.push_back(h);
         for (int y = 0; y < h; ++y)
             for (int px = 0; px < w; ++px)
-                data.push_back(static_cast<long>(0xFF000000u | picture.at(px / factor, y / factor)));
+                data.push_back(
+                    static_cast<long>(0xFF000000u | picture.at(px / factor, y / factor)));
     }
     SetLongs(x, "_NET_WM_ICON", XA_CARDINAL, data.data(), static_cast<int>(data.size()));
     XFlush(x.display);

@@ -37,7 +37,9 @@ RECT Intersection(const RECT& a, const RECT& b) {
     return r;
 }
 
-bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool IsEmpty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 SDL_Point DesktopPoint(int x, int y) {
     SDL_Rect area = UsableArea();
@@ -89,7 +91,8 @@ void HostWindow::putDirect(X11Presenter& out, const RECT& area) {
         const gdi::Surface& frame = *popup->frame_;
         RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
                    area.bottom - popup->at_.y};
-        out.put(frame, Intersection(local, RECT{0, 0, frame.width, frame.height}), scale, popup->at_);
+        out.put(frame, Intersection(local, RECT{0, 0, frame.width, frame.height}), scale,
+                popup->at_);
     }
     directUnsent_ = true;
 }
@@ -108,8 +111,8 @@ void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
             sendUnshownIntoOwner();
             return;
         }
-        drawnInto_->show(RECT{area.left + at_.x, area.top + at_.y, area.right + at_.x,
-                              area.bottom + at_.y});
+        drawnInto_->show(
+            RECT{area.left + at_.x, area.top + at_.y, area.right + at_.x, area.bottom + at_.y});
         return;
     }
     // A pop-up that is hidden is drawn when it is shown: its window may never be needed.
@@ -215,15 +218,17 @@ bool HostWindow::blit(SDL_Surface* target, SDL_Point at, const RECT& wanted,
         if (sameFormat)
             std::copy_n(source, width, reinterpret_cast<uint32_t*>(out));
         else
-            SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format, out,
-                              target->pitch);
+            SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format,
+                              out, target->pitch);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     *changed = SDL_Rect{left, top, width, bottom - top};
     return true;
 }
 
-SDL_Window* AnyWindow() { return surfaces.empty() ? nullptr : surfaces.begin()->second->window(); }
+SDL_Window* AnyWindow() {
+    return surfaces.empty() ? nullptr : surfaces.begin()->second->window();
+}
 
 HostWindow* FindSurface(SurfaceId id) {
     auto it = surfaces.find(id);
@@ -255,7 +260,8 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
         int ox, oy;
         SDL_GetWindowPosition(other.window(), &ox, &oy);
         // A pop-up drawn into its owner is found through the owner.
-        if (&other != w && other.drawnInto() == nullptr && Covers(other, desktopX - ox, desktopY - oy))
+        if (&other != w && other.drawnInto() == nullptr &&
+            Covers(other, desktopX - ox, desktopY - oy))
             return spotIn(other, desktopX - ox, desktopY - oy);
     }
     return PointerSpot{};
@@ -284,7 +290,8 @@ namespace {
 bool PlaceInOwner(const HostWindow& w, SDL_Point place, int width, int height, SDL_Point* at) {
     if (w.kind() != SurfaceKind::PopupMenu) return false;
     HostWindow* owner = FindSurface(w.owner());
-    if (owner == nullptr || !owner->visible() || owner->minimized() || owner->drawnInto() != nullptr)
+    if (owner == nullptr || !owner->visible() || owner->minimized() ||
+        owner->drawnInto() != nullptr)
         return false;
     SDL_Point theirs = requestedPositions[owner->id()];
     *at = SDL_Point{place.x - theirs.x, place.y - theirs.y};
@@ -304,8 +311,10 @@ void PlaceWindow(HostWindow& w) {
 }  // namespace
 
 void SendDrawnPixels() {
-    for (auto& [id, w] : surfaces) w->sendUnshownIntoOwner();
-    for (auto& [id, w] : surfaces) w->sendDrawn();
+    for (auto& [id, w] : surfaces)
+        w->sendUnshownIntoOwner();
+    for (auto& [id, w] : surfaces)
+        w->sendDrawn();
 }
 
 void DestroyAllSurfaces() {
@@ -413,7 +422,8 @@ void ShowSurface(SurfaceId id, bool visible) {
     if (w == nullptr) return;
     if (visible && w->drawnInto() != nullptr) return;
     SDL_Point at;
-    if (visible && sdl::PlaceInOwner(*w, sdl::requestedPositions[id], w->width(), w->height(), &at)) {
+    if (visible &&
+        sdl::PlaceInOwner(*w, sdl::requestedPositions[id], w->width(), w->height(), &at)) {
         // Drawn into the owner's window, whose keyboard it takes without the window system.
         w->setVisible(true);
         w->drawInto(*FindSurface(w->owner()), at);

@@ -20,7 +20,7 @@ namespace host::sdl {
 // move and no expose, only the pixels it covers. Its own SDL window stays hidden, and is placed and
 // shown only for a pop-up that must stick out of its owner.
 class HostWindow {
-public:
+  public:
     HostWindow(SurfaceId id, SurfaceId owner, SurfaceKind kind, SDL_Window* window, int width,
                int height);
     ~HostWindow();
@@ -71,7 +71,7 @@ public:
     // keyboard, as a pop-up window would have it), else this window.
     SurfaceId keyboardSurface() const;
 
-private:
+  private:
     // The first of the pop-ups drawn into this window that show in `area` (framebuffer pixels): the
     // highest that covers all of it, with `ownerShows` false; else 0, the owner showing too.
     size_t firstPopupShownIn(const RECT& area, bool* ownerShows) const;
@@ -106,8 +106,8 @@ private:
     std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
     std::vector<SDL_Rect> drawn_;         // drawn into the window surface, not yet sent
     std::unique_ptr<X11Presenter> direct_;
-    bool directChecked_ = false;          // whether `direct_` has been looked for
-    bool directUnsent_ = false;           // whether something was put straight and not yet sent
+    bool directChecked_ = false;  // whether `direct_` has been looked for
+    bool directUnsent_ = false;   // whether something was put straight and not yet sent
 };
 
 // The SDL window of some surface, nullptr when there is none.

@@ -1,8 +1,8 @@
 // x11_present.cpp: a window's changed pixels put into the window by the host itself: a changed
 // area through a small block of memory shared with the server where it offers one, else (and a
-// whole window) through the connection with the core protocol's PutImage. The program so keeps one copy of a window's pixels
-// (SDL's window surface would be a second, in shared memory) and does not wait for the server
-// (SDL waits after every update).
+// whole window) through the connection with the core protocol's PutImage. The program so keeps one
+// copy of a window's pixels (SDL's window surface would be a second, in shared memory) and does not
+// wait for the server (SDL waits after every update).
 #include "platform/host/sdl/x11_present.h"
 
 #include <X11/Xlib.h>
@@ -85,25 +85,31 @@ std::unique_ptr<X11Presenter> X11Presenter::For(SDL_Window* window) {
     const Visual* visual = attributes.visual;
     // Depth 24 only: with 32 the top byte would be alpha, and the framebuffer's is 0. SDL takes a
     // DirectColor visual where there is one, its colour map set to show each value as itself.
-    bool exact = visual != nullptr && (visual->c_class == TrueColor || visual->c_class == DirectColor) &&
-                 visual->red_mask == 0xFF0000 &&
-                 visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF && attributes.depth == 24 &&
-                 ThirtyTwoBitsPerPixel(x.display, attributes.depth) &&
-                 ImageByteOrder(x.display) == LSBFirst && LittleEndianHost();
+    bool exact =
+        visual != nullptr && (visual->c_class == TrueColor || visual->c_class == DirectColor) &&
+        visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF &&
+        attributes.depth == 24 && ThirtyTwoBitsPerPixel(x.display, attributes.depth) &&
+        ImageByteOrder(x.display) == LSBFirst && LittleEndianHost();
     if (!exact) return nullptr;
     XGCValues values{};
     values.graphics_exposures = False;
     values.foreground = 0;
     GC gc = XCreateGC(x.display, x.window, GCGraphicsExposures | GCForeground, &values);
     if (gc == nullptr) return nullptr;
-    return std::unique_ptr<X11Presenter>(new X11Presenter(x.display, x.window, gc, attributes.depth));
+    return std::unique_ptr<X11Presenter>(
+        new X11Presenter(x.display, x.window, gc, attributes.depth));
 }
 
 X11Presenter::X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth)
-    : display_(display), window_(window), gc_(gc), depth_(depth),
+    : display_(display),
+      window_(window),
+      gc_(gc),
+      depth_(depth),
       shared_(X11SharedMemory::Of(display)) {}
 
-X11Presenter::~X11Presenter() { XFreeGC(display_, gc_); }
+X11Presenter::~X11Presenter() {
+    XFreeGC(display_, gc_);
+}
 
 void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at) {
     int width = (area.right - area.left) * scale, height = (area.bottom - area.top) * scale;
@@ -111,7 +117,8 @@ void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, S
     int left = area.left * scale, top = area.top * scale;
     int x = (at.x + area.left) * scale, y = (at.y + area.top) * scale;
     size_t rowBytes = static_cast<size_t>(width) * 4;
-    if (uint32_t* pixels = shared_ ? shared_->take(rowBytes * static_cast<size_t>(height)) : nullptr) {
+    if (uint32_t* pixels =
+            shared_ ? shared_->take(rowBytes * static_cast<size_t>(height)) : nullptr) {
         WriteEnlarged(frame, left, top, width, height, scale, pixels);
         XImage image = ImageOf(pixels, width, height, width, depth_);
         shared_->put(window_, gc_, &image, x, y);
@@ -120,7 +127,8 @@ void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, S
     // A large area (a whole window) goes through the connection in bands, so that no copy of it is
     // ever whole; the band's memory goes with it.
     int bandRows = std::max(scale, static_cast<int>(BAND_BYTES / rowBytes) / scale * scale);
-    std::vector<uint32_t> band(static_cast<size_t>(width) * static_cast<size_t>(std::min(bandRows, height)));
+    std::vector<uint32_t> band(static_cast<size_t>(width) *
+                               static_cast<size_t>(std::min(bandRows, height)));
     for (int first = 0; first < height; first += bandRows) {
         int rows = std::min(bandRows, height - first);
         WriteEnlarged(frame, left, top + first, width, rows, scale, band.data());
@@ -140,6 +148,8 @@ void X11Presenter::clearBeyond(int width, int height, int coveredWidth, int cove
                        static_cast<unsigned>(height - coveredHeight));
 }
 
-void X11Presenter::flush() { XFlush(display_); }
+void X11Presenter::flush() {
+    XFlush(display_);
+}
 
 }  // namespace host::sdl

@@ -17,7 +17,7 @@ namespace host::sdl {
 class X11SharedMemory;
 
 class X11Presenter {
-public:
+  public:
     // The presenter of `window` when it is an X11 window that takes the framebuffer's pixels
     // (0x00RRGGBB in 32 bits) exactly as they are; nullptr elsewhere, where SDL's window surface
     // is the way.
@@ -26,16 +26,16 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Sends `area` of `frame` (framebuffer pixels, inside it), enlarged `scale` times, to the window
-    // with the framebuffer's top-left at `at` (window pixels before enlarging); the pixels may
-    // change as soon as it returns.
+    // Sends `area` of `frame` (framebuffer pixels, inside it), enlarged `scale` times, to the
+    // window with the framebuffer's top-left at `at` (window pixels before enlarging); the pixels
+    // may change as soon as it returns.
     void put(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at);
     // Paints black what a window of `width` x `height` shows beyond `covered` x `coveredHeight`.
     void clearBeyond(int width, int height, int coveredWidth, int coveredHeight);
     // Hands what was sent to the X server without waiting for it.
     void flush();
 
-private:
+  private:
     X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth);
 
     _XDisplay* display_;

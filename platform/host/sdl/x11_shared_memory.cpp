@@ -45,7 +45,8 @@ std::shared_ptr<X11SharedMemory> X11SharedMemory::Of(Display* display) {
     info.shmaddr = static_cast<char*>(shmat(info.shmid, nullptr, 0));
     info.readOnly = False;
     bool attached = info.shmaddr != reinterpret_cast<char*>(-1) && ServerAttaches(display, &info);
-    // Marked for removal at once: it then goes when both sides have let go, however the program ends.
+    // Marked for removal at once: it then goes when both sides have let go, however the program
+    // ends.
     shmctl(info.shmid, IPC_RMID, nullptr);
     if (!attached) {
         if (info.shmaddr != reinterpret_cast<char*>(-1)) shmdt(info.shmaddr);

@@ -14,7 +14,7 @@
 namespace host::sdl {
 
 class X11SharedMemory {
-public:
+  public:
     // The block shared with the X server of `display`, made on first use and kept while any caller
     // holds it; nullptr where the server offers no shared memory to this program (another machine,
     // no MIT-SHM).
@@ -34,7 +34,7 @@ public:
     // them, as the drawable's visual takes them.
     void put(Drawable drawable, GC gc, XImage* image, int x, int y);
 
-private:
+  private:
     X11SharedMemory(Display* display, const XShmSegmentInfo& info, size_t bytes);
 
     // A stretch of the block put with request `serial`, which the server may still be reading.

@@ -13,9 +13,13 @@ EM_ASYNC_JS(void, SleepUntilTick, (uint32_t tick), { await MorvaineWeb.sleepUnti
 
 }  // namespace
 
-uint32_t TickMs() { return PageTickMs(); }
+uint32_t TickMs() {
+    return PageTickMs();
+}
 
-uint32_t CalendarSeconds() { return PageCalendarSeconds(); }
+uint32_t CalendarSeconds() {
+    return PageCalendarSeconds();
+}
 
 void WaitUntilTick(uint32_t tick) {
     // The canvas keeps what it shows while the program sleeps; input waits in the page's queue.

@@ -16,13 +16,15 @@ enum Field { KIND, X, Y, BUTTONS, VK, MODIFIERS, CHARACTER, TIME, FIELDS };
 static_assert(static_cast<int>(EventKind::MouseMove) == 1 && static_cast<int>(EventKind::Text) == 6,
               "the page's event kinds follow host::EventKind");
 
-EM_JS(int, TakePageEvent, (int32_t* fields), { return MorvaineWeb.takeEvent(fields); });
+EM_JS(int, TakePageEvent, (int32_t * fields), { return MorvaineWeb.takeEvent(fields); });
 
 // Waits until the page has input or `timeoutMs` pass (-1: no limit); answers whether input came.
-EM_ASYNC_JS(int, WaitForPageInput, (int timeoutMs), { return await MorvaineWeb.waitForInput(timeoutMs); });
+EM_ASYNC_JS(int, WaitForPageInput, (int timeoutMs),
+            { return await MorvaineWeb.waitForInput(timeoutMs); });
 
 bool Pointer(EventKind kind) {
-    return kind == EventKind::MouseMove || kind == EventKind::ButtonDown || kind == EventKind::ButtonUp;
+    return kind == EventKind::MouseMove || kind == EventKind::ButtonDown ||
+           kind == EventKind::ButtonUp;
 }
 
 // The next queued event the program is told of; false when the page's queue is empty. Pointer
@@ -92,6 +94,8 @@ bool NextEvent(Event* event, bool wait) {
     return web::WaitForEvent(event, false, 0);
 }
 
-bool NextEventUntil(Event* event, uint32_t deadline) { return web::WaitForEvent(event, true, deadline); }
+bool NextEventUntil(Event* event, uint32_t deadline) {
+    return web::WaitForEvent(event, true, deadline);
+}
 
 }  // namespace host

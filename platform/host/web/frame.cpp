@@ -37,8 +37,8 @@ void DrawCloseBox(Desktop& d, const RECT& framebuffer, const RECT& clip) {
     int top = box.top + (box.bottom - box.top - CLOSE_CROSS) / 2;
     for (int i = 0; i < CLOSE_CROSS; ++i) {
         Fill(d, RECT{left + i, top + i, left + i + 2, top + i + 1}, clip, BLACK);
-        Fill(d, RECT{left + CLOSE_CROSS - 1 - i, top + i, left + CLOSE_CROSS + 1 - i, top + i + 1}, clip,
-             BLACK);
+        Fill(d, RECT{left + CLOSE_CROSS - 1 - i, top + i, left + CLOSE_CROSS + 1 - i, top + i + 1},
+             clip, BLACK);
     }
 }
 
@@ -63,7 +63,8 @@ void DrawCaption(Desktop& d, const FrameLook& look, const RECT& clip) {
 }  // namespace
 
 RECT OuterRect(const RECT& fb, int inset) {
-    return RECT{fb.left - inset, fb.top - inset - CAPTION_ROWS, fb.right + inset, fb.bottom + inset};
+    return RECT{fb.left - inset, fb.top - inset - CAPTION_ROWS, fb.right + inset,
+                fb.bottom + inset};
 }
 
 RECT CloseBoxRect(const RECT& fb) {

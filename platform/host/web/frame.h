@@ -15,9 +15,13 @@ struct Desktop {
     std::vector<uint32_t> pixels;
 };
 
-constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16 | 0xFF000000u; }
+constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b) {
+    return r | g << 8 | b << 16 | 0xFF000000u;
+}
 // The canvas pixel of a framebuffer pixel (0x00RRGGBB).
-constexpr uint32_t FromFrame(uint32_t rgb) { return Rgba(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+constexpr uint32_t FromFrame(uint32_t rgb) {
+    return Rgba(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
 constexpr uint32_t DESKTOP_COLOUR = Rgba(0x00, 0x80, 0x80);
 
 // The caption band's height above the framebuffer, as the stand-in leaves it outside.

@@ -17,7 +17,9 @@ EM_ASYNC_JS(void, StorePageFiles, (), { await MorvaineWeb.storeFiles(); });
 
 }  // namespace
 
-void SetCursorShape(CursorShape shape) { SetPageCursor(shape == CursorShape::Wait ? 1 : 0); }
+void SetCursorShape(CursorShape shape) {
+    SetPageCursor(shape == CursorShape::Wait ? 1 : 0);
+}
 
 std::string ClipboardText() {
     char* text = PageClipboard();
@@ -26,7 +28,9 @@ std::string ClipboardText() {
     return copy;
 }
 
-void SetClipboardText(const std::string& text) { SetPageClipboard(text.c_str()); }
+void SetClipboardText(const std::string& text) {
+    SetPageClipboard(text.c_str());
+}
 
 namespace web {
 

@@ -35,10 +35,16 @@ Desktop desktop;  // what the canvas shows, as large as the usable screen
 
 // A window has a frame when it is the program's own or an owned one with a caption text; an owned
 // window without one (a pop-up menu) draws its own border inside its framebuffer.
-bool Framed(const Window& w) { return w.owner == 0 || !w.title.empty(); }
-int Inset(const Window& w) { return w.owner == 0 ? SIZING_FRAME : DIALOG_FRAME; }
+bool Framed(const Window& w) {
+    return w.owner == 0 || !w.title.empty();
+}
+int Inset(const Window& w) {
+    return w.owner == 0 ? SIZING_FRAME : DIALOG_FRAME;
+}
 
-RECT FramebufferRect(const Window& w) { return RECT{w.x, w.y, w.x + w.shown.width, w.y + w.shown.height}; }
+RECT FramebufferRect(const Window& w) {
+    return RECT{w.x, w.y, w.x + w.shown.width, w.y + w.shown.height};
+}
 
 RECT Outer(const Window& w) {
     return Framed(w) ? OuterRect(FramebufferRect(w), Inset(w)) : FramebufferRect(w);
@@ -48,7 +54,9 @@ RECT Intersection(const RECT& a, const RECT& b) {
     return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
 }
-bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool IsEmpty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 // The caption's text as a coverage mask, drawn by the page in its own sans-serif font.
 EM_JS(void, DrawTitleMask, (const char* title, int width, int height, uint8_t* mask),
@@ -78,7 +86,8 @@ void DrawFramebuffer(const Window& w, const RECT& clip) {
     for (int y = c.top; y < c.bottom; ++y) {
         uint32_t* row = &desktop.pixels[static_cast<size_t>(y) * desktop.width];
         const uint32_t* source = &w.shown.at(c.left - w.x, y - w.y);
-        for (int x = c.left; x < c.right; ++x) row[x] = FromFrame(*source++);
+        for (int x = c.left; x < c.right; ++x)
+            row[x] = FromFrame(*source++);
     }
 }
 
@@ -98,11 +107,13 @@ void Compose(const RECT& area) {
         if (Framed(w)) DrawFrame(desktop, LookOf(w, &w == active), clip);
         DrawFramebuffer(w, clip);
     }
-    ShowDesktopRect(desktop.pixels.data(), desktop.width, desktop.height, clip.left, clip.top, clip.right,
-                    clip.bottom);
+    ShowDesktopRect(desktop.pixels.data(), desktop.width, desktop.height, clip.left, clip.top,
+                    clip.right, clip.bottom);
 }
 
-void ComposeWhole() { Compose(RECT{0, 0, desktop.width, desktop.height}); }
+void ComposeWhole() {
+    Compose(RECT{0, 0, desktop.width, desktop.height});
+}
 
 }  // namespace
 
@@ -114,7 +125,9 @@ Window* Find(SurfaceId id) {
 namespace {
 
 // A window's whole area, frame included, redrawn with what is now under and above it.
-void Recompose(const Window& w) { Compose(Outer(w)); }
+void Recompose(const Window& w) {
+    Compose(Outer(w));
+}
 
 // The page's list of the windows, for its tests and for anyone looking at the page.
 EM_JS(void, TellPage,
@@ -155,7 +168,8 @@ Spot SpotAt(int x, int y) {
         RECT outer = Outer(w);
         if (x >= outer.left && y >= outer.top && x < outer.right && y < outer.bottom) {
             RECT box = CloseBoxRect(FramebufferRect(w));
-            bool onClose = Framed(w) && x >= box.left && y >= box.top && x < box.right && y < box.bottom;
+            bool onClose =
+                Framed(w) && x >= box.left && y >= box.top && x < box.right && y < box.bottom;
             return Spot{0, 0, 0, *it, onClose};
         }
     }
@@ -177,7 +191,8 @@ void Raise(SurfaceId id) {
     };
     std::vector<SurfaceId> raised;
     std::vector<SurfaceId> rest;
-    for (SurfaceId s : stack) (ownedBy(id, s) ? raised : rest).push_back(s);
+    for (SurfaceId s : stack)
+        (ownedBy(id, s) ? raised : rest).push_back(s);
     rest.insert(rest.end(), raised.begin(), raised.end());
     if (rest == stack) return;
     stack = std::move(rest);
@@ -277,12 +292,15 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
         area = whole;
     } else {
         for (int y = area.top; y < area.bottom; ++y)
-            std::copy_n(&frame.at(area.left, y), area.right - area.left, &w->shown.at(area.left, y));
+            std::copy_n(&frame.at(area.left, y), area.right - area.left,
+                        &w->shown.at(area.left, y));
     }
     if (web::IsEmpty(area) || !w->visible) return;
     web::Compose(RECT{w->x + area.left, w->y + area.top, w->x + area.right, w->y + area.bottom});
 }
 
-ScreenSize UsableScreen() { return web::Screen(); }
+ScreenSize UsableScreen() {
+    return web::Screen();
+}
 
 }  // namespace host

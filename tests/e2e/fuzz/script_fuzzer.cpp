@@ -18,8 +18,8 @@ void Fail(const char* what, const std::string& line) {
 
 bool IsPointerCommand(runner::CommandKind kind) {
     using K = runner::CommandKind;
-    return kind == K::Press || kind == K::Release || kind == K::Move || kind == K::Click || kind == K::DoubleClick ||
-           kind == K::Drag;
+    return kind == K::Press || kind == K::Release || kind == K::Move || kind == K::Click ||
+           kind == K::DoubleClick || kind == K::Drag;
 }
 
 }  // namespace
@@ -39,20 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (command.line != 7) Fail("the command lost its line number", line);
     if (IsPointerCommand(command.kind)) {
         for (size_t i = 0; i < command.numbers.size() && i < 4; ++i)
-            if (command.numbers[i] < -runner::POINTER_COORDINATE_LIMIT || command.numbers[i] > runner::POINTER_COORDINATE_LIMIT)
+            if (command.numbers[i] < -runner::POINTER_COORDINATE_LIMIT ||
+                command.numbers[i] > runner::POINTER_COORDINATE_LIMIT)
                 Fail("a coordinate beyond the bound", line);
         if (command.kind == runner::CommandKind::Drag && command.numbers.size() == 5 &&
             (command.numbers[4] < 1 || command.numbers[4] > runner::MAX_DRAG_STEPS))
             Fail("drag steps beyond the bound", line);
     }
     if (command.kind == runner::CommandKind::Menu &&
-        (command.menuPath.size() != 2 || command.menuPath[0].empty() || command.menuPath[1].empty()))
+        (command.menuPath.size() != 2 || command.menuPath[0].empty() ||
+         command.menuPath[1].empty()))
         Fail("a menu path that is not Title/Item", line);
-    if (command.kind == runner::CommandKind::Key && command.vk == 0) Fail("a key command without a key", line);
-    if (command.kind == runner::CommandKind::Type && (command.text.empty() || command.text.back() != '\r')) {
+    if (command.kind == runner::CommandKind::Key && command.vk == 0)
+        Fail("a key command without a key", line);
+    if (command.kind == runner::CommandKind::Type &&
+        (command.text.empty() || command.text.back() != '\r')) {
         runner::Command again;
         bool againIsCommand = false;
-        if (!runner::ParseLine("type " + inspect::Utf8FromProgramText(command.text), 7, &again, &againIsCommand, &error) ||
+        if (!runner::ParseLine("type " + inspect::Utf8FromProgramText(command.text), 7, &again,
+                               &againIsCommand, &error) ||
             again.text != command.text)
             Fail("typed text does not come back through UTF-8", line);
     }

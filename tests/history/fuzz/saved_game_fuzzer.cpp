@@ -38,7 +38,8 @@ std::vector<uint8_t> BlockBytes() {
 
 void Prepare() {
     historyBuffer = GlobalAlloc(GMEM_MOVEABLE, HISTORY_BLOCK_SIZE);
-    std::snprintf(saveFileName, SAVE_NAME_LENGTH, "/tmp/morvaine-fuzz-%d.sav", static_cast<int>(getpid()));
+    std::snprintf(saveFileName, SAVE_NAME_LENGTH, "/tmp/morvaine-fuzz-%d.sav",
+                  static_cast<int>(getpid()));
     std::atexit([] { std::remove(saveFileName); });
 }
 
@@ -73,7 +74,8 @@ void ReadAndCheck(const uint8_t* data, size_t size) {
     if (last < 0) {
         if (last != SAVED_GAME_INVALID) Fail("unexpected result", std::to_string(last));
         const CardCode zeros[DECK_SIZE] = {};
-        if (BlockBytes() != before || variationFlags != 0 || std::memcmp(zeros, tableState.deckOrder, DECK_SIZE) != 0)
+        if (BlockBytes() != before || variationFlags != 0 ||
+            std::memcmp(zeros, tableState.deckOrder, DECK_SIZE) != 0)
             Fail("a refused file changed the game");
         return;
     }
@@ -112,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t> sealed(data, data + size);
         sealed[1] = SAVE_MAGIC;
         sealed[0] = 0;
-        for (size_t i = 2; i < size; ++i) sealed[0] = static_cast<uint8_t>(sealed[0] + sealed[i]);
+        for (size_t i = 2; i < size; ++i)
+            sealed[0] = static_cast<uint8_t>(sealed[0] + sealed[i]);
         ReadAndCheck(sealed.data(), size);
     }
     return 0;

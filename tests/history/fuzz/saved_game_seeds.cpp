@@ -39,14 +39,16 @@ int main(int argc, char** argv) {
     std::mt19937 random(7);
     for (int i = 0; i < count; ++i) {
         // Deals from deck orders of its own: the clock is not needed.
-        for (int p = 0; p < DECK_SIZE; ++p) tableState.deckOrder[p] = static_cast<CardCode>(p % CARD_KINDS);
+        for (int p = 0; p < DECK_SIZE; ++p)
+            tableState.deckOrder[p] = static_cast<CardCode>(p % CARD_KINDS);
         std::shuffle(tableState.deckOrder, tableState.deckOrder + DECK_SIZE, random);
         variationFlags = static_cast<VariationFlags>(i % 4);
         DealGame(false);
         ResetHistory();
         // From a game just dealt to a full history, and beyond.
         int steps = i == 0 ? 0 : static_cast<int>(random() % (i % 8 == 7 ? 20000 : 400));
-        for (int s = 0; s < steps; ++s) PlayStep(random);
+        for (int s = 0; s < steps; ++s)
+            PlayStep(random);
         std::snprintf(saveFileName, SAVE_NAME_LENGTH, "%s/seed%03d.sav", argv[1], i);
         if (WriteSavedGame() != 0) {
             std::fprintf(stderr, "cannot write %s\n", saveFileName);

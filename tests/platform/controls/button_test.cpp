@@ -12,7 +12,7 @@ constexpr uint32_t FACE = 0xC0C0C0;
 constexpr uint32_t SHADOW = 0x808080;
 
 class ButtonTest : public ControlsTest {
-protected:
+  protected:
     HWND owner = 0;
     void SetUp() override {
         ControlsTest::SetUp();
@@ -91,9 +91,11 @@ TEST_F(ButtonTest, DialogCodesTellTheKinds) {
               DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
     EXPECT_EQ(SendMessage(Make(BS_DEFPUSHBUTTON, "b", 0, 30, 40, 20), WM_GETDLGCODE, 0, 0),
               DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
-    EXPECT_EQ(SendMessage(Make(BS_AUTOCHECKBOX, "c", 0, 60, 40, 20), WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
+    EXPECT_EQ(SendMessage(Make(BS_AUTOCHECKBOX, "c", 0, 60, 40, 20), WM_GETDLGCODE, 0, 0),
+              DLGC_BUTTON);
     // A kind the stand-in does not draw is refused rather than shown wrongly.
-    EXPECT_EQ(CreateWindow("BUTTON", "radio", WS_CHILD | 0x0004, 0, 0, 40, 20, owner, 0, 0, nullptr), 0);
+    EXPECT_EQ(
+        CreateWindow("BUTTON", "radio", WS_CHILD | 0x0004, 0, 0, 40, 20, owner, 0, 0, nullptr), 0);
 }
 
 TEST_F(ButtonTest, PushButtonsHaveOpenCornersAndTheDefaultASecondOutline) {
@@ -104,16 +106,12 @@ TEST_F(ButtonTest, PushButtonsHaveOpenCornersAndTheDefaultASecondOutline) {
         uint32_t push, def;
     };
     static const Probe probes[] = {
-        {0, 0, WHITE, WHITE},     // corners are left out of the outline
-        {59, 23, WHITE, WHITE},
-        {1, 0, BLACK, BLACK},     // the outline
-        {0, 1, BLACK, BLACK},
-        {58, 23, BLACK, BLACK},
-        {1, 1, WHITE, BLACK},     // highlight, or the default button's second outline
-        {2, 2, WHITE, WHITE},
-        {57, 21, SHADOW, SHADOW}, // the shadow's inner line
-        {58, 22, SHADOW, BLACK},
-        {30, 5, FACE, FACE},
+        {0, 0, WHITE, WHITE},                           // corners are left out of the outline
+        {59, 23, WHITE, WHITE},  {1, 0, BLACK, BLACK},  // the outline
+        {0, 1, BLACK, BLACK},    {58, 23, BLACK, BLACK},
+        {1, 1, WHITE, BLACK},  // highlight, or the default button's second outline
+        {2, 2, WHITE, WHITE},    {57, 21, SHADOW, SHADOW},  // the shadow's inner line
+        {58, 22, SHADOW, BLACK}, {30, 5, FACE, FACE},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(FramePixel(push, p.x, p.y), p.push) << p.x << "," << p.y;
@@ -144,7 +142,8 @@ TEST_F(ButtonTest, TheFocusIsADottedRectangleAroundTheCaption) {
     HWND push = Make(BS_PUSHBUTTON, "Focus", 10, 10, 80, 26);
     std::vector<uint32_t> before;
     for (int y = 0; y < 26; ++y)
-        for (int x = 0; x < 80; ++x) before.push_back(FramePixel(push, x, y));
+        for (int x = 0; x < 80; ++x)
+            before.push_back(FramePixel(push, x, y));
     SetFocus(push);
     UpdateWindow(push);
     int changed = 0;

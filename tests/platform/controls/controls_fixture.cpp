@@ -47,7 +47,9 @@ Script::Script() {
     });
 }
 
-Script::~Script() { host::headless::SetIdleHook(nullptr); }
+Script::~Script() {
+    host::headless::SetIdleHook(nullptr);
+}
 
 Script& Script::then(std::function<void()> step) {
     steps_.push_back(std::move(step));
@@ -60,7 +62,9 @@ void Press(HWND window, int x, int y) {
     host::headless::QueueEvent(e);
 }
 
-void Release(HWND window, int x, int y) { host::headless::QueueEvent(EventAt(host::EventKind::ButtonUp, window, x, y)); }
+void Release(HWND window, int x, int y) {
+    host::headless::QueueEvent(EventAt(host::EventKind::ButtonUp, window, x, y));
+}
 
 void MoveTo(HWND window, int x, int y, bool held) {
     host::Event e = EventAt(host::EventKind::MouseMove, window, x, y);
@@ -153,8 +157,8 @@ std::string KindOf(HWND window) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Logged& m) {
-    return out << "{0x" << std::hex << m.message << ", " << std::dec << m.wParam << ", 0x" << std::hex << m.lParam
-               << std::dec << "}";
+    return out << "{0x" << std::hex << m.message << ", " << std::dec << m.wParam << ", 0x"
+               << std::hex << m.lParam << std::dec << "}";
 }
 
 BOOL RecordingDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -190,7 +194,8 @@ HWND MakeOwner() {
         wc.lpszClassName = OWNER_CLASS;
         registered = RegisterClass(&wc) != 0;
     }
-    HWND owner = CreateWindow(OWNER_CLASS, "Owner", WS_OVERLAPPEDWINDOW, 100, 80, 500, 400, 0, 0, 0, nullptr);
+    HWND owner = CreateWindow(OWNER_CLASS, "Owner", WS_OVERLAPPEDWINDOW, 100, 80, 500, 400, 0, 0, 0,
+                              nullptr);
     ShowWindow(owner, SW_SHOWNORMAL);
     UpdateWindow(owner);
     ownerLog.clear();
@@ -208,7 +213,8 @@ void ControlsTest::SetUp() {
 
 void ControlsTest::TearDown() {
     host::headless::SetIdleHook(nullptr);
-    for (HWND h : user::TopLevelWindows()) DestroyWindow(h);
+    for (HWND h : user::TopLevelWindows())
+        DestroyWindow(h);
     EXPECT_TRUE(user::TopLevelWindows().empty());
 }
 

@@ -19,13 +19,13 @@ namespace controls_test {
 // (the program then runs until it waits again) or only looks; when none is left the host is
 // starved, which closes the oldest window, so a test that loses its way still ends.
 class Script {
-public:
+  public:
     Script();
     ~Script();
     Script& then(std::function<void()> step);
     bool finished() const { return steps_.empty(); }
 
-private:
+  private:
     std::deque<std::function<void()>> steps_;
 };
 
@@ -85,7 +85,7 @@ extern std::vector<std::pair<std::string, UINT>> timeline;
 
 // Every test starts with the host as at program start and leaves no window behind.
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

@@ -21,7 +21,8 @@ TEST_F(DialogBoxTest, AnswersMinusOneWhenTheDialogCannotBeMade) {
     };
     const Case cases[] = {
         {"missing template", "NOSUCHDLG", RecordingDialog::Proc, owner},
-        {"template by a number that is not there", MAKEINTRESOURCE(7), RecordingDialog::Proc, owner},
+        {"template by a number that is not there", MAKEINTRESOURCE(7), RecordingDialog::Proc,
+         owner},
         {"no template name", nullptr, RecordingDialog::Proc, owner},
         {"no dialog procedure", "FORMDLG", nullptr, owner},
         {"owner that is no window", "FORMDLG", RecordingDialog::Proc, static_cast<HWND>(0x7777)},
@@ -78,7 +79,8 @@ TEST_F(DialogBoxTest, StartsWithTheOwnerDisabledAndTheFocusProposalHonoured) {
     std::vector<Logged> enables;
     for (const Logged& m : ownerLog)
         if (m.message == WM_ENABLE) enables.push_back(m);
-    static const std::vector<Logged> expectedEnables = {{WM_ENABLE, FALSE, 0}, {WM_ENABLE, TRUE, 0}};
+    static const std::vector<Logged> expectedEnables = {{WM_ENABLE, FALSE, 0},
+                                                        {WM_ENABLE, TRUE, 0}};
     EXPECT_EQ(enables, expectedEnables);
 
     // The dialog procedure heard the font, then WM_INITDIALOG with the parameter.
@@ -106,8 +108,8 @@ TEST_F(DialogBoxTest, TheOwnerAndTheProcedureHearTheStepsInOrder) {
     Script script;
     script.then([] { Key(VK_ESCAPE); });
     EXPECT_EQ(DialogBox(0, "FORMDLG", owner, RecordingDialog::Proc), IDCANCEL);
-    static const UINT kept[] = {WM_CANCELMODE, WM_ENABLE, WM_SETFONT, WM_INITDIALOG, WM_SHOWWINDOW, WM_DESTROY,
-                                WM_NCDESTROY, WM_COMMAND};
+    static const UINT kept[] = {WM_CANCELMODE, WM_ENABLE,  WM_SETFONT,   WM_INITDIALOG,
+                                WM_SHOWWINDOW, WM_DESTROY, WM_NCDESTROY, WM_COMMAND};
     std::vector<std::pair<std::string, UINT>> seen;
     size_t command = 0;
     for (const auto& entry : timeline) {
@@ -233,7 +235,8 @@ TEST_F(DialogBoxTest, TheCloseBoxIsCancelUnlessTheProcedureHandlesWmClose) {
     Script again;
     again.then([] { CloseBox(TopWindow()); });
     EXPECT_EQ(DialogBox(0, "PLAINDLG", 0, RecordingDialog::Proc), 77);
-    for (const Logged& m : RecordingDialog::Only({WM_COMMAND})) EXPECT_EQ(m.wParam, ID_NAME);
+    for (const Logged& m : RecordingDialog::Only({WM_COMMAND}))
+        EXPECT_EQ(m.wParam, ID_NAME);
 }
 
 TEST_F(DialogBoxTest, DestroyedWithoutEndDialogAnswersZeroAndFreesTheOwner) {

@@ -18,7 +18,8 @@ int IdOf(HWND hwnd) {
 std::vector<std::pair<int, int>> Commands() {
     std::vector<std::pair<int, int>> out;
     for (const Logged& m : RecordingDialog::Only({WM_COMMAND}))
-        if (m.wParam != ID_NAME) out.push_back({static_cast<int16_t>(m.wParam), HIWORD(static_cast<DWORD>(m.lParam))});
+        if (m.wParam != ID_NAME)
+            out.push_back({static_cast<int16_t>(m.wParam), HIWORD(static_cast<DWORD>(m.lParam))});
     return out;
 }
 
@@ -30,8 +31,12 @@ void RunDialog(const char* name, std::vector<std::function<void()>> steps, int e
         return FALSE;
     };
     Script script;
-    for (auto& step : steps) script.then(step);
-    script.then([endId] { PostMessage(TopWindow(), WM_COMMAND, static_cast<WPARAM>(endId), 0); Key(VK_SHIFT); });
+    for (auto& step : steps)
+        script.then(step);
+    script.then([endId] {
+        PostMessage(TopWindow(), WM_COMMAND, static_cast<WPARAM>(endId), 0);
+        Key(VK_SHIFT);
+    });
     DialogBox(0, name, 0, RecordingDialog::Proc);
 }
 
@@ -51,7 +56,8 @@ TEST_F(DialogKeyboardTest, TabVisitsVisibleEnabledTabStopsInTemplateOrderAndWrap
     steps.push_back([&] { backward.push_back(IdOf(GetFocus())); });
     RunDialog("FORMDLG", steps, 999);
     // The label is no tab stop; the disabled and the hidden buttons are skipped.
-    static const std::vector<int> expectedForward = {ID_NAME, ID_REUSE, ID_UPPER, ID_GO, IDOK, IDCANCEL, ID_NAME};
+    static const std::vector<int> expectedForward = {ID_NAME, ID_REUSE, ID_UPPER, ID_GO,
+                                                     IDOK,    IDCANCEL, ID_NAME};
     static const std::vector<int> expectedBackward = {ID_REUSE, ID_NAME, IDCANCEL, IDOK};
     EXPECT_EQ(forward, expectedForward);
     EXPECT_EQ(backward, expectedBackward);
@@ -62,17 +68,39 @@ TEST_F(DialogKeyboardTest, ArrowsMoveWithinTheGroupPastStaticAndDisabledControls
     auto look = [&] { visited.push_back(IdOf(GetFocus())); };
     RunDialog("FORMDLG",
               {[] { Key(VK_TAB); },
-               [&] { look(); Key(VK_DOWN); },
-               [&] { look(); Key(VK_DOWN); },
-               [&] { look(); Key(VK_RIGHT); },
-               [&] { look(); Key(VK_UP); },
-               [&] { look(); Key(VK_LEFT); },
-               [&] { look(); Key(VK_LEFT); },
-               [&] { look(); Key(VK_LEFT); },
+               [&] {
+                   look();
+                   Key(VK_DOWN);
+               },
+               [&] {
+                   look();
+                   Key(VK_DOWN);
+               },
+               [&] {
+                   look();
+                   Key(VK_RIGHT);
+               },
+               [&] {
+                   look();
+                   Key(VK_UP);
+               },
+               [&] {
+                   look();
+                   Key(VK_LEFT);
+               },
+               [&] {
+                   look();
+                   Key(VK_LEFT);
+               },
+               [&] {
+                   look();
+                   Key(VK_LEFT);
+               },
                look},
               999);
     // The edit box wants the arrows itself, so the walk ends there.
-    static const std::vector<int> expected = {ID_REUSE, ID_UPPER, ID_GO, IDOK, ID_GO, ID_UPPER, ID_REUSE, ID_NAME};
+    static const std::vector<int> expected = {ID_REUSE, ID_UPPER, ID_GO,    IDOK,
+                                              ID_GO,    ID_UPPER, ID_REUSE, ID_NAME};
     EXPECT_EQ(visited, expected);
 }
 
@@ -98,13 +126,17 @@ TEST_F(DialogKeyboardTest, ReturnAndEscapeSendTheirCommands) {
     };
     const Case cases[] = {
         {"Return with a default button", "FORMDLG", {[] { Key(VK_RETURN); }}, {{IDOK, BN_CLICKED}}},
-        {"Return without one sends IDOK though no control has it", "PLAINDLG", {[] { Key(VK_RETURN); }},
+        {"Return without one sends IDOK though no control has it",
+         "PLAINDLG",
+         {[] { Key(VK_RETURN); }},
          {{IDOK, BN_CLICKED}}},
         {"Escape sends IDCANCEL", "PLAINDLG", {[] { Key(VK_ESCAPE); }}, {{IDCANCEL, 0}}},
-        {"Return on a push button reached by Tab clicks it", "PLAINDLG",
+        {"Return on a push button reached by Tab clicks it",
+         "PLAINDLG",
          {[] { Key(VK_TAB); }, [] { Key(VK_RETURN); }},
          {{ID_PLAIN_OK, BN_CLICKED}}},
-        {"back on the edit box, Return is IDOK again", "PLAINDLG",
+        {"back on the edit box, Return is IDOK again",
+         "PLAINDLG",
          {[] { Key(VK_TAB); }, [] { Key(VK_TAB, host::MOD_SHIFT); }, [] { Key(VK_RETURN); }},
          {{IDOK, BN_CLICKED}}},
     };
@@ -145,7 +177,8 @@ TEST_F(DialogKeyboardTest, MnemonicsClickButtonsAndMoveTheFocus) {
     EXPECT_EQ(checkAfterBox, 1);
     std::vector<std::pair<int, int>> seen = Commands();
     seen.pop_back();
-    static const std::vector<std::pair<int, int>> expected = {{ID_GO, BN_CLICKED}, {ID_UPPER, BN_CLICKED}};
+    static const std::vector<std::pair<int, int>> expected = {{ID_GO, BN_CLICKED},
+                                                              {ID_UPPER, BN_CLICKED}};
     EXPECT_EQ(seen, expected);
 }
 

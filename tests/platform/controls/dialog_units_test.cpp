@@ -14,13 +14,11 @@ TEST(DialogUnits, RoundToTheNearestPixel) {
         int helvX, helvY, systemX, systemY;
     };
     static const Case cases[] = {
-        {0, 0, 0, 0, 0},
-        {1, 2, 2, 2, 2},    // 1.5 and 1.625 round up
-        {4, 6, 7, 8, 8},    // 6.5 rounds up
-        {154, 231, 250, 308, 308},
-        {60, 90, 98, 120, 120},  // 97.5 rounds up
-        {-1, -1, -1, -1, -1},    // half a unit back toward zero: -2 would be a whole unit
-        {-4, -5, -6, -7, -7},    // even a whole -8 comes out -7, as the old dialog manager placed it
+        {0, 0, 0, 0, 0},           {1, 2, 2, 2, 2},         // 1.5 and 1.625 round up
+        {4, 6, 7, 8, 8},                                    // 6.5 rounds up
+        {154, 231, 250, 308, 308}, {60, 90, 98, 120, 120},  // 97.5 rounds up
+        {-1, -1, -1, -1, -1},  // half a unit back toward zero: -2 would be a whole unit
+        {-4, -5, -6, -7, -7},  // even a whole -8 comes out -7, as the old dialog manager placed it
     };
     for (const Case& c : cases) {
         EXPECT_EQ(user::DialogXToPixels(c.units, helv), c.helvX) << c.units;
@@ -37,9 +35,10 @@ TEST(DialogMnemonic, TheFirstSingleAmpersandMarksIt) {
     };
     static const Case cases[] = {
         {"&New", 'n'}, {"Re&start", 's'}, {"A&&B &Cancel", 'c'}, {"&& only", 0},
-        {"none", 0},   {"& x", 'x'},      {"trailing&", 0},       {"\xC9&\xC9t\xE9", '\xE9'},
+        {"none", 0},   {"& x", 'x'},      {"trailing&", 0},      {"\xC9&\xC9t\xE9", '\xE9'},
     };
-    for (const Case& c : cases) EXPECT_EQ(user::MnemonicOf(c.text), c.mnemonic) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(user::MnemonicOf(c.text), c.mnemonic) << c.text;
     EXPECT_EQ(user::MnemonicOf(nullptr), 0);
     EXPECT_EQ(user::FoldMnemonic('N'), 'n');
 }

@@ -11,7 +11,7 @@ constexpr uint32_t HIGHLIGHT = 0x000080;
 constexpr int EDIT_ID = 60;
 
 class EditTest : public ControlsTest {
-protected:
+  protected:
     HWND owner = 0;
     HWND edit = 0;
     void SetUp() override {
@@ -40,7 +40,8 @@ protected:
     std::vector<int> Notifications() const {
         std::vector<int> out;
         for (const Logged& m : ownerLog)
-            if (m.message == WM_COMMAND && m.wParam == EDIT_ID) out.push_back(HIWORD(static_cast<DWORD>(m.lParam)));
+            if (m.message == WM_COMMAND && m.wParam == EDIT_ID)
+                out.push_back(HIWORD(static_cast<DWORD>(m.lParam)));
         return out;
     }
 };
@@ -71,10 +72,10 @@ TEST_F(EditTest, SetSelSelectsAllRemovesAndOrders) {
         std::pair<int, int> selection;
     };
     static const Case cases[] = {
-        {0, 255, {0, 12}},           // past the end: up to the end
-        {0, 0xFFFF, {0, 12}},        // (0, -1): all
-        {9, 4, {4, 9}},              // put in order
-        {0xFFFF, 3, {9, 9}},         // start -1: the selection goes, the caret stays
+        {0, 255, {0, 12}},     // past the end: up to the end
+        {0, 0xFFFF, {0, 12}},  // (0, -1): all
+        {9, 4, {4, 9}},        // put in order
+        {0xFFFF, 3, {9, 9}},   // start -1: the selection goes, the caret stays
         {2, 2, {2, 2}},
     };
     for (const Case& c : cases) {
@@ -223,7 +224,8 @@ TEST_F(EditTest, TheBorderIsInsideAndTheSelectionShowsOnlyWithTheFocus) {
     auto highlighted = [&] {
         int n = 0;
         for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 120; ++x) n += FramePixel(edit, x, y) == HIGHLIGHT;
+            for (int x = 0; x < 120; ++x)
+                n += FramePixel(edit, x, y) == HIGHLIGHT;
         return n;
     };
     EXPECT_GT(highlighted(), 20);

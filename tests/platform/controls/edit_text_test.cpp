@@ -13,7 +13,8 @@ using user::Selection;
 EditText Typed(const char* text, size_t limit = 0) {
     EditText e;
     if (limit) e.setLimit(limit);
-    for (const char* p = text; *p; ++p) e.replaceSelection(std::string_view(p, 1));
+    for (const char* p = text; *p; ++p)
+        e.replaceSelection(std::string_view(p, 1));
     return e;
 }
 
@@ -72,7 +73,8 @@ TEST(EditText, BackspaceAndDeleteTakeTheSelectionOrOneCharacter) {
         EditResult r = c.forward ? e.deleteForward() : e.deleteBackward();
         EXPECT_EQ(r, c.result) << c.anchor << "," << c.caret << " forward " << c.forward;
         EXPECT_EQ(e.text(), c.after) << c.anchor << "," << c.caret << " forward " << c.forward;
-        EXPECT_EQ(e.caret(), c.caretAfter) << c.anchor << "," << c.caret << " forward " << c.forward;
+        EXPECT_EQ(e.caret(), c.caretAfter)
+            << c.anchor << "," << c.caret << " forward " << c.forward;
     }
 }
 
@@ -98,7 +100,9 @@ TEST(EditText, OnlyTheFirstLineIsTaken) {
 }
 
 // Every character 10 pixels wide, so positions are easy to read.
-int TenEach(std::string_view s) { return static_cast<int>(s.size()) * 10; }
+int TenEach(std::string_view s) {
+    return static_cast<int>(s.size()) * 10;
+}
 
 TEST(EditScroll, TheNearestBoundaryToAPoint) {
     const std::string text = "abcdef";
@@ -108,10 +112,12 @@ TEST(EditScroll, TheNearestBoundaryToAPoint) {
         size_t boundary;
     };
     static const Case cases[] = {
-        {0, 0, 0}, {0, 4, 0}, {0, 6, 1}, {0, 25, 2}, {0, 500, 6}, {0, -30, 0}, {3, 0, 3}, {3, -14, 2}, {3, -100, 0},
+        {0, 0, 0},   {0, 4, 0}, {0, 6, 1},   {0, 25, 2},   {0, 500, 6},
+        {0, -30, 0}, {3, 0, 3}, {3, -14, 2}, {3, -100, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(user::NearestBoundary(text, c.first, c.x, TenEach), c.boundary) << c.first << " " << c.x;
+        EXPECT_EQ(user::NearestBoundary(text, c.first, c.x, TenEach), c.boundary)
+            << c.first << " " << c.x;
 }
 
 TEST(EditScroll, TheViewFollowsTheCaret) {
@@ -120,12 +126,11 @@ TEST(EditScroll, TheViewFollowsTheCaret) {
         size_t first, caret, newFirst;
     };
     static const Case cases[] = {
-        {0, 10, 0},    // in view, right at the edge
-        {0, 11, 4},    // past the edge: the caret comes to three quarters across
-        {0, 30, 23},
-        {20, 25, 20},  // in view
-        {20, 19, 16},  // left of the view: the caret at least a quarter across
-        {20, 1, 0},    // never before the text's start
+        {0, 10, 0},                  // in view, right at the edge
+        {0, 11, 4},                  // past the edge: the caret comes to three quarters across
+        {0, 30, 23},  {20, 25, 20},  // in view
+        {20, 19, 16},                // left of the view: the caret at least a quarter across
+        {20, 1, 0},                  // never before the text's start
     };
     for (const Case& c : cases)
         EXPECT_EQ(user::FirstVisibleForCaret(text, c.first, c.caret, 100, TenEach), c.newFirst)

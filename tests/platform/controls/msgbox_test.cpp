@@ -11,7 +11,9 @@ HWND ChildOfKind(HWND parent, const char* kind, int id) {
     const user::Window* w = user::WindowFromHandle(parent);
     if (!w) return 0;
     for (HWND c : w->children)
-        if (KindOf(c) == kind && static_cast<WORD>(user::WindowFromHandle(c)->id) == static_cast<WORD>(id)) return c;
+        if (KindOf(c) == kind &&
+            static_cast<WORD>(user::WindowFromHandle(c)->id) == static_cast<WORD>(id))
+            return c;
     return 0;
 }
 
@@ -76,7 +78,8 @@ TEST_F(MessageBoxTest, ShowsItsTextInAStaticAndOkAsButtonOneCentredOnTheScreen) 
 
 TEST_F(MessageBoxTest, LongTextWrapsWithinTheScreen) {
     std::string longText;
-    for (int i = 0; i < 60; ++i) longText += "word ";
+    for (int i = 0; i < 60; ++i)
+        longText += "word ";
     RECT label{}, box{};
     Script script;
     script.then([&] {

@@ -29,7 +29,8 @@ uint64_t PixelHash(const gdi::Surface& pixels) {
     };
     add(static_cast<uint32_t>(pixels.width));
     add(static_cast<uint32_t>(pixels.height));
-    for (uint32_t p : pixels.pixels) add(p & 0xFFFFFF);
+    for (uint32_t p : pixels.pixels)
+        add(p & 0xFFFFFF);
     return hash;
 }
 
@@ -51,7 +52,8 @@ std::string Hex(uint64_t value) {
 }
 
 // The pictures as drawn when they were last looked at and found right. A change to the drawing of
-// dialogs, controls, message boxes or the fonts changes them: look at the new PNG, then pin its hash.
+// dialogs, controls, message boxes or the fonts changes them: look at the new PNG, then pin its
+// hash.
 constexpr uint64_t DIALOG_HASH = 0x65a5f619d2de80f8;
 constexpr uint64_t MESSAGEBOX_HASH = 0xa7fa30d5638f2d71;
 

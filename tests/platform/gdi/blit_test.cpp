@@ -14,7 +14,7 @@ constexpr uint32_t BG = 0x123456;
 
 // A colour memory DC with a bitmap of w x h whose pixel (x, y) is value(x, y); cleans up after.
 class ColorBitmapDC {
-public:
+  public:
     template <class F>
     ColorBitmapDC(HDC screen, int w, int h, F value) {
         dc = CreateCompatibleDC(screen);
@@ -40,7 +40,8 @@ public:
 
 TEST(Blit, BitBltCopiesAndClipsToTheDestination) {
     SurfaceDC screen(20, 20, BG);
-    ColorBitmapDC card(screen.dc, 6, 4, [](int x, int y) { return static_cast<uint32_t>(0x010000 * x + y); });
+    ColorBitmapDC card(screen.dc, 6, 4,
+                       [](int x, int y) { return static_cast<uint32_t>(0x010000 * x + y); });
     ExcludeClipRect(screen.dc, 0, 0, 20, 11);  // only rows 11.. may change
     EXPECT_TRUE(BitBlt(screen.dc, 3, 9, 6, 4, card.dc, 0, 0, SRCCOPY));
     for (int y = 0; y < 20; ++y)
@@ -63,10 +64,12 @@ TEST(Blit, SourceOutsideItsBitmapIsNotRead) {
 
 TEST(Blit, OverlappingCopyWithinOneSurface) {
     SurfaceDC screen(8, 1, BG);
-    for (int x = 0; x < 8; ++x) screen.surface.at(x, 0) = static_cast<uint32_t>(x);
+    for (int x = 0; x < 8; ++x)
+        screen.surface.at(x, 0) = static_cast<uint32_t>(x);
     BitBlt(screen.dc, 2, 0, 5, 1, screen.dc, 0, 0, SRCCOPY);
     const uint32_t want[8] = {0, 1, 0, 1, 2, 3, 4, 7};
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(screen.at(x, 0), want[x]) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(screen.at(x, 0), want[x]) << x;
 }
 
 TEST(Blit, MonochromeAndColourConversions) {
@@ -94,7 +97,8 @@ TEST(Blit, MonochromeAndColourConversions) {
     SetBkColor(screen.dc, RGB(255, 255, 255));
     BitBlt(screen.dc, 4, 0, 4, 1, mem, 0, 0, SRCCOPY);
     const uint32_t want[4] = {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000};
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.at(4 + x, 0), want[x]) << x;
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(screen.at(4 + x, 0), want[x]) << x;
     // Brushes drawn into a monochrome bitmap become the nearer of black and white.
     FillRect(mem, &left, GetStockObject(LTGRAY_BRUSH));
     FillRect(mem, &right, GetStockObject(DKGRAY_BRUSH));
@@ -109,7 +113,8 @@ TEST(Blit, MonochromeAndColourConversions) {
 TEST(Stretch, SixteenToSevenCompletesAtTheDriversColumnsAndRows) {
     auto last = [](const std::vector<gdi::SourceSpan>& spans) {
         std::vector<int> v;
-        for (const gdi::SourceSpan& s : spans) v.push_back(s.last);
+        for (const gdi::SourceSpan& s : spans)
+            v.push_back(s.last);
         return v;
     };
     EXPECT_EQ(last(gdi::StretchSpans(16, 7, gdi::StretchAxis::Columns)),
@@ -129,20 +134,23 @@ TEST(Stretch, SpansCoverTheSourceInOrder) {
                 for (size_t i = 1; i < spans.size(); ++i) {
                     // Shrinking: each source pixel in exactly one span; enlarging: steps of 0 or 1.
                     int step = spans[i].first - spans[i - 1].last;
-                    ASSERT_TRUE(src > dst ? step == 1 : (step == 0 || step == 1)) << src << "->" << dst;
+                    ASSERT_TRUE(src > dst ? step == 1 : (step == 0 || step == 1))
+                        << src << "->" << dst;
                 }
             }
 }
 
 TEST(Stretch, ColorOnColorKeepsTheLastPixelOfEachGroup) {
     SurfaceDC screen(16, 16, BG);
-    ColorBitmapDC pic(screen.dc, 16, 16, [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
+    ColorBitmapDC pic(screen.dc, 16, 16,
+                      [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
     gdi::SetStretchMode(screen.dc, gdi::StretchMode::ColorOnColor);
     EXPECT_TRUE(StretchBlt(screen.dc, 0, 0, 7, 7, pic.dc, 0, 0, 16, 16, SRCCOPY));
     const int cols[7] = {1, 4, 6, 8, 11, 13, 15}, rows[7] = {1, 4, 6, 8, 10, 13, 15};
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 7; ++x)
-            ASSERT_EQ(screen.at(x, y), static_cast<uint32_t>(cols[x] << 8 | rows[y])) << x << "," << y;
+            ASSERT_EQ(screen.at(x, y), static_cast<uint32_t>(cols[x] << 8 | rows[y]))
+                << x << "," << y;
     EXPECT_EQ(screen.at(7, 0), BG);
     EXPECT_EQ(screen.at(0, 7), BG);
 }
@@ -155,7 +163,8 @@ TEST(Stretch, BlackOnWhiteAndsTheDriverColourIndices) {
     const uint32_t want[3] = {0xC0C0C0, 0x000000, 0xFF0000};
     ColorBitmapDC pic(screen.dc, 2, 3, [&](int x, int y) { return pairs[y][x]; });
     EXPECT_TRUE(StretchBlt(screen.dc, 0, 0, 1, 3, pic.dc, 0, 0, 2, 3, SRCCOPY));
-    for (int y = 0; y < 3; ++y) EXPECT_EQ(screen.at(0, y), want[y]) << y;
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(screen.at(0, y), want[y]) << y;
 }
 
 TEST(Stretch, EnlargingRepeatsSourcePixels) {
@@ -164,13 +173,15 @@ TEST(Stretch, EnlargingRepeatsSourcePixels) {
     EXPECT_TRUE(StretchBlt(screen.dc, 0, 0, 7, 2, pic.dc, 0, 0, 3, 1, SRCCOPY));
     const uint32_t want[7] = {1, 1, 1, 2, 2, 3, 3};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 7; ++x) EXPECT_EQ(screen.at(x, y), want[x]) << x << "," << y;
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(screen.at(x, y), want[x]) << x << "," << y;
     EXPECT_EQ(screen.at(7, 0), BG);
 }
 
 TEST(Stretch, OppositeSignsMirrorAnAxis) {
     SurfaceDC screen(4, 4, BG);
-    ColorBitmapDC pic(screen.dc, 4, 2, [](int x, int y) { return static_cast<uint32_t>(x + 10 * y); });
+    ColorBitmapDC pic(screen.dc, 4, 2,
+                      [](int x, int y) { return static_cast<uint32_t>(x + 10 * y); });
     // A negative destination width runs leftwards from x = 4: columns 3, 2, 1, 0.
     EXPECT_TRUE(StretchBlt(screen.dc, 4, 0, -4, 2, pic.dc, 0, 0, 4, 2, SRCCOPY));
     for (int x = 0; x < 4; ++x) {
@@ -179,7 +190,8 @@ TEST(Stretch, OppositeSignsMirrorAnAxis) {
     }
     // Both extents negative on one axis: no mirror.
     EXPECT_TRUE(StretchBlt(screen.dc, 4, 2, -4, 2, pic.dc, 4, 0, -4, 2, SRCCOPY));
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.at(x, 2), static_cast<uint32_t>(x));
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(screen.at(x, 2), static_cast<uint32_t>(x));
     // A flipped vertical axis.
     EXPECT_TRUE(StretchBlt(screen.dc, 0, 2, 4, 2, pic.dc, 0, 2, 4, -2, SRCCOPY));
     EXPECT_EQ(screen.at(1, 2), 11u);

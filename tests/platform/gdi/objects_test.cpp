@@ -109,7 +109,8 @@ TEST(GdiObjects, CompatibleBitmapTakesTheFormatOfTheSelectedBitmap) {
     EXPECT_EQ(s.bmBitsPixel, 32);
     SelectObject(mem, original);
     DeleteDC(mem);
-    for (HBITMAP b : {mono, color, second}) EXPECT_TRUE(DeleteObject(b));
+    for (HBITMAP b : {mono, color, second})
+        EXPECT_TRUE(DeleteObject(b));
     EXPECT_EQ(CreateCompatibleBitmap(screen.dc, 0, 5), 0);
     EXPECT_EQ(CreateCompatibleBitmap(screen.dc, 100000, 5), 0);
 }

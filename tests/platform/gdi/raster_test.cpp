@@ -43,7 +43,8 @@ TEST(Raster, RectangleCoversLeftTopInclusiveRightBottomExclusive) {
         EXPECT_TRUE(Rectangle(s.dc, r.left, r.top, r.right, r.bottom));
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x)
-                ASSERT_EQ(s.at(x, y), ExpectedRectangle(x, y, r, c.pen == BLACK_PEN, c.brush < 0, GREEN))
+                ASSERT_EQ(s.at(x, y),
+                          ExpectedRectangle(x, y, r, c.pen == BLACK_PEN, c.brush < 0, GREEN))
                     << c.name << " at " << x << "," << y;
         SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
         DeleteObject(green);
@@ -76,7 +77,8 @@ TEST(Raster, FillRectUsesTheGivenBrushAndNoPen) {
     EXPECT_EQ(gditest::InkBounds(s.surface, BG).left, 1);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
-            ASSERT_EQ(s.at(x, y), (x >= 1 && x < 4 && y >= 2 && y < 6) ? GREEN : BG) << x << "," << y;
+            ASSERT_EQ(s.at(x, y), (x >= 1 && x < 4 && y >= 2 && y < 6) ? GREEN : BG)
+                << x << "," << y;
     RECT inverted{6, 6, 3, 3};
     FillRect(s.dc, &inverted, green);
     EXPECT_EQ(s.at(4, 4), BG);
@@ -132,14 +134,14 @@ TEST(Raster, RectVisibleAnswersWhetherAnyPixelOfTheRectangleIsInsideTheClip) {
         BOOL visible;
     };
     const Case cases[] = {
-        {{0, 0, 3, 3}, TRUE},        // inside
-        {{6, 6, 14, 14}, FALSE},     // in the hole
-        {{14, 14, 16, 16}, TRUE},    // the hole's corner and beyond
-        {{20, 0, 30, 10}, FALSE},    // right of the clip: right edges are excluded
-        {{-5, -5, 0, 0}, FALSE},     // touching the top-left corner from outside
-        {{-5, -5, 1, 1}, TRUE},      // one pixel over it
-        {{3, 3, 3, 9}, FALSE},       // empty
-        {{-100, 0, 100, 1}, TRUE},   // across everything
+        {{0, 0, 3, 3}, TRUE},       // inside
+        {{6, 6, 14, 14}, FALSE},    // in the hole
+        {{14, 14, 16, 16}, TRUE},   // the hole's corner and beyond
+        {{20, 0, 30, 10}, FALSE},   // right of the clip: right edges are excluded
+        {{-5, -5, 0, 0}, FALSE},    // touching the top-left corner from outside
+        {{-5, -5, 1, 1}, TRUE},     // one pixel over it
+        {{3, 3, 3, 9}, FALSE},      // empty
+        {{-100, 0, 100, 1}, TRUE},  // across everything
     };
     for (const Case& c : cases)
         EXPECT_EQ(RectVisible(dc, &c.rect), c.visible)

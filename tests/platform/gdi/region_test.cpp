@@ -12,7 +12,9 @@ constexpr int GRID = 24;
 constexpr int MARGIN = 3;  // the pixel set also covers this much around the grid
 constexpr int SPAN = GRID + 2 * MARGIN;
 
-size_t Index(int x, int y) { return static_cast<size_t>((y + MARGIN) * SPAN + x + MARGIN); }
+size_t Index(int x, int y) {
+    return static_cast<size_t>((y + MARGIN) * SPAN + x + MARGIN);
+}
 
 struct PixelSet {
     std::vector<char> on = std::vector<char>(SPAN * SPAN, 0);
@@ -28,7 +30,8 @@ struct PixelSet {
     }
     long count() const {
         long n = 0;
-        for (char b : on) n += b;
+        for (char b : on)
+            n += b;
         return n;
     }
 };
@@ -49,7 +52,8 @@ void ExpectMatches(const gdi::Region& region, const PixelSet& set) {
         }
     RECT b = region.bounds();
     long boxArea = static_cast<long>(b.right - b.left) * (b.bottom - b.top);
-    int type = set.count() == 0 ? NULLREGION : (boxArea == set.count() ? SIMPLEREGION : COMPLEXREGION);
+    int type =
+        set.count() == 0 ? NULLREGION : (boxArea == set.count() ? SIMPLEREGION : COMPLEXREGION);
     ASSERT_EQ(region.type(), type);
 }
 
@@ -104,7 +108,8 @@ TEST(Region, RegionOperationsWithRegions) {
         gdi::Region moved = a;
         moved.offset(3, -2);
         for (int y = 0; y < GRID; ++y)
-            for (int x = 0; x < GRID; ++x) ASSERT_EQ(moved.contains(x + 3, y - 2), a.contains(x, y));
+            for (int x = 0; x < GRID; ++x)
+                ASSERT_EQ(moved.contains(x + 3, y - 2), a.contains(x, y));
     }
 }
 

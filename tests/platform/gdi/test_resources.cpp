@@ -42,7 +42,8 @@ std::vector<uint8_t> MakeDib(int width, int height, const std::vector<uint8_t>& 
     PutDword(v, static_cast<uint32_t>(height));
     PutWord(v, 1);
     PutWord(v, 4);
-    for (int i = 0; i < 6; ++i) PutDword(v, 0);  // compression .. colours important
+    for (int i = 0; i < 6; ++i)
+        PutDword(v, 0);  // compression .. colours important
     for (uint32_t c : palette) {
         v.push_back(static_cast<uint8_t>(c));        // blue
         v.push_back(static_cast<uint8_t>(c >> 8));   // green
@@ -54,7 +55,8 @@ std::vector<uint8_t> MakeDib(int width, int height, const std::vector<uint8_t>& 
         std::vector<uint8_t> row(static_cast<size_t>(stride), 0);
         for (int x = 0; x < width; ++x) {
             uint8_t index = indices[static_cast<size_t>(y * width + x)];
-            row[static_cast<size_t>(x / 2)] |= x % 2 == 0 ? static_cast<uint8_t>(index << 4) : index;
+            row[static_cast<size_t>(x / 2)] |=
+                x % 2 == 0 ? static_cast<uint8_t>(index << 4) : index;
         }
         v.insert(v.end(), row.begin(), row.end());
     }
@@ -69,7 +71,8 @@ const std::vector<uint8_t> SMALL_DIB = MakeDib(3, 2, {9, 10, 12, 15, 0, 7}, STAN
 std::vector<uint8_t> IconIndices() {
     std::vector<uint8_t> v;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) v.push_back(x < 16 ? 4 : 11);
+        for (int x = 0; x < 32; ++x)
+            v.push_back(x < 16 ? 4 : 11);
     return v;
 }
 const std::vector<uint8_t> ICON_DIB = MakeDib(32, 32, IconIndices(), STANDARD_PALETTE);
@@ -77,7 +80,8 @@ const std::vector<uint8_t> ICON_DIB = MakeDib(32, 32, IconIndices(), STANDARD_PA
 std::vector<uint8_t> PatternIndices() {
     std::vector<uint8_t> v;
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) v.push_back(static_cast<uint8_t>((x * 3 + y * 5) % 16));
+        for (int x = 0; x < 7; ++x)
+            v.push_back(static_cast<uint8_t>((x * 3 + y * 5) % 16));
     return v;
 }
 const std::vector<uint8_t> PATTERN_DIB_BYTES = MakeDib(7, 5, PatternIndices(), STANDARD_PALETTE);
@@ -99,5 +103,5 @@ const std::vector<uint8_t>& PATTERN_DIB = PATTERN_DIB_BYTES;
 
 }  // namespace gditest
 
-const RESOURCETABLE programResources = {gditest::ENTRIES,
-                                        static_cast<int>(sizeof(gditest::ENTRIES) / sizeof(gditest::ENTRIES[0]))};
+const RESOURCETABLE programResources = {
+    gditest::ENTRIES, static_cast<int>(sizeof(gditest::ENTRIES) / sizeof(gditest::ENTRIES[0]))};

@@ -50,9 +50,16 @@ TEST(Fonts, SystemFontAdvances) {
     const struct {
         const char* text;
         int width;
-    } cases[] = {{" ", 4}, {"A", 8}, {"W", 14}, {"i", 4}, {"m", 12}, {"0123456789", 80},
-                 {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 429}, {"", 0}};
-    for (const auto& c : cases) EXPECT_EQ(Width(s.dc, c.text), c.width) << c.text;
+    } cases[] = {{" ", 4},
+                 {"A", 8},
+                 {"W", 14},
+                 {"i", 4},
+                 {"m", 12},
+                 {"0123456789", 80},
+                 {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 429},
+                 {"", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Width(s.dc, c.text), c.width) << c.text;
     EXPECT_EQ(HIWORD(GetTextExtent(s.dc, "A", 1)), 16);
 }
 
@@ -65,8 +72,10 @@ TEST(TextOut, OpaqueFillsTheCellTransparentLeavesIt) {
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 30; ++x) {
             bool inCell = x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
-            if (!inCell) ASSERT_EQ(s.at(x, y), BG) << x << "," << y;
-            else ASSERT_TRUE(s.at(x, y) == 0xFF0000u || s.at(x, y) == BLACK) << x << "," << y;
+            if (!inCell)
+                ASSERT_EQ(s.at(x, y), BG) << x << "," << y;
+            else
+                ASSERT_TRUE(s.at(x, y) == 0xFF0000u || s.at(x, y) == BLACK) << x << "," << y;
             ink += s.at(x, y) == BLACK;
         }
     EXPECT_GT(ink, 20);
@@ -81,7 +90,8 @@ TEST(TextOut, OpaqueFillsTheCellTransparentLeavesIt) {
     EXPECT_GE(bounds.top, cell.top);
     EXPECT_LE(bounds.bottom, cell.top + 13) << "W and i stand on the baseline";
     for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 30; ++x) ASSERT_TRUE(t.at(x, y) == BG || t.at(x, y) == 0x0000FFu);
+        for (int x = 0; x < 30; ++x)
+            ASSERT_TRUE(t.at(x, y) == BG || t.at(x, y) == 0x0000FFu);
 }
 
 struct Placement {
@@ -173,13 +183,11 @@ TEST(DrawText, PrefixUnderlinesTheLastMarkedCharacter) {
     const struct {
         const char* text;
         UINT format;
-        const char* shown;     // the text as it must measure
+        const char* shown;               // the text as it must measure
         int underlineFrom, underlineTo;  // columns of the underline, -1 for none
     } cases[] = {
-        {"&File", 0, "File", 0, 8},
-        {"A&&B", 0, "A&B", -1, -1},
-        {"&a&b", 0, "ab", 8, 16},
-        {"&File", DT_NOPREFIX, "&File", -1, -1},
+        {"&File", 0, "File", 0, 8}, {"A&&B", 0, "A&B", -1, -1},
+        {"&a&b", 0, "ab", 8, 16},   {"&File", DT_NOPREFIX, "&File", -1, -1},
         {"Fil&", 0, "Fil", -1, -1},
     };
     for (const auto& c : cases) {

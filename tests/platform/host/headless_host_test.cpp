@@ -13,7 +13,7 @@ namespace hh = host::headless;
 namespace {
 
 class HeadlessHost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { hh::Reset(); }
     void TearDown() override { hh::Reset(); }
 
@@ -174,7 +174,8 @@ TEST_F(HeadlessHost, ScreenSizeCursorAndClipboardAreKept) {
 TEST_F(HeadlessHost, PngHoldsExactlyTheRegionsPixels) {
     gdi::Surface pixels(4, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) pixels.at(x, y) = static_cast<uint32_t>(0x10000 * x + 0x100 * y + 7);
+        for (int x = 0; x < 4; ++x)
+            pixels.at(x, y) = static_cast<uint32_t>(0x10000 * x + 0x100 * y + 7);
     std::string path = (std::filesystem::temp_directory_path() / "headless_host_test.png").string();
     RECT region{1, 1, 4, 3};
     std::string error;

@@ -16,8 +16,12 @@ uint32_t calendarNow = 0;
 
 namespace host {
 
-uint32_t TickMs() { return tickNow; }
-uint32_t CalendarSeconds() { return calendarNow; }
+uint32_t TickMs() {
+    return tickNow;
+}
+uint32_t CalendarSeconds() {
+    return calendarNow;
+}
 
 }  // namespace host
 

@@ -18,7 +18,7 @@ namespace {
 constexpr UINT UINT_ERROR = static_cast<UINT>(HFILE_ERROR);
 
 class Files : public ::testing::Test {
-protected:
+  protected:
     InTempFolder here;
     OFSTRUCT of{};
 
@@ -36,7 +36,8 @@ TEST_F(Files, CreateOpensAnEmptyFileReadWriteThatTakesTheNameWhenClosed) {
     EXPECT_EQ(of.nErrCode, 0);
     EXPECT_STREQ(of.szPathName, FullPath("morvsave.000").c_str());
     EXPECT_EQ(_llseek(file, 0, 2), 0) << "the created file starts empty";
-    EXPECT_EQ(ReadWhole("morvsave.000"), "an older saved game") << "the old file stays until the close";
+    EXPECT_EQ(ReadWhole("morvsave.000"), "an older saved game")
+        << "the old file stays until the close";
 
     EXPECT_EQ(_lwrite(file, "abcdef", 6), 6);
     EXPECT_EQ(_llseek(file, 0, 0), 0);
@@ -140,7 +141,7 @@ TEST_F(Files, SeeksFromEachOrigin) {
         LONG position;  // where the file is afterwards
     };
     static const Case cases[] = {
-        {3, 0, 3, 3},   {2, 1, 5, 5},  {-1, 1, 4, 4},   {-1, 2, 9, 9},  {0, 2, 10, 10},
+        {3, 0, 3, 3},   {2, 1, 5, 5},     {-1, 1, 4, 4},    {-1, 2, 9, 9},  {0, 2, 10, 10},
         {5, 2, 15, 15}, {-20, 0, -1, 15}, {-20, 1, -1, 15}, {0, 3, -1, 15}, {0, -1, -1, 15},
     };
     for (const Case& c : cases) {
@@ -182,7 +183,8 @@ TEST_F(Files, AccessModesAreEnforced) {
     _lclose(writer);
     EXPECT_EQ(ReadWhole("data.bin"), "Xbc") << "OF_WRITE neither truncates nor creates";
     EXPECT_EQ(OpenFile("data.bin", &of, 3), HFILE_ERROR);
-    EXPECT_EQ(OpenFile("data.bin", &of, 0x0200), HFILE_ERROR) << "a mode it does not offer is refused";
+    EXPECT_EQ(OpenFile("data.bin", &of, 0x0200), HFILE_ERROR)
+        << "a mode it does not offer is refused";
     EXPECT_EQ(ReadWhole("data.bin"), "Xbc");
 }
 
@@ -217,7 +219,8 @@ TEST_F(Files, HandlesAreSmallLowestFirstAndLimited) {
         open.push_back(next);
     EXPECT_EQ(next, HFILE_ERROR);
     EXPECT_EQ(of.nErrCode, 4) << "too many open files";
-    for (HFILE f : open) _lclose(f);
+    for (HFILE f : open)
+        _lclose(f);
     EXPECT_EQ(kernel::OpenFileHandles(), 0);
 }
 
@@ -251,7 +254,9 @@ TEST_F(Files, NamesAreWindows1252AndHostPathsUtf8) {
         EXPECT_EQ(OpenFile(name, &of, OF_CREATE), HFILE_ERROR);
         EXPECT_EQ(of.nErrCode, 2);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(Files, LongPathsAreCutWithinTheStructure) {

@@ -76,7 +76,8 @@ TEST(GlobalMemory, HandlesAreNeverZeroNorReusedAtOnce) {
 TEST(GlobalMemory, PlannedFailureHitsTheChosenAllocationOnce) {
     kernel::FailGlobalAllocAfter(2);
     std::vector<HGLOBAL> got;
-    for (int i = 0; i < 4; ++i) got.push_back(GlobalAlloc(GMEM_MOVEABLE, 16));
+    for (int i = 0; i < 4; ++i)
+        got.push_back(GlobalAlloc(GMEM_MOVEABLE, 16));
     EXPECT_NE(got[0], 0);
     EXPECT_NE(got[1], 0);
     EXPECT_EQ(got[2], 0);
@@ -124,7 +125,8 @@ TEST(FreeSpace, FixedAnswerAndRealFigure) {
     kernel::SetFreeSpaceAnswer(0);
     EXPECT_EQ(GetFreeSpace(0), 0u);
     kernel::UseRealFreeSpace();
-    EXPECT_GT(GetFreeSpace(0), 280000u) << "a machine that runs tests has more than 280000 bytes free";
+    EXPECT_GT(GetFreeSpace(0), 280000u)
+        << "a machine that runs tests has more than 280000 bytes free";
 }
 
 }  // namespace

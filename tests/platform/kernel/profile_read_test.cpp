@@ -48,7 +48,9 @@ const ReadCase READ_CASES[] = {
     {"default is 16 bits too", "", "s", "k", -1, 65535},
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.note; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.note;
+}
 
 class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, ::testing::ValuesIn(READ_CASES),
 TEST(ProfileReadFile, MissingOrUnreadableFileGivesTheDefault) {
     TempFolder folder;
     EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, (folder / "none.ini").c_str()), 7u);
-    EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, folder.path().c_str()), 7u) << "a folder is no file";
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, folder.path().c_str()), 7u)
+        << "a folder is no file";
     EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, (folder / "no/such.ini").c_str()), 7u);
     EXPECT_EQ(GetPrivateProfileInt(nullptr, "k", 7, "tavrine.ini"), 7u);
     EXPECT_EQ(GetPrivateProfileInt("s", nullptr, 7, "tavrine.ini"), 7u);

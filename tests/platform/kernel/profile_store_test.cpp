@@ -16,7 +16,7 @@ namespace {
 
 // Points HOME and XDG_CONFIG_HOME at a test's own folder and puts them back afterwards.
 class SettingsEnvironment : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* oldHome = std::getenv("HOME");
         savedHome_ = oldHome != nullptr ? oldHome : "";
@@ -45,7 +45,7 @@ protected:
 
     TempFolder home;
 
-private:
+  private:
     std::string savedHome_;
     std::string savedConfig_;
     bool hadConfig_ = false;
@@ -68,7 +68,8 @@ TEST_F(SettingsEnvironment, BareNameGoesToXdgConfigHomeCreatedPrivate) {
 TEST_F(SettingsEnvironment, WithoutXdgConfigHomeTheFolderIsUnderHome) {
     EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine");
     ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
-    EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine") << "a relative value is ignored";
+    EXPECT_EQ(kernel::ProfileDirectory(), home / ".config/morvaine")
+        << "a relative value is ignored";
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", "tavrine.ini"));
     EXPECT_EQ(ReadWhole(home / ".config/morvaine/tavrine.ini"), "[s]\r\nk=1\r\n");
 }
@@ -102,9 +103,11 @@ TEST_F(SettingsEnvironment, ReplacementIsANewFileRenamedOverTheOld) {
     std::filesystem::create_hard_link(path, home / "old-copy.ini");
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "2", path.c_str()));
     EXPECT_EQ(ReadWhole(path), "[s]\r\nk=2\r\n");
-    EXPECT_EQ(ReadWhole(home / "old-copy.ini"), "[s]\r\nk=1\r\n") << "the old file was never opened for writing";
+    EXPECT_EQ(ReadWhole(home / "old-copy.ini"), "[s]\r\nk=1\r\n")
+        << "the old file was never opened for writing";
     EXPECT_EQ(ModeOf(path), 0640u) << "the replacement keeps the file's permissions";
-    EXPECT_EQ(Entries(home.path()), (std::set<std::string>{"tavrine.ini", "tavrine.ini.lock", "old-copy.ini"}))
+    EXPECT_EQ(Entries(home.path()),
+              (std::set<std::string>{"tavrine.ini", "tavrine.ini.lock", "old-copy.ini"}))
         << "no temporary file is left behind";
 }
 
@@ -141,7 +144,8 @@ TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
     WriteWhole(home / "long.ini", atLimit + "\n");
     std::filesystem::create_symlink("/dev/zero", home / "zero.ini");
     ASSERT_EQ(::mkfifo((home / "fifo.ini").c_str(), 0644), 0);
-    EXPECT_EQ(GetPrivateProfileInt("s", "k", 5, (home / "limit.ini").c_str()), 7u) << "64 KiB is still read";
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 5, (home / "limit.ini").c_str()), 7u)
+        << "64 KiB is still read";
 
     struct Case {
         const char* name;
@@ -162,10 +166,13 @@ TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
 // A writer ended while writing leaves its temporary file; the next writer takes them away, and
 // nothing that is not one of them.
 TEST_F(SettingsEnvironment, TemporariesOfWritersThatWereKilledAreRemoved) {
-    const std::set<std::string> others = {"tavrine.ini.tmp-", "tavrine.ini.tmp-12", "tavrine.ini.tmp-x-1",
-                                          "other.ini.tmp-1-1", "tavrine.ini.bak"};
-    for (const std::string& name : others) WriteWhole(home / name, "keep");
-    for (const char* stale : {"tavrine.ini.tmp-1-2", "tavrine.ini.tmp-4194304-17"}) WriteWhole(home / stale, "stale");
+    const std::set<std::string> others = {"tavrine.ini.tmp-", "tavrine.ini.tmp-12",
+                                          "tavrine.ini.tmp-x-1", "other.ini.tmp-1-1",
+                                          "tavrine.ini.bak"};
+    for (const std::string& name : others)
+        WriteWhole(home / name, "keep");
+    for (const char* stale : {"tavrine.ini.tmp-1-2", "tavrine.ini.tmp-4194304-17"})
+        WriteWhole(home / stale, "stale");
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", (home / "tavrine.ini").c_str()));
     std::set<std::string> expected = others;
     expected.insert({"tavrine.ini", "tavrine.ini.lock"});

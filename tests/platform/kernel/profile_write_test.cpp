@@ -14,7 +14,7 @@ struct WriteCase {
     const char* section;
     const char* key;
     const char* value;
-    const char* after;   // "<missing>": still no file
+    const char* after;  // "<missing>": still no file
 };
 
 const WriteCase WRITE_CASES[] = {
@@ -29,7 +29,8 @@ const WriteCase WRITE_CASES[] = {
      "[a]\r\nx=1\r\n; about a\r\n"},
     {"new section at the end after a blank line", "[a]\r\nx=1\r\n", "b", "y", "2",
      "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
-    {"no second blank line", "[a]\r\nx=1\r\n\r\n", "b", "y", "2", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
+    {"no second blank line", "[a]\r\nx=1\r\n\r\n", "b", "y", "2",
+     "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
     {"last line without an ending", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
     {"a CR LF cut short after the last line is completed", "[a]\r\nx=1\r", "a", "y", "2",
      "[a]\r\nx=1\r\ny=2\r\n"},
@@ -38,21 +39,26 @@ const WriteCase WRITE_CASES[] = {
     {"comments, stray lines and order kept",
      "; top\r\n[a]\r\n; c\r\nx=1\r\nstray line\r\n[b]\r\n\xE9t\xE9=1\r\n", "a", "x", "2",
      "; top\r\n[a]\r\n; c\r\nx=2\r\nstray line\r\n[b]\r\n\xE9t\xE9=1\r\n"},
-    {"first of duplicate sections gets the new key", "[a]\r\nx=1\r\n[b]\r\n[a]\r\ny=1\r\n", "a", "z",
-     "3", "[a]\r\nx=1\r\nz=3\r\n[b]\r\n[a]\r\ny=1\r\n"},
+    {"first of duplicate sections gets the new key", "[a]\r\nx=1\r\n[b]\r\n[a]\r\ny=1\r\n", "a",
+     "z", "3", "[a]\r\nx=1\r\nz=3\r\n[b]\r\n[a]\r\ny=1\r\n"},
     {"NULL value deletes the key", "[a]\r\nx=1\r\ny=2\r\n[b]\r\nx=3\r\n", "a", "X", nullptr,
      "[a]\r\ny=2\r\n[b]\r\nx=3\r\n"},
-    {"deleting a missing key changes nothing", "[a]\r\nx=1\r\n", "a", "q", nullptr, "[a]\r\nx=1\r\n"},
+    {"deleting a missing key changes nothing", "[a]\r\nx=1\r\n", "a", "q", nullptr,
+     "[a]\r\nx=1\r\n"},
     {"deleting in a missing file makes none", nullptr, "a", "q", nullptr, "<missing>"},
     {"NULL key deletes the section, keeping its comments",
-     "[a]\r\n;note\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "A", nullptr, nullptr, ";note\r\n\r\n[b]\r\ny=2\r\n"},
-    {"value with a line break refused", "[a]\r\nx=1\r\n", "a", "x", "1\r\n[evil]", "[a]\r\nx=1\r\n"},
+     "[a]\r\n;note\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "A", nullptr, nullptr,
+     ";note\r\n\r\n[b]\r\ny=2\r\n"},
+    {"value with a line break refused", "[a]\r\nx=1\r\n", "a", "x", "1\r\n[evil]",
+     "[a]\r\nx=1\r\n"},
     {"key with '=' refused", "[a]\r\nx=1\r\n", "a", "x=y", "1", "[a]\r\nx=1\r\n"},
     {"key that reads as a header refused", "[a]\r\nx=1\r\n", "a", "[b", "1", "[a]\r\nx=1\r\n"},
     {"section with ']' refused", "[a]\r\nx=1\r\n", "a]x", "x", "1", "[a]\r\nx=1\r\n"},
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.note; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.note;
+}
 
 class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -62,7 +68,8 @@ TEST_P(ProfileWrite, EditsOnlyWhatItIsAskedTo) {
     const std::string path = folder / "tavrine.ini";
     if (c.before != nullptr) WriteWhole(path, c.before);
     const bool refused = std::string(c.note).find("refused") != std::string::npos;
-    EXPECT_EQ(WritePrivateProfileString(c.section, c.key, c.value, path.c_str()), refused ? FALSE : TRUE)
+    EXPECT_EQ(WritePrivateProfileString(c.section, c.key, c.value, path.c_str()),
+              refused ? FALSE : TRUE)
         << c.note;
     EXPECT_EQ(ReadWhole(path), c.after) << c.note;
 }

@@ -19,14 +19,17 @@ namespace {
 constexpr int WRITERS = 2;
 constexpr int KEYS_PER_WRITER = 150;
 
-std::string KeyName(int writer, int i) { return std::string(1, static_cast<char>('a' + writer)) + std::to_string(i); }
+std::string KeyName(int writer, int i) {
+    return std::string(1, static_cast<char>('a' + writer)) + std::to_string(i);
+}
 
 // One writer's work: its own keys, each written twice so that every cycle also replaces a value.
 bool WriteKeys(const std::string& path, int writer) {
     for (int i = 0; i < KEYS_PER_WRITER; ++i) {
         const std::string key = KeyName(writer, i);
         if (!WritePrivateProfileString("shared", key.c_str(), "0", path.c_str())) return false;
-        if (!WritePrivateProfileString("shared", key.c_str(), std::to_string(i).c_str(), path.c_str()))
+        if (!WritePrivateProfileString("shared", key.c_str(), std::to_string(i).c_str(),
+                                       path.c_str()))
             return false;
     }
     return true;
@@ -89,7 +92,8 @@ TEST(ProfileWriters, TwoProcessesAtOnceKeepEveryKey) {
         }
         return !children.empty();
     });
-    for (int status : statuses) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int status : statuses)
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(torn, 0);
     ExpectEveryKey(path);
 }
@@ -106,7 +110,8 @@ TEST(ProfileWriters, TwoThreadsAtOnceKeepEveryKey) {
             ++finished;
         });
     const int torn = TornReads(path, [&] { return finished.load() < WRITERS; });
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads)
+        t.join();
     EXPECT_EQ(failed.load(), 0);
     EXPECT_EQ(torn, 0);
     ExpectEveryKey(path);

@@ -10,9 +10,10 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvaine-kernel-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "morvaine-kernel-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempFolder() {
@@ -25,7 +26,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -43,14 +44,14 @@ inline void WriteWhole(const std::string& path, const std::string& bytes) {
 
 // Runs a test inside its own temporary folder as the current directory, and goes back after.
 class InTempFolder {
-public:
+  public:
     InTempFolder() : previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(folder_.path());
     }
     ~InTempFolder() { std::filesystem::current_path(previous_); }
     const TempFolder& folder() const { return folder_; }
 
-private:
+  private:
     TempFolder folder_;
     std::filesystem::path previous_;
 };

@@ -56,7 +56,9 @@ const IntCase INT_CASES[] = {
     {"ab%5", 0, "ab"},
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << '"' << c.format << "\" with " << c.arg; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << '"' << c.format << "\" with " << c.arg;
+}
 
 class WsprintfInt : public ::testing::TestWithParam<IntCase> {};
 
@@ -81,9 +83,10 @@ TEST(Wsprintf, Strings) {
         const char* expected;
     };
     static const Case cases[] = {
-        {"%s", "abc", "abc"},     {"[%5s]", "ab", "[   ab]"}, {"[%-5s]", "ab", "[ab   ]"},
-        {"%.2s", "abcdef", "ab"}, {"%.9s", "abc", "abc"},    {"%s", nullptr, "(null)"},
-        {"%05s", "ab", "   ab"},  {"%s", "", ""},
+        {"%s", "abc", "abc"},        {"[%5s]", "ab", "[   ab]"},
+        {"[%-5s]", "ab", "[ab   ]"}, {"%.2s", "abcdef", "ab"},
+        {"%.9s", "abc", "abc"},      {"%s", nullptr, "(null)"},
+        {"%05s", "ab", "   ab"},     {"%s", "", ""},
     };
     for (const Case& c : cases) {
         char out[64];
@@ -111,16 +114,15 @@ TEST(Wsprintf, StoresAtMost1024BytesWithTheTerminator) {
         {"long literal format", [&](char* o) { return wsprintf(o, longFormat.c_str()); }},
         {"huge width", [](char* o) { return wsprintf(o, "%99999d", 1); }},
         {"huge precision", [](char* o) { return wsprintf(o, "%.5000d", 1); }},
-        {"many conversions", [](char* o) {
-             return wsprintf(o, "%600d%600d%600s", 1, 2, "three");
-         }},
+        {"many conversions", [](char* o) { return wsprintf(o, "%600d%600d%600s", 1, 2, "three"); }},
     };
     for (const Case& c : cases) {
         std::memset(out, 'Z', sizeof out);
         EXPECT_EQ(c.call(out), 1023) << c.note;
         EXPECT_EQ(out[1023], '\0') << c.note;
         EXPECT_EQ(std::strlen(out), 1023u) << c.note;
-        for (size_t i = 1024; i < sizeof out; ++i) ASSERT_EQ(out[i], 'Z') << c.note << " wrote past the limit";
+        for (size_t i = 1024; i < sizeof out; ++i)
+            ASSERT_EQ(out[i], 'Z') << c.note << " wrote past the limit";
     }
 }
 

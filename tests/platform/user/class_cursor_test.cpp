@@ -22,8 +22,10 @@ TEST_F(Classes, NamesAreTakenOnceWhateverTheirCase) {
 
 TEST_F(Classes, DefaultPlacementCascadesAndTakesThreeQuartersOfTheScreen) {
     host::headless::SetUsableScreen(800, 600);
-    HWND a = CreateWindow(PLAIN_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 1, nullptr);
-    HWND b = CreateWindow(PLAIN_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 1, nullptr);
+    HWND a = CreateWindow(PLAIN_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                          0, 0, 1, nullptr);
+    HWND b = CreateWindow(PLAIN_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                          0, 0, 1, nullptr);
     RECT ra, rb;
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
@@ -68,7 +70,8 @@ TEST_F(Classes, IconsComeFromTheProgramOrTheSystem) {
 
 TEST_F(Classes, AnIconStaticTakesTheIconsSizeAndShowsIt) {
     HWND h = MakeShownWindow();
-    HWND icon = CreateWindow("STATIC", "TestIcon", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 100, 100, h, 0, 1, nullptr);
+    HWND icon = CreateWindow("STATIC", "TestIcon", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 100,
+                             100, h, 0, 1, nullptr);
     RECT r;
     GetClientRect(icon, &r);
     EXPECT_EQ(r.right, 32);

@@ -8,7 +8,9 @@ namespace {
 
 constexpr uint32_t FILL = 0xFFFFFF;
 
-uint32_t Original(int x, int y) { return static_cast<uint32_t>(y * 1000 + x + 1); }
+uint32_t Original(int x, int y) {
+    return static_cast<uint32_t>(y * 1000 + x + 1);
+}
 
 struct Sizes {
     int fromWidth, fromHeight, toWidth, toHeight;
@@ -20,9 +22,11 @@ TEST_P(ResizedFramebuffer, KeepsTheCommonPixelsFillsTheRestAndStaysInItsMemory) 
     Sizes s = GetParam();
     gdi::Surface frame(s.fromWidth, s.fromHeight);
     for (int y = 0; y < s.fromHeight; ++y)
-        for (int x = 0; x < s.fromWidth; ++x) frame.at(x, y) = Original(x, y);
+        for (int x = 0; x < s.fromWidth; ++x)
+            frame.at(x, y) = Original(x, y);
     // Room for the larger of the two, as a window's framebuffer has room for the whole screen.
-    size_t room = static_cast<size_t>(std::max(s.fromWidth, s.toWidth)) * std::max(s.fromHeight, s.toHeight);
+    size_t room =
+        static_cast<size_t>(std::max(s.fromWidth, s.toWidth)) * std::max(s.fromHeight, s.toHeight);
     frame.pixels.reserve(room);
     const uint32_t* memory = frame.pixels.data();
 
@@ -41,12 +45,12 @@ TEST_P(ResizedFramebuffer, KeepsTheCommonPixelsFillsTheRestAndStaysInItsMemory) 
     EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ResizedFramebuffer,
-    ::testing::Values(Sizes{40, 30, 60, 30}, Sizes{40, 30, 25, 30}, Sizes{40, 30, 40, 45},
-                      Sizes{40, 30, 40, 10}, Sizes{40, 30, 70, 50}, Sizes{40, 30, 10, 5},
-                      Sizes{40, 30, 65, 12}, Sizes{40, 30, 12, 65}, Sizes{0, 0, 30, 20},
-                      Sizes{30, 20, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizedFramebuffer,
+                         ::testing::Values(Sizes{40, 30, 60, 30}, Sizes{40, 30, 25, 30},
+                                           Sizes{40, 30, 40, 45}, Sizes{40, 30, 40, 10},
+                                           Sizes{40, 30, 70, 50}, Sizes{40, 30, 10, 5},
+                                           Sizes{40, 30, 65, 12}, Sizes{40, 30, 12, 65},
+                                           Sizes{0, 0, 30, 20}, Sizes{30, 20, 0, 0}));
 
 TEST(ResizedFramebuffer, WithoutRoomItTakesTheRoomItIsGiven) {
     gdi::Surface frame;

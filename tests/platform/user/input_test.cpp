@@ -27,7 +27,8 @@ TEST_F(Input, APressGoesToTheWindowUnderThePointerAfterItsCursorIsSet) {
     QueueMouse(EventKind::ButtonDown, h, POINT{110, 60});
     QueueMouse(EventKind::ButtonUp, h, POINT{20, 30});
     PumpMessages();
-    EXPECT_TRUE(SequenceIs(child, {{WM_SETCURSOR, How::Sent}, {WM_LBUTTONDOWN, How::Posted, true, MK_LBUTTON}}));
+    EXPECT_TRUE(SequenceIs(
+        child, {{WM_SETCURSOR, How::Sent}, {WM_LBUTTONDOWN, How::Posted, true, MK_LBUTTON}}));
     const Logged* down = nullptr;
     for (const Logged& l : Log())
         if (l.message == WM_LBUTTONDOWN) down = &l;
@@ -45,8 +46,9 @@ TEST_F(Input, DoubleClicksNeedTheClassTheTimeAndTheBox) {
         bool doubleClick;
     };
     const Case cases[] = {
-        {DBLCLK_CLASS, 452, 0, 0, true},    {DBLCLK_CLASS, 453, 0, 0, false}, {DBLCLK_CLASS, 100, -2, -2, true},
-        {DBLCLK_CLASS, 100, 1, 1, true},    {DBLCLK_CLASS, 100, 2, 0, false}, {DBLCLK_CLASS, 100, 0, -3, false},
+        {DBLCLK_CLASS, 452, 0, 0, true},   {DBLCLK_CLASS, 453, 0, 0, false},
+        {DBLCLK_CLASS, 100, -2, -2, true}, {DBLCLK_CLASS, 100, 1, 1, true},
+        {DBLCLK_CLASS, 100, 2, 0, false},  {DBLCLK_CLASS, 100, 0, -3, false},
         {PLAIN_CLASS, 100, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -63,7 +65,8 @@ TEST_F(Input, DoubleClicksNeedTheClassTheTimeAndTheBox) {
             LoggedDispatch(msg);
         }
         UINT second = c.doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        EXPECT_EQ(Messages(h), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, second, WM_LBUTTONUP}))
+        EXPECT_EQ(Messages(h),
+                  (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, second, WM_LBUTTONUP}))
             << c.cls << " gap " << c.gapMs << " dx " << c.dx << " dy " << c.dy;
         DestroyWindow(h);
         IgnoreMessages({});
@@ -84,7 +87,8 @@ TEST_F(Input, AThirdPressStartsANewPair) {
         LoggedDispatch(msg);
     }
     PumpMessages();
-    EXPECT_EQ(Messages(h), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+    EXPECT_EQ(Messages(h), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN,
+                                              WM_LBUTTONDBLCLK}));
 }
 
 TEST_F(Input, AReleaseOutsideReachesNoWindowButTheButtonIsUpAfterwards) {

@@ -37,11 +37,13 @@ int Highlighted() {
 
 // The menu messages the window got, in order.
 std::vector<Logged> MenuMessages(HWND h) {
-    static const std::vector<UINT> kept = {WM_NCLBUTTONDOWN, WM_SYSCOMMAND,    WM_ENTERMENULOOP, WM_INITMENU,
-                                           WM_INITMENUPOPUP, WM_MENUSELECT,    WM_EXITMENULOOP,  WM_COMMAND};
+    static const std::vector<UINT> kept = {WM_NCLBUTTONDOWN, WM_SYSCOMMAND,    WM_ENTERMENULOOP,
+                                           WM_INITMENU,      WM_INITMENUPOPUP, WM_MENUSELECT,
+                                           WM_EXITMENULOOP,  WM_COMMAND};
     std::vector<Logged> out;
     for (const Logged& l : Log())
-        if (l.hwnd == h && std::find(kept.begin(), kept.end(), l.message) != kept.end()) out.push_back(l);
+        if (l.hwnd == h && std::find(kept.begin(), kept.end(), l.message) != kept.end())
+            out.push_back(l);
     return out;
 }
 
@@ -50,7 +52,7 @@ static const std::vector<Expected> ChoosingNewWithTheMouseAfterTheGreyedOpen = {
     {WM_SYSCOMMAND, D, true, SC_MOUSEMENU | HTMENU},
     {WM_ENTERMENULOOP, D},
     {WM_INITMENU, D},
-    {WM_MENUSELECT, D},     // the File item on the bar
+    {WM_MENUSELECT, D},  // the File item on the bar
     {WM_INITMENUPOPUP, D},
     {WM_MENUSELECT, D, true, ID_OPEN},
     {WM_MENUSELECT, D, true, ID_NEW},
@@ -120,7 +122,8 @@ TEST_F(Menus, InspectionShowsTheOpenPopupsItemsWhereTheyLieAndItsHighlight) {
     for (int i : {0, 1, 3}) {
         POINT p = MenuPoint(h, 0, i);
         const RECT& r = items[static_cast<size_t>(i)].screen;
-        EXPECT_TRUE(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) << "item " << i;
+        EXPECT_TRUE(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
+            << "item " << i;
     }
     EXPECT_EQ(highlights, (std::vector<int>{-1, 3}));
 
@@ -181,11 +184,26 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
             fileSurface = SurfaceOf(OpenPopup());
             QueueKeyPress(VK_DOWN);
         },
-        [&] { note(); QueueKeyPress(VK_RETURN); },  // on the greyed Open: nothing
-        [&] { note(); QueueKeyPress(VK_DOWN); },    // over the separator to Exit
-        [&] { note(); QueueKeyPress(VK_DOWN); },    // wraps to New
-        [&] { note(); QueueKeyPress(VK_UP); },      // back round to Exit
-        [&] { note(); QueueKeyPress(VK_RIGHT); },   // the Help pop-up
+        [&] {
+            note();
+            QueueKeyPress(VK_RETURN);
+        },  // on the greyed Open: nothing
+        [&] {
+            note();
+            QueueKeyPress(VK_DOWN);
+        },  // over the separator to Exit
+        [&] {
+            note();
+            QueueKeyPress(VK_DOWN);
+        },  // wraps to New
+        [&] {
+            note();
+            QueueKeyPress(VK_UP);
+        },  // back round to Exit
+        [&] {
+            note();
+            QueueKeyPress(VK_RIGHT);
+        },  // the Help pop-up
         [&] {
             EXPECT_EQ(user::HighlightedBarItem(*w), 1);
             note();
@@ -198,7 +216,8 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
             EXPECT_EQ(OpenPopup(), 0);  // the pop-up closed, the bar still lit
             EXPECT_EQ(user::HighlightedBarItem(*w), 1);
             int shown = 0;
-            for (const auto& surface : host::headless::Surfaces()) shown += surface.visible;
+            for (const auto& surface : host::headless::Surfaces())
+                shown += surface.visible;
             EXPECT_EQ(shown, 1);
             EXPECT_EQ(host::headless::Surfaces().size(), 2u) << "the pop-up's host window is kept";
             QueueKeyPress(VK_ESCAPE);
@@ -206,7 +225,8 @@ TEST_F(Menus, TheKeyboardWalksTheBarAndThePopupSkippingSeparators) {
         [&] { EXPECT_FALSE(user::MenuLoopActive()); },
     });
     EXPECT_EQ(highlights, (std::vector<int>{0, 1, 1, 3, 0, 3, 0}));
-    for (const Logged& l : Log()) EXPECT_NE(l.message, static_cast<UINT>(WM_COMMAND));
+    for (const Logged& l : Log())
+        EXPECT_NE(l.message, static_cast<UINT>(WM_COMMAND));
 }
 
 // Alt pressed in another window (a dialog that then closes) and let go in the main window is no Alt
@@ -235,7 +255,8 @@ TEST_F(Menus, AltPressedInAWindowThatClosesAndLetGoInAnotherOpensNoMenu) {
         },
     });
     bool clicked = false;
-    for (const Logged& l : Log()) clicked = clicked || (l.hwnd == h && l.message == WM_LBUTTONDOWN);
+    for (const Logged& l : Log())
+        clicked = clicked || (l.hwnd == h && l.message == WM_LBUTTONDOWN);
     EXPECT_TRUE(clicked) << "the click after Alt went to the menu";
 }
 
@@ -271,7 +292,8 @@ TEST_F(Menus, EnableMenuItemAnswersThePreviousStateAndFindsItemsInPopups) {
     EXPECT_EQ(EnableMenuItem(menu, ID_OPEN, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
     EXPECT_EQ(EnableMenuItem(menu, ID_ABOUT, MF_BYCOMMAND | MF_DISABLED), MF_ENABLED);
     EXPECT_EQ(EnableMenuItem(menu, 999, MF_BYCOMMAND | MF_GRAYED), -1);
-    EXPECT_EQ(EnableMenuItem(menu, 1, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);  // the Help pop-up item
+    EXPECT_EQ(EnableMenuItem(menu, 1, MF_BYPOSITION | MF_GRAYED),
+              MF_ENABLED);  // the Help pop-up item
     EXPECT_EQ(EnableMenuItem(menu, 5, MF_BYPOSITION | MF_GRAYED), -1);
     auto windows = inspect::Windows();
     ASSERT_EQ(windows[0].menu.size(), 2u);
@@ -319,7 +341,8 @@ TEST_F(Menus, AnOpenMenuWithItsGreyedItemHighlightedIsDrawnAsExpected) {
                 const RECT& r = l.items[1];
                 for (int y = r.top; y < r.bottom; ++y)
                     for (int x = r.left; x < r.right; ++x) {
-                        EXPECT_TRUE(shown->at(x, y) == highlight || shown->at(x, y) == greyText) << x << "," << y;
+                        EXPECT_TRUE(shown->at(x, y) == highlight || shown->at(x, y) == greyText)
+                            << x << "," << y;
                         greyOnHighlight += shown->at(x, y) == greyText;
                     }
             }
@@ -334,7 +357,8 @@ TEST_F(Menus, AnOpenMenuWithItsGreyedItemHighlightedIsDrawnAsExpected) {
             Compose(picture, origin, SurfaceOf(popup));
             std::filesystem::create_directories(std::filesystem::path(picturePath).parent_path());
             std::string error;
-            EXPECT_TRUE(host::headless::WriteSurfacePng(picture, nullptr, picturePath, &error)) << error;
+            EXPECT_TRUE(host::headless::WriteSurfacePng(picture, nullptr, picturePath, &error))
+                << error;
             QueueMouseAtScreen(EventKind::ButtonUp, MenuPoint(h, 0, 1));
             QueueKeyPress(VK_ESCAPE);
             QueueKeyPress(VK_ESCAPE);
@@ -369,7 +393,8 @@ TEST_F(Menus, F10AloneLightsTheBarAndDrawMenuBarShowsNewStates) {
         int n = 0;
         RECT r = items[1];
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) n += Frame(h).at(x - w->frameRect.left, y - w->frameRect.top) == grey;
+            for (int x = r.left; x < r.right; ++x)
+                n += Frame(h).at(x - w->frameRect.left, y - w->frameRect.top) == grey;
         return n;
     };
     EXPECT_EQ(greyPixels(), 0);

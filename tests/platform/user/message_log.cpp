@@ -30,24 +30,58 @@ const char* HowName(How h) {
 
 std::string MessageName(UINT message) {
     static const std::map<UINT, const char*> names = {
-        {WM_CREATE, "WM_CREATE"}, {WM_DESTROY, "WM_DESTROY"}, {WM_MOVE, "WM_MOVE"}, {WM_SIZE, "WM_SIZE"},
-        {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"}, {WM_KILLFOCUS, "WM_KILLFOCUS"},
-        {WM_ENABLE, "WM_ENABLE"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"}, {WM_PAINT, "WM_PAINT"},
-        {WM_CLOSE, "WM_CLOSE"}, {WM_QUIT, "WM_QUIT"}, {WM_ERASEBKGND, "WM_ERASEBKGND"},
-        {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_CTLCOLOR, "WM_CTLCOLOR"}, {WM_CANCELMODE, "WM_CANCELMODE"},
-        {WM_SETCURSOR, "WM_SETCURSOR"}, {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
-        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"}, {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
-        {WM_NCCREATE, "WM_NCCREATE"}, {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
-        {WM_NCHITTEST, "WM_NCHITTEST"}, {WM_NCPAINT, "WM_NCPAINT"}, {WM_NCACTIVATE, "WM_NCACTIVATE"},
-        {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"}, {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
-        {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"}, {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"},
-        {WM_KEYDOWN, "WM_KEYDOWN"}, {WM_KEYUP, "WM_KEYUP"}, {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
-        {WM_SYSKEYUP, "WM_SYSKEYUP"}, {WM_SYSCHAR, "WM_SYSCHAR"}, {WM_COMMAND, "WM_COMMAND"},
-        {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_VSCROLL, "WM_VSCROLL"}, {WM_INITMENU, "WM_INITMENU"},
-        {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"}, {WM_MENUSELECT, "WM_MENUSELECT"}, {WM_ENTERIDLE, "WM_ENTERIDLE"},
-        {WM_MOUSEMOVE, "WM_MOUSEMOVE"}, {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},
-        {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
-        {WM_EXITMENULOOP, "WM_EXITMENULOOP"}, {WM_USER, "WM_USER"}, {WM_USER + 1, "WM_USER+1"},
+        {WM_CREATE, "WM_CREATE"},
+        {WM_DESTROY, "WM_DESTROY"},
+        {WM_MOVE, "WM_MOVE"},
+        {WM_SIZE, "WM_SIZE"},
+        {WM_ACTIVATE, "WM_ACTIVATE"},
+        {WM_SETFOCUS, "WM_SETFOCUS"},
+        {WM_KILLFOCUS, "WM_KILLFOCUS"},
+        {WM_ENABLE, "WM_ENABLE"},
+        {WM_SETTEXT, "WM_SETTEXT"},
+        {WM_GETTEXT, "WM_GETTEXT"},
+        {WM_PAINT, "WM_PAINT"},
+        {WM_CLOSE, "WM_CLOSE"},
+        {WM_QUIT, "WM_QUIT"},
+        {WM_ERASEBKGND, "WM_ERASEBKGND"},
+        {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+        {WM_CTLCOLOR, "WM_CTLCOLOR"},
+        {WM_CANCELMODE, "WM_CANCELMODE"},
+        {WM_SETCURSOR, "WM_SETCURSOR"},
+        {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+        {WM_NCCREATE, "WM_NCCREATE"},
+        {WM_NCDESTROY, "WM_NCDESTROY"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+        {WM_NCHITTEST, "WM_NCHITTEST"},
+        {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_NCACTIVATE, "WM_NCACTIVATE"},
+        {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+        {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+        {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
+        {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"},
+        {WM_KEYDOWN, "WM_KEYDOWN"},
+        {WM_KEYUP, "WM_KEYUP"},
+        {WM_CHAR, "WM_CHAR"},
+        {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+        {WM_SYSKEYUP, "WM_SYSKEYUP"},
+        {WM_SYSCHAR, "WM_SYSCHAR"},
+        {WM_COMMAND, "WM_COMMAND"},
+        {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+        {WM_VSCROLL, "WM_VSCROLL"},
+        {WM_INITMENU, "WM_INITMENU"},
+        {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
+        {WM_MENUSELECT, "WM_MENUSELECT"},
+        {WM_ENTERIDLE, "WM_ENTERIDLE"},
+        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+        {WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+        {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
+        {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+        {WM_USER, "WM_USER"},
+        {WM_USER + 1, "WM_USER+1"},
         {WM_USER + 2, "WM_USER+2"},
     };
     auto it = names.find(message);
@@ -59,8 +93,11 @@ std::string MessageName(UINT message) {
 
 LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     How how = How::Sent;
-    if (!context.empty()) how = context.back();
-    else if (procDepth == 0 && dispatching && dispatching->hwnd == hwnd && dispatching->message == message) how = How::Posted;
+    if (!context.empty())
+        how = context.back();
+    else if (procDepth == 0 && dispatching && dispatching->hwnd == hwnd &&
+             dispatching->message == message)
+        how = How::Posted;
     if (!ignored.count(message)) log.push_back(Logged{hwnd, message, wParam, lParam, how});
     ++procDepth;
     std::vector<How> saved;
@@ -80,10 +117,18 @@ LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-void SetHandler(Handler h) { handler = std::move(h); }
-const std::vector<Logged>& Log() { return log; }
-void ClearLog() { log.clear(); }
-void IgnoreMessages(std::set<UINT> messages) { ignored = std::move(messages); }
+void SetHandler(Handler h) {
+    handler = std::move(h);
+}
+const std::vector<Logged>& Log() {
+    return log;
+}
+void ClearLog() {
+    log.clear();
+}
+void IgnoreMessages(std::set<UINT> messages) {
+    ignored = std::move(messages);
+}
 
 HDC LoggedBeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     context.push_back(How::InBeginPaint);
@@ -116,11 +161,13 @@ void PumpMessages() {
     return SequenceIs(actual, expected);
 }
 
-::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual, const std::vector<Expected>& expected) {
+::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual,
+                                      const std::vector<Expected>& expected) {
     bool same = actual.size() == expected.size();
     for (size_t i = 0; same && i < actual.size(); ++i) {
         const Expected& e = expected[i];
-        if (actual[i].message != e.message || actual[i].how != e.how || (e.checkWParam && actual[i].wParam != e.wParam))
+        if (actual[i].message != e.message || actual[i].how != e.how ||
+            (e.checkWParam && actual[i].wParam != e.wParam))
             same = false;
     }
     if (same) return ::testing::AssertionSuccess();
@@ -132,7 +179,8 @@ void PumpMessages() {
     }
     out << "\n  actual:";
     for (const Logged& a : actual)
-        out << "\n    " << MessageName(a.message) << " (" << HowName(a.how) << ") wParam " << a.wParam << " hwnd " << a.hwnd;
+        out << "\n    " << MessageName(a.message) << " (" << HowName(a.how) << ") wParam "
+            << a.wParam << " hwnd " << a.hwnd;
     return ::testing::AssertionFailure() << out.str();
 }
 

@@ -56,7 +56,8 @@ void PumpMessages();
 // differ.
 ::testing::AssertionResult SequenceIs(HWND hwnd, const std::vector<Expected>& expected);
 // The same for a log already picked out.
-::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual, const std::vector<Expected>& expected);
+::testing::AssertionResult SequenceIs(const std::vector<Logged>& actual,
+                                      const std::vector<Expected>& expected);
 
 std::string MessageName(UINT message);
 

@@ -15,8 +15,12 @@ using Paint = UserTest;
 // The test picture: cells of 5 x 3 pixels, each its own colour, so a pixel painted from the wrong
 // place shows.
 constexpr int CELL_W = 5, CELL_H = 3;
-COLORREF CellColor(int cx, int cy) { return RGB((cx * 37) & 0xFF, (cy * 91) & 0xFF, ((cx + cy) * 13) & 0xFF); }
-uint32_t PicturePixel(int x, int y) { return gdi::PixelFromColorref(CellColor(x / CELL_W, y / CELL_H)); }
+COLORREF CellColor(int cx, int cy) {
+    return RGB((cx * 37) & 0xFF, (cy * 91) & 0xFF, ((cx + cy) * 13) & 0xFF);
+}
+uint32_t PicturePixel(int x, int y) {
+    return gdi::PixelFromColorref(CellColor(x / CELL_W, y / CELL_H));
+}
 
 void PaintPicture(HDC dc, const RECT& area) {
     for (int cy = area.top / CELL_H; cy * CELL_H < area.bottom; ++cy)
@@ -60,9 +64,11 @@ TEST_F(Paint, RandomSmallInvalidationsPaintOnlyWhatWasInvalidAndEndAsOneWholePai
     int baseDCs = gdi::LiveDCs(), baseBrushes = gdi::LiveBrushes();
     std::mt19937 random(20240601);
     gdi::Region covered;
-    for (int step = 0; step < 3000 && covered.area() < static_cast<long>(client.right) * client.bottom; ++step) {
+    for (int step = 0;
+         step < 3000 && covered.area() < static_cast<long>(client.right) * client.bottom; ++step) {
         gdi::Surface before = Frame(h);
-        std::uniform_int_distribution<int> x(-10, client.right + 5), y(-10, client.bottom + 5), size(1, 30);
+        std::uniform_int_distribution<int> x(-10, client.right + 5), y(-10, client.bottom + 5),
+            size(1, 30);
         RECT r{x(random), y(random), 0, 0};
         r.right = r.left + size(random);
         r.bottom = r.top + size(random);
@@ -75,14 +81,16 @@ TEST_F(Paint, RandomSmallInvalidationsPaintOnlyWhatWasInvalidAndEndAsOneWholePai
         for (int py = 0; py < after.height; ++py)
             for (int px = 0; px < after.width; ++px) {
                 int cx = px - o.x, cy = py - o.y;
-                bool invalid = cx >= inside.left && cx < inside.right && cy >= inside.top && cy < inside.bottom;
+                bool invalid = cx >= inside.left && cx < inside.right && cy >= inside.top &&
+                               cy < inside.bottom;
                 uint32_t want = invalid ? PicturePixel(cx, cy) : before.at(px, py);
                 ASSERT_EQ(after.at(px, py), want) << "step " << step << " at " << cx << "," << cy;
             }
     }
     ASSERT_EQ(covered.area(), static_cast<long>(client.right) * client.bottom);
     for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) ASSERT_EQ(ClientPixel(h, x, y), PicturePixel(x, y)) << x << "," << y;
+        for (int x = 0; x < client.right; ++x)
+            ASSERT_EQ(ClientPixel(h, x, y), PicturePixel(x, y)) << x << "," << y;
     EXPECT_EQ(gdi::LiveDCs(), baseDCs);
     EXPECT_EQ(gdi::LiveBrushes(), baseBrushes);
 }
@@ -97,7 +105,8 @@ TEST_F(Paint, BeginPaintValidatesFirstAndErasesTheWholeRegionWhenAnyPartAskedFor
         ++paints;
         HDC dc = LoggedBeginPaint(hwnd, &seen);
         MSG msg;
-        EXPECT_FALSE(PeekMessage(&msg, hwnd, WM_PAINT, WM_PAINT, PM_NOREMOVE));  // validated already
+        EXPECT_FALSE(
+            PeekMessage(&msg, hwnd, WM_PAINT, WM_PAINT, PM_NOREMOVE));  // validated already
         EndPaint(hwnd, &seen);
         (void)dc;
         return 0;
@@ -168,7 +177,9 @@ TEST_F(Paint, GetDCDrawsAtOnceOverChildrenAndValidatesNothing) {
 }
 
 // The update region of a window, for the scrolling checks.
-const gdi::Region& UpdateOf(HWND h) { return user::WindowFromHandle(h)->update; }
+const gdi::Region& UpdateOf(HWND h) {
+    return user::WindowFromHandle(h)->update;
+}
 
 TEST_F(Paint, ScrollWindowMovesExactlyTheBandAndInvalidatesWhatItUncovered) {
     HWND h = MakeShownWindow();
@@ -193,7 +204,8 @@ TEST_F(Paint, ScrollWindowMovesExactlyTheBandAndInvalidatesWhatItUncovered) {
     EXPECT_EQ(b.bottom, 100);
     EXPECT_TRUE(user::WindowFromHandle(h)->eraseOwed);
     UpdateWindow(h);
-    for (int x = 0; x < client.right; ++x) EXPECT_EQ(ClientPixel(h, x, 95), PicturePixel(x, 95));
+    for (int x = 0; x < client.right; ++x)
+        EXPECT_EQ(ClientPixel(h, x, 95), PicturePixel(x, 95));
 }
 
 TEST_F(Paint, ScrollingBothWaysUncoversAnLAndCarriesThePendingUpdate) {
@@ -209,7 +221,8 @@ TEST_F(Paint, ScrollingBothWaysUncoversAnLAndCarriesThePendingUpdate) {
     l.add(RECT{0, 0, 5, client.bottom});
     for (const RECT& r : l.rects())
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) ASSERT_TRUE(u.contains(x, y)) << x << "," << y;
+            for (int x = r.left; x < r.right; ++x)
+                ASSERT_TRUE(u.contains(x, y)) << x << "," << y;
     EXPECT_TRUE(u.contains(100, 100));  // the old pending part stays
     EXPECT_TRUE(u.contains(109, 113));  // and follows the content
     EXPECT_FALSE(u.contains(50, 50));
@@ -240,16 +253,28 @@ TEST_F(Paint, TheScreenFollowsWhatEveryKindOfDrawingChanged) {
     };
     const Drawing drawings[] = {
         {"Rectangle", [](HDC dc) { Rectangle(dc, 13, 17, 40, 29); }},
-        {"FillRect", [](HDC dc) { RECT r{50, 5, 61, 90}; FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))); }},
+        {"FillRect",
+         [](HDC dc) {
+             RECT r{50, 5, 61, 90};
+             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         }},
         {"TextOut, opaque", [](HDC dc) { TextOut(dc, 70, 40, "Wg", 2); }},
-        {"TextOut, transparent", [](HDC dc) { SetBkMode(dc, TRANSPARENT); SetTextColor(dc, RGB(200, 0, 0)); TextOut(dc, 90, 60, "Ij", 2); }},
-        {"DrawText with an underline and a tab", [](HDC dc) {
+        {"TextOut, transparent",
+         [](HDC dc) {
+             SetBkMode(dc, TRANSPARENT);
+             SetTextColor(dc, RGB(200, 0, 0));
+             TextOut(dc, 90, 60, "Ij", 2);
+         }},
+        {"DrawText with an underline and a tab",
+         [](HDC dc) {
              RECT r{100, 100, 240, 130};
              DrawText(dc, "a\t&Bc", -1, &r, DT_EXPANDTABS | DT_SINGLELINE);
          }},
         {"BitBlt", [memory](HDC dc) { BitBlt(dc, 150, 10, 6, 4, memory, 0, 0, SRCCOPY); }},
-        {"StretchBlt", [memory](HDC dc) { StretchBlt(dc, 170, 20, 18, 12, memory, 0, 0, 6, 4, SRCCOPY); }},
-        {"a copy within the window", [](HDC dc) { BitBlt(dc, 5, 120, 60, 30, dc, 10, 10, SRCCOPY); }},
+        {"StretchBlt",
+         [memory](HDC dc) { StretchBlt(dc, 170, 20, 18, 12, memory, 0, 0, 6, 4, SRCCOPY); }},
+        {"a copy within the window",
+         [](HDC dc) { BitBlt(dc, 5, 120, 60, 30, dc, 10, 10, SRCCOPY); }},
     };
     for (const Drawing& d : drawings) {
         HDC dc = GetDC(h);

@@ -107,7 +107,8 @@ TEST_F(Queue, TranslateMessagePostsTheCharacterOfTheKey) {
         QueueKey(c.vk, c.modifiers);
         MSG msg;
         ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
-        EXPECT_EQ(msg.message, static_cast<UINT>(c.modifiers & host::MOD_ALT ? WM_SYSKEYDOWN : WM_KEYDOWN));
+        EXPECT_EQ(msg.message,
+                  static_cast<UINT>(c.modifiers & host::MOD_ALT ? WM_SYSKEYDOWN : WM_KEYDOWN));
         EXPECT_TRUE(TranslateMessage(&msg));
         MSG ch{};
         bool got = PeekMessage(&ch, 0, 0, 0, PM_REMOVE);
@@ -143,11 +144,13 @@ TEST_F(Queue, TheCloseBoxClosesThroughTheSystemCommand) {
     close.kind = host::EventKind::Close;
     close.surface = SurfaceOf(h);
     host::headless::QueueEvent(close);
-    IgnoreMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS});
+    IgnoreMessages(
+        {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS});
     PumpMessages();
-    std::vector<Expected> expected = {
-        {WM_SYSCOMMAND, How::Sent, true, SC_CLOSE}, {WM_CLOSE, How::Default}, {WM_DESTROY, How::Default},
-        {WM_NCDESTROY, How::Default}};
+    std::vector<Expected> expected = {{WM_SYSCOMMAND, How::Sent, true, SC_CLOSE},
+                                      {WM_CLOSE, How::Default},
+                                      {WM_DESTROY, How::Default},
+                                      {WM_NCDESTROY, How::Default}};
     EXPECT_TRUE(SequenceIs(0, expected));
     EXPECT_FALSE(IsWindow(h));
 }
@@ -160,8 +163,8 @@ TEST_F(Queue, ResizeMinimiseAndRestoreFromTheHost) {
     e.width = 400;
     e.height = 250;
     host::headless::QueueEvent(e);
-    IgnoreMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_NCPAINT,
-                    WM_ERASEBKGND, WM_PAINT, WM_MOVE});
+    IgnoreMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_GETMINMAXINFO, WM_NCCALCSIZE,
+                    WM_NCPAINT, WM_ERASEBKGND, WM_PAINT, WM_MOVE});
     PumpMessages();
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().back().message, static_cast<UINT>(WM_SIZE));

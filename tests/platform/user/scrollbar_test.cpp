@@ -14,7 +14,7 @@ using host::EventKind;
 using inspect::ScrollPart;
 
 class ScrollBar : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         h = MakeShownWindow(PLAIN_CLASS, WS_OVERLAPPEDWINDOW | WS_VSCROLL);
@@ -39,8 +39,10 @@ protected:
     void PressAndRelease(POINT at, uint32_t holdMs, const std::vector<POINT>& moves = {}) {
         QueueMouseAtScreen(EventKind::ButtonDown, at);
         uint32_t t = 0;
-        for (POINT m : moves) QueueMouseAtScreen(EventKind::MouseMove, m, t += 10);
-        QueueMouseAtScreen(EventKind::ButtonUp, moves.empty() ? at : moves.back(), std::max(holdMs, t + 10));
+        for (POINT m : moves)
+            QueueMouseAtScreen(EventKind::MouseMove, m, t += 10);
+        QueueMouseAtScreen(EventKind::ButtonUp, moves.empty() ? at : moves.back(),
+                           std::max(holdMs, t + 10));
         MSG msg;
         while (host::headless::PendingEvents() > 0) {
             ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
@@ -77,7 +79,8 @@ TEST_F(ScrollBar, EachKindOfClickSendsItsCodeThenEndScrollAndTheThumbStays) {
 TEST_F(ScrollBar, AHeldArrowRepeatsAfter200msThenEvery50ms) {
     PressAndRelease(Part(ScrollPart::DownArrow), 320);
     // At 0, 200, 250 and 300 ms, then the release.
-    EXPECT_EQ(codes, (std::vector<WPARAM>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(codes, (std::vector<WPARAM>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN,
+                                          SB_ENDSCROLL}));
 }
 
 TEST_F(ScrollBar, AHeldShaftStopsRepeatingWhenTheThumbReachesThePointer) {
@@ -85,7 +88,8 @@ TEST_F(ScrollBar, AHeldShaftStopsRepeatingWhenTheThumbReachesThePointer) {
     SetHandler([this](HWND hwnd, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (m != WM_VSCROLL) return std::nullopt;
         codes.push_back(wParam);
-        if (wParam == SB_PAGEDOWN) SetScrollPos(hwnd, SB_VERT, GetScrollPos(hwnd, SB_VERT) + 10, TRUE);
+        if (wParam == SB_PAGEDOWN)
+            SetScrollPos(hwnd, SB_VERT, GetScrollPos(hwnd, SB_VERT) + 10, TRUE);
         return 0;
     });
     POINT target = Part(ScrollPart::DownArrow);

@@ -11,7 +11,8 @@ using Static = UserTest;
 
 TEST_F(Static, ClicksPassThroughToTheParentInItsCoordinates) {
     HWND h = MakeShownWindow();
-    HWND label = CreateWindow("STATIC", "Score", WS_CHILD | WS_VISIBLE, 40, 40, 100, 20, h, 0, 1, nullptr);
+    HWND label =
+        CreateWindow("STATIC", "Score", WS_CHILD | WS_VISIBLE, 40, 40, 100, 20, h, 0, 1, nullptr);
     PumpMessages();
     ClearLog();
     IgnoreMessages({WM_NCHITTEST, WM_SETCURSOR});
@@ -34,13 +35,13 @@ TEST_F(Static, PaintsItsTextOnTheParentsBrushInsideItsBorder) {
         SetTextColor(static_cast<HDC>(wParam), RGB(255, 255, 0));
         return green;
     });
-    HWND label = CreateWindow("STATIC", "Score: 12", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_RIGHT, 10, 10, 200, 20, h,
-                              0, 1, nullptr);
+    HWND label = CreateWindow("STATIC", "Score: 12", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_RIGHT,
+                              10, 10, 200, 20, h, 0, 1, nullptr);
     RECT client;
     GetClientRect(label, &client);
     EXPECT_EQ(client.right, 198);  // the border takes a pixel each side
     PumpMessages();
-    EXPECT_EQ(ClientPixel(h, 10, 10), 0u);                            // the border
+    EXPECT_EQ(ClientPixel(h, 10, 10), 0u);                                        // the border
     EXPECT_EQ(ClientPixel(label, 0, 0), gdi::PixelFromColorref(RGB(0, 128, 0)));  // the brush
     int yellow = 0, yellowLeft = 0;
     for (int y = 0; y < client.bottom; ++y)
@@ -49,8 +50,8 @@ TEST_F(Static, PaintsItsTextOnTheParentsBrushInsideItsBorder) {
                 ++yellow;
                 if (x < client.right / 2) ++yellowLeft;
             }
-    EXPECT_GT(yellow, 20);      // the text is there
-    EXPECT_EQ(yellowLeft, 0);   // right-aligned
+    EXPECT_GT(yellow, 20);     // the text is there
+    EXPECT_EQ(yellowLeft, 0);  // right-aligned
     SetWindowText(label, "");
     MSG msg;
     EXPECT_TRUE(PeekMessage(&msg, label, WM_PAINT, WM_PAINT, PM_NOREMOVE));  // shown by a repaint
@@ -61,7 +62,8 @@ TEST_F(Static, PaintsItsTextOnTheParentsBrushInsideItsBorder) {
 
 TEST_F(Static, InspectionReportsChildrenWithTheirClassTextAndPlace) {
     HWND h = MakeShownWindow();
-    CreateWindow("STATIC", "Hello", WS_CHILD | WS_VISIBLE, 5, 6, 70, 20, h, static_cast<HMENU>(7), 1, nullptr);
+    CreateWindow("STATIC", "Hello", WS_CHILD | WS_VISIBLE, 5, 6, 70, 20, h, static_cast<HMENU>(7),
+                 1, nullptr);
     auto windows = inspect::Windows();
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_EQ(windows[0].children.size(), 1u);

@@ -30,7 +30,8 @@ void DestroyEverything() {
     for (int round = 0; round < 4; ++round) {
         std::vector<HWND> tops = user::TopLevelWindows();
         if (tops.empty()) break;
-        for (HWND h : tops) DestroyWindow(h);
+        for (HWND h : tops)
+            DestroyWindow(h);
     }
     MSG msg;
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
@@ -70,8 +71,10 @@ HWND UserTest::MakeShownWindow(const char* className, DWORD style) {
     return h;
 }
 
-HWND UserTest::MakeChild(HWND parent, const char* className, DWORD style, int x, int y, int width, int height, int id) {
-    return CreateWindow(className, "child", style | WS_CHILD, x, y, width, height, parent, static_cast<HMENU>(id), 1, nullptr);
+HWND UserTest::MakeChild(HWND parent, const char* className, DWORD style, int x, int y, int width,
+                         int height, int id) {
+    return CreateWindow(className, "child", style | WS_CHILD, x, y, width, height, parent,
+                        static_cast<HMENU>(id), 1, nullptr);
 }
 
 host::SurfaceId UserTest::SurfaceOf(HWND top) {
@@ -132,8 +135,10 @@ void UserTest::QueueReleaseOutside(uint32_t delayMs) {
 void UserTest::PlayScript(const std::vector<std::function<void()>>& steps) {
     size_t next = 0;
     host::headless::SetIdleHook([&] {
-        if (next < steps.size()) steps[next++]();
-        else PostQuitMessage(0);
+        if (next < steps.size())
+            steps[next++]();
+        else
+            PostQuitMessage(0);
         host::headless::QueueEvent(host::Event{});  // wakes the wait whatever the step queued
         return true;
     });

@@ -26,16 +26,17 @@ constexpr const char* DBLCLK_CLASS = "RecorderDbl";
 constexpr const char* MENU_CLASS = "RecorderMenu";
 
 class UserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // A top-level window of `className`, not shown.
-    HWND MakeWindow(const char* className = PLAIN_CLASS, DWORD style = WS_OVERLAPPEDWINDOW, int x = 40,
-                    int y = 30, int width = 300, int height = 200);
+    HWND MakeWindow(const char* className = PLAIN_CLASS, DWORD style = WS_OVERLAPPEDWINDOW,
+                    int x = 40, int y = 30, int width = 300, int height = 200);
     // The same, shown and painted, with the log cleared.
     HWND MakeShownWindow(const char* className = PLAIN_CLASS, DWORD style = WS_OVERLAPPEDWINDOW);
-    HWND MakeChild(HWND parent, const char* className, DWORD style, int x, int y, int width, int height, int id = 1);
+    HWND MakeChild(HWND parent, const char* className, DWORD style, int x, int y, int width,
+                   int height, int id = 1);
 
     // Input at a client point of `hwnd` (its top-level window's surface), `delayMs` from now.
     void QueueMouse(host::EventKind kind, HWND hwnd, POINT client, uint32_t delayMs = 0);

@@ -14,7 +14,10 @@ constexpr How S = How::Sent;
 constexpr How D = How::Default;
 
 static const std::vector<Expected> CreateWindowOverlapped = {
-    {WM_GETMINMAXINFO, S}, {WM_NCCREATE, S}, {WM_NCCALCSIZE, S}, {WM_CREATE, S},
+    {WM_GETMINMAXINFO, S},
+    {WM_NCCREATE, S},
+    {WM_NCCALCSIZE, S},
+    {WM_CREATE, S},
 };
 
 static const std::vector<Expected> CreateWindowChild = {
@@ -35,16 +38,19 @@ static const std::vector<Expected> ShowWindowFirstTime = {
 };
 
 static const std::vector<Expected> ShowWindowChild = {
-    {WM_SHOWWINDOW, S, true, TRUE}, {WM_WINDOWPOSCHANGING, S}, {WM_WINDOWPOSCHANGED, S},
+    {WM_SHOWWINDOW, S, true, TRUE},
+    {WM_WINDOWPOSCHANGING, S},
+    {WM_WINDOWPOSCHANGED, S},
 };
 
 static const std::vector<Expected> MoveWindowSizing = {
-    {WM_WINDOWPOSCHANGING, S}, {WM_GETMINMAXINFO, D}, {WM_NCCALCSIZE, S}, {WM_NCPAINT, S},
+    {WM_WINDOWPOSCHANGING, S}, {WM_GETMINMAXINFO, D},    {WM_NCCALCSIZE, S}, {WM_NCPAINT, S},
     {WM_ERASEBKGND, S},        {WM_WINDOWPOSCHANGED, S}, {WM_SIZE, D},
 };
 
 static const std::vector<Expected> MoveWindowMovingOnly = {
-    {WM_WINDOWPOSCHANGING, S}, {WM_GETMINMAXINFO, D}, {WM_NCCALCSIZE, S}, {WM_WINDOWPOSCHANGED, S}, {WM_MOVE, D},
+    {WM_WINDOWPOSCHANGING, S}, {WM_GETMINMAXINFO, D}, {WM_NCCALCSIZE, S},
+    {WM_WINDOWPOSCHANGED, S},  {WM_MOVE, D},
 };
 
 static const std::vector<Expected> ShowWindowHide = {
@@ -88,7 +94,8 @@ TEST_F(WindowMessages, CreationFailsWhenTheProcedureRefuses) {
         EXPECT_EQ(inspect::Resources().windows, 0);
     }
     EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
-    EXPECT_EQ(CreateWindow(PLAIN_CLASS, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);  // child without parent
+    EXPECT_EQ(CreateWindow(PLAIN_CLASS, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 1, nullptr),
+              0);  // child without parent
 }
 
 TEST_F(WindowMessages, MoveWindowSendsMoveOrSizeOnlyForWhatChanged) {
@@ -115,11 +122,13 @@ TEST_F(WindowMessages, DestroyWindowTellsParentsFirstAndFreesChildrenFirst) {
     HWND child = MakeChild(parent, PLAIN_CLASS, WS_VISIBLE, 0, 0, 20, 20, 1);
     HWND grandchild = MakeChild(child, PLAIN_CLASS, WS_VISIBLE, 0, 0, 10, 10, 2);
     PostMessage(child, WM_USER, 0, 0);
-    IgnoreMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS});
+    IgnoreMessages(
+        {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS});
     ClearLog();
     EXPECT_TRUE(DestroyWindow(parent));
     std::vector<std::pair<HWND, UINT>> order;
-    for (const Logged& l : Log()) order.push_back({l.hwnd, l.message});
+    for (const Logged& l : Log())
+        order.push_back({l.hwnd, l.message});
     std::vector<std::pair<HWND, UINT>> expected = {
         {parent, WM_DESTROY},       {child, WM_DESTROY},   {grandchild, WM_DESTROY},
         {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY},
@@ -161,7 +170,8 @@ TEST_F(WindowMessages, FrameLayoutMatchesTheMeasuredMetrics) {
         EXPECT_EQ(info.width, c.frameW);
         DestroyWindow(h);
     }
-    HWND dialogLike = CreateWindow(PLAIN_CLASS, "", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 200, 100, 0, 0, 1, nullptr);
+    HWND dialogLike = CreateWindow(PLAIN_CLASS, "", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0,
+                                   200, 100, 0, 0, 1, nullptr);
     RECT client;
     GetClientRect(dialogLike, &client);
     EXPECT_EQ(client.right, 190);

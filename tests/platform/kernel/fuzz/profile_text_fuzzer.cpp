@@ -1,6 +1,6 @@
-// profile_text_fuzzer.cpp: arbitrary settings texts edited with arbitrary sections, keys and values.
-// A value set reads back (trimmed), a deleted key or section no longer reads, every other entry
-// reads as before, every other line stays byte for byte and in order, and an edit made twice
+// profile_text_fuzzer.cpp: arbitrary settings texts edited with arbitrary sections, keys and
+// values. A value set reads back (trimmed), a deleted key or section no longer reads, every other
+// entry reads as before, every other line stays byte for byte and in order, and an edit made twice
 // changes nothing the second time.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,15 +24,19 @@ void Fail(const char* what) {
 }
 
 std::string Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
 bool SameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -56,7 +60,8 @@ bool LinesKeptInOrder(const std::vector<std::string>& kept, const std::string& t
     std::vector<std::string> lines = Lines(text);
     size_t at = 0;
     for (const std::string& line : kept) {
-        while (at < lines.size() && lines[at] != line) ++at;
+        while (at < lines.size() && lines[at] != line)
+            ++at;
         if (at == lines.size()) return false;
         ++at;
     }
@@ -65,13 +70,15 @@ bool LinesKeptInOrder(const std::vector<std::string>& kept, const std::string& t
 
 // Section and key names as the text spells them, for checking entries other than the edited one;
 // a name holding a NUL cannot be asked for.
-void NamesIn(const std::string& text, std::vector<std::string>* sections, std::vector<std::string>* keys) {
+void NamesIn(const std::string& text, std::vector<std::string>* sections,
+             std::vector<std::string>* keys) {
     for (const std::string& line : Lines(text)) {
         if (line.find('\0') != std::string::npos) continue;
         std::string body = Trim(line);
         if (body.empty() || body[0] == ';') continue;
         if (body[0] == '[') {
-            if (sections->size() < NAMES_COMPARED) sections->push_back(Trim(body.substr(1, body.find(']') - 1)));
+            if (sections->size() < NAMES_COMPARED)
+                sections->push_back(Trim(body.substr(1, body.find(']') - 1)));
         } else if (line.find('=') != std::string::npos && keys->size() < NAMES_COMPARED) {
             keys->push_back(Trim(line.substr(0, line.find('='))));
         }
@@ -95,7 +102,8 @@ Found Look(const std::string& text, const std::string& section, const std::strin
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::string section = in.ConsumeRandomLengthString(NAME_BYTES).c_str();
-    const int mode = in.ConsumeIntegralInRange(0, 2);  // 0 set, 1 delete the key, 2 delete the section
+    const int mode =
+        in.ConsumeIntegralInRange(0, 2);  // 0 set, 1 delete the key, 2 delete the section
     const std::string key = in.ConsumeRandomLengthString(NAME_BYTES).c_str();
     const std::string value = in.ConsumeRandomLengthString(NAME_BYTES).c_str();
     const std::string text = in.ConsumeRemainingBytesAsString();
@@ -104,12 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!kernel::ProfileEntryWritable(section.c_str(), keyArg, valueArg)) return 0;
 
     const std::string after = kernel::EditProfileText(text, section.c_str(), keyArg, valueArg);
-    if (kernel::EditProfileText(after, section.c_str(), keyArg, valueArg) != after) Fail("a second edit changed the text");
+    if (kernel::EditProfileText(after, section.c_str(), keyArg, valueArg) != after)
+        Fail("a second edit changed the text");
     kernel::ProfileValueToUint(value);
 
     // What the edit is about: the value set reads back; a deleted key or section reads no more.
     const Found edited = Look(after, section, key);
-    if (mode == 0 && !(edited == Found{true, Trim(value)})) Fail("the value set does not read back");
+    if (mode == 0 && !(edited == Found{true, Trim(value)}))
+        Fail("the value set does not read back");
     if (mode != 0 && edited.found) Fail("a deleted entry still reads");
 
     // Everything else reads as before.
@@ -117,10 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NamesIn(text, &sections, &keys);
     for (const std::string& s : sections)
         for (const std::string& k : keys) {
-            bool editedEntry = SameName(Trim(s), Trim(section)) && (mode == 2 || SameName(Trim(k), Trim(key)));
+            bool editedEntry =
+                SameName(Trim(s), Trim(section)) && (mode == 2 || SameName(Trim(k), Trim(key)));
             if (!editedEntry && !(Look(text, s, k) == Look(after, s, k))) {
-                std::fprintf(stderr, "edited [%s] [%s] mode %d; [%s] [%s] was %d [%s], is %d [%s]\n", section.c_str(),
-                             key.c_str(), mode, s.c_str(), k.c_str(), Look(text, s, k).found, Look(text, s, k).value.c_str(),
+                std::fprintf(stderr,
+                             "edited [%s] [%s] mode %d; [%s] [%s] was %d [%s], is %d [%s]\n",
+                             section.c_str(), key.c_str(), mode, s.c_str(), k.c_str(),
+                             Look(text, s, k).found, Look(text, s, k).value.c_str(),
                              Look(after, s, k).found, Look(after, s, k).value.c_str());
                 Fail("another entry changed");
             }
@@ -133,16 +146,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string body = Trim(line);
         if (!body.empty() && body[0] == '[') current = Trim(body.substr(1, body.find(']') - 1));
         bool inSection = SameName(current, Trim(section));
-        bool isEntry = !body.empty() && body[0] != ';' && body[0] != '[' && line.find('=') != std::string::npos;
+        bool isEntry = !body.empty() && body[0] != ';' && body[0] != '[' &&
+                       line.find('=') != std::string::npos;
         bool isHeader = !body.empty() && body[0] == '[';
         if (inSection && mode == 2 && (isEntry || isHeader)) continue;
-        if (inSection && mode != 2 && isEntry && SameName(Trim(line.substr(0, line.find('='))), Trim(key))) continue;
+        if (inSection && mode != 2 && isEntry &&
+            SameName(Trim(line.substr(0, line.find('='))), Trim(key)))
+            continue;
         kept.push_back(line);
     }
     if (!LinesKeptInOrder(kept, after)) {
         std::fprintf(stderr, "section [%s] key [%s] mode %d\n", section.c_str(), key.c_str(), mode);
-        for (const std::string& l : kept) std::fprintf(stderr, "kept: [%s]\n", l.c_str());
-        for (const std::string& l : Lines(after)) std::fprintf(stderr, "after: [%s]\n", l.c_str());
+        for (const std::string& l : kept)
+            std::fprintf(stderr, "kept: [%s]\n", l.c_str());
+        for (const std::string& l : Lines(after))
+            std::fprintf(stderr, "after: [%s]\n", l.c_str());
         Fail("a line that was not edited changed or moved");
     }
     return 0;
