@@ -1,5 +1,6 @@
-// host.h: what the stand-in needs of a host. Two hosts implement it: headless/ (scripted, virtual
-// clocks, for tests and the runner) and sdl/ (real windows). Exactly one is linked into a program.
+// host.h: what the stand-in needs of a host. Each host implements it: headless/ (scripted, virtual
+// clocks, for tests and the runner), sdl/ (real windows on the desktop), web/ (a browser's canvas)
+// and, soon, win32/ (today's Windows). Exactly one is linked into a program.
 //
 // A surface is what the host shows of one top-level window: the window's framebuffer, which is the
 // window less the caption and frame that the host's window manager draws (the stand-in itself draws
@@ -28,8 +29,8 @@ enum class EventKind {
     KeyUp,       // vk, modifiers
     Text,        // one typed character, `ch` (Windows-1252), for the window with the focus: only
                  // characters that no key event gives (punctuation, accented letters); letters,
-           // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
-           // stand-in turns into characters itself
+    // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
+    // stand-in turns into characters itself
     Close,      // the close box of `surface`
     Resized,    // the user resized `surface` to width x height (framebuffer pixels)
     Minimized,  // `surface` was minimised

@@ -245,7 +245,7 @@ TEST_F(HostOnXvfb, KeysAlreadyHeldWhenAWindowGainsTheKeyboardAreNotPressedThere)
     host::SurfaceId surface = showSurface(40, 30, Pattern(160, 100, 1), "Morvaine held keys");
     windowOf("Morvaine held keys");
     settle();
-    Uint32 id = SDL_GetWindowID(host::sdl::FindSurface(surface)->window());
+    Uint32 id = SDL_GetWindowID(host::sdl::FindSurface(surface)->SdlWindow());
     auto push = [id](Uint32 type, bool down) {
         SDL_Event e{};
         e.type = type;

@@ -20,9 +20,17 @@ namespace {
 
 std::deque<Event> pending;
 
-// Keys whose press reached the program as typed text rather than as a key down: their release is
-// not reported either.
-std::set<SDL_Scancode> keysGivenAsText;
+// What the host remembers to tell a key from the text it types: each key press that types a
+// character comes as a key down and then as text.
+struct KeyOrText {
+    // Keys whose press reached the program as typed text rather than as a key down: their release
+    // is not reported either.
+    std::set<SDL_Scancode> givenAsText;
+    // The text character queued behind the last key down the program was told of, 0 for none: the
+    // stand-in types it from the key itself, so the text is dropped.
+    char32_t typedByKey = 0;
+};
+KeyOrText keyOrText;
 
 // Stands for text of more than one character behind a key down: no key types that by itself.
 constexpr char32_t SEVERAL_CHARACTERS = 0xFFFF;
@@ -37,20 +45,29 @@ char32_t TextFollowing() {
     return text.size() == 1 ? text[0] : SEVERAL_CHARACTERS;
 }
 
-// The text character queued behind the last key down the program was told of, 0 for none: the
-// stand-in types it from the key itself, so the text is dropped.
-char32_t textTypedByKey = 0;
-
 void Queue(Event event) {
     pending.push_back(event);
 }
 
+// What the host remembers of the keyboard focus moving between windows.
+//
 // SDL lets go of every held key when the keyboard focus leaves a window and presses again those
 // still held when it reaches the next. Between two windows of the program (a pop-up menu opened
 // from the keyboard takes the focus while Alt is still down) that is no key let go and pressed
 // again: told so, the program would take Alt+G for a tap of Alt, which closes the menu at once.
 // The presses SDL will repeat for such a move are dropped when they come.
-std::set<SDL_Scancode> pressesRepeatedByFocusMove;
+//
+// When a window gains the keyboard, SDL presses there every key that is held at that moment, at
+// once and in the same millisecond. Such a key was pressed in another window (a dialog closed with
+// Alt held): the program is told neither of that press nor of the key's release, so that Alt held
+// across the move is not taken for Alt pressed alone in the window that now has the keyboard.
+struct FocusMoves {
+    std::set<SDL_Scancode> pressesRepeated;  // by a move between two windows of the program
+    Uint32 gainedBy = 0;  // the window that has just gained the keyboard, 0 once other input came
+    Uint32 gainedAt = 0;  // when, in SDL's milliseconds
+    std::set<SDL_Scancode> heldFromBefore;  // pressed by SDL at the gain, until released
+};
+FocusMoves focusMoves;
 
 // How far ahead in SDL's queue a focus move is looked for: its releases, the loss, the gain and
 // the repeated presses come together, one event each.
@@ -85,19 +102,12 @@ bool ReleasedForFocusMove(const SDL_KeyboardEvent& key) {
     return false;
 }
 
-// When a window gains the keyboard, SDL presses there every key that is held at that moment, at
-// once and in the same millisecond. Such a key was pressed in another window (a dialog closed with
-// Alt held): the program is told neither of that press nor of the key's release, so that Alt held
-// across the move is not taken for Alt pressed alone in the window that now has the keyboard.
-Uint32 focusGainedBy = 0;  // the window that has just gained it, 0 once other input came
-Uint32 focusGainedAt = 0;  // when, in SDL's milliseconds
-std::set<SDL_Scancode> keysHeldFromBefore;
 // A press this long after the gain, or later, is the person's.
 constexpr Uint32 FOCUS_PRESS_MS = 1;
 
 bool PressedForFocusGain(const SDL_KeyboardEvent& key) {
-    return key.repeat == 0 && key.windowID == focusGainedBy &&
-           key.timestamp - focusGainedAt <= FOCUS_PRESS_MS;
+    return key.repeat == 0 && key.windowID == focusMoves.gainedBy &&
+           key.timestamp - focusMoves.gainedAt <= FOCUS_PRESS_MS;
 }
 
 void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld, Uint32 timestamp) {
@@ -115,9 +125,6 @@ void PointerEvent(EventKind kind, Uint32 windowId, int x, int y, bool leftHeld, 
     Queue(event);
 }
 
-// Whether SDL's queue holds, right behind `move`, another move over the same window with the same
-// buttons held. Only the later is told, as a message queue keeps only the pointer's latest
-// position: a drag then paints where the pointer is, not every place it has been.
 // Whether `next` is a move over the same window as `move`, with the same buttons held: the same
 // move gone on, which may stand for it.
 bool SameMove(const SDL_MouseMotionEvent& move, const SDL_Event& next) {
@@ -125,29 +132,74 @@ bool SameMove(const SDL_MouseMotionEvent& move, const SDL_Event& next) {
            next.motion.state == move.state;
 }
 
+// Whether SDL's queue holds, right behind `move`, another move over the same window with the same
+// buttons held. Only the later is told, as a message queue keeps only the pointer's latest
+// position: a drag then paints where the pointer is, not every place it has been.
 bool LaterMoveQueued(const SDL_MouseMotionEvent& move) {
     SDL_Event next;
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
            SameMove(move, next);
 }
 
+// A drag is drawn as often as the screen shows a new picture, not as often as the pointer reports
+// (a mouse may report several times a frame): a move that comes sooner than a frame after the
+// last one told is held until that frame is due. A later move over the same window with the same
+// buttons replaces it; any other input is told at once, after it.
+//
+// While a card is dragged (a move with the left button held was the last input told), the host
+// does not even look at input again until the next frame is due: each move would wake it, only to
+// be held. Whatever came meanwhile (a release, a key) is then told in order, at most a frame late.
+struct MovePacing {
+    std::optional<SDL_Event> held;  // a move not yet told, waiting for its frame
+    bool told = false;              // whether a move was ever told
+    Uint32 toldAt = 0;              // when the last was, in SDL's milliseconds
+    bool dragging = false;          // whether the last input told was a move with the left button
+};
+MovePacing movePacing;
+
+// How long the screen shows each picture, in milliseconds.
+Uint32 FrameMs() {
+    static Uint32 frame = 0;
+    if (frame == 0) {
+        SDL_DisplayMode mode;
+        int perSecond = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30
+                            ? mode.refresh_rate
+                            : 60;
+        frame = static_cast<Uint32>(std::max(1, 1000 / perSecond));
+    }
+    return frame;
+}
+
 // Tells a move of the pointer.
-void TellMove(const SDL_MouseMotionEvent& move);
+void TellMove(const SDL_MouseMotionEvent& move) {
+    PointerEvent(EventKind::MouseMove, move.windowID, move.x, move.y,
+                 (move.state & SDL_BUTTON_LMASK) != 0, move.timestamp);
+    movePacing.told = true;
+    movePacing.toldAt = SDL_GetTicks();
+    movePacing.dragging = (move.state & SDL_BUTTON_LMASK) != 0;
+}
+
+void TellHeldMove() {
+    if (!movePacing.held) return;
+    focusMoves.gainedBy = 0;
+    TellMove(movePacing.held->motion);
+    movePacing.held.reset();
+}
 
 // The surface that the keys and text typed in an SDL window go to.
 SurfaceId SurfaceOf(Uint32 windowId) {
     HostWindow* w = FindSurfaceOfWindow(windowId);
-    return w ? w->keyboardSurface() : 0;
+    return w ? w->KeyboardSurface() : 0;
 }
 
 void KeyPressed(const SDL_KeyboardEvent& key) {
-    textTypedByKey = 0;
-    if (pressesRepeatedByFocusMove.erase(key.keysym.scancode) != 0) return;
+    keyOrText.typedByKey = 0;
+    if (focusMoves.pressesRepeated.erase(key.keysym.scancode) != 0) return;
     if (PressedForFocusGain(key)) {
-        keysHeldFromBefore.insert(key.keysym.scancode);
+        focusMoves.heldFromBefore.insert(key.keysym.scancode);
         return;
     }
-    focusGainedBy = 0;
+    focusMoves.gainedBy = 0;
     int vk = VirtualKeyOf(key.keysym);
     if (vk == 0) return;
     unsigned modifiers = ModifiersOf(key.keysym.mod);
@@ -156,12 +208,12 @@ void KeyPressed(const SDL_KeyboardEvent& key) {
         if (!KeyDownTypes(vk, modifiers, typed)) {
             // The layout types something the stand-in would not make of this key: the program gets
             // the text alone, so that the character is typed once and as the keyboard shows it.
-            keysGivenAsText.insert(key.keysym.scancode);
+            keyOrText.givenAsText.insert(key.keysym.scancode);
             return;
         }
-        textTypedByKey = typed;
+        keyOrText.typedByKey = typed;
     }
-    keysGivenAsText.erase(key.keysym.scancode);
+    keyOrText.givenAsText.erase(key.keysym.scancode);
     Event event;
     event.kind = EventKind::KeyDown;
     event.surface = SurfaceOf(key.windowID);
@@ -172,10 +224,10 @@ void KeyPressed(const SDL_KeyboardEvent& key) {
 }
 
 void KeyReleased(const SDL_KeyboardEvent& key) {
-    if (keysGivenAsText.erase(key.keysym.scancode) != 0) return;
-    if (keysHeldFromBefore.erase(key.keysym.scancode) != 0) return;
+    if (keyOrText.givenAsText.erase(key.keysym.scancode) != 0) return;
+    if (focusMoves.heldFromBefore.erase(key.keysym.scancode) != 0) return;
     if (ReleasedForFocusMove(key)) {
-        pressesRepeatedByFocusMove.insert(key.keysym.scancode);
+        focusMoves.pressesRepeated.insert(key.keysym.scancode);
         return;
     }
     int vk = VirtualKeyOf(key.keysym);
@@ -192,8 +244,9 @@ void KeyReleased(const SDL_KeyboardEvent& key) {
 void TextTyped(const SDL_TextInputEvent& text) {
     std::u32string characters = platform::CodePointsFromUtf8(text.text);
     size_t first = 0;
-    if (textTypedByKey != 0 && !characters.empty() && characters[0] == textTypedByKey) first = 1;
-    textTypedByKey = 0;
+    if (keyOrText.typedByKey != 0 && !characters.empty() && characters[0] == keyOrText.typedByKey)
+        first = 1;
+    keyOrText.typedByKey = 0;
     for (size_t i = first; i < characters.size(); ++i) {
         uint8_t ch = platform::Windows1252FromCodePoint(characters[i]);
         // A character the code page lacks cannot reach the program; it is left out.
@@ -211,29 +264,29 @@ void WindowChanged(const SDL_WindowEvent& change) {
     HostWindow* w = FindSurfaceOfWindow(change.windowID);
     if (w == nullptr) return;
     Event event;
-    event.surface = w->id();
+    event.surface = w->Id();
     event.timeMs = change.timestamp;
     switch (change.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: w->represent(); return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: w->RedrawWholeWindow(); return;
     case SDL_WINDOWEVENT_RESIZED: {
         int scale = Scale();
         int width = std::max(change.data1 / scale, 1), height = std::max(change.data2 / scale, 1);
-        if (width == w->width() && height == w->height()) return;
+        if (width == w->Width() && height == w->Height()) return;
         event.kind = EventKind::Resized;
         event.width = width;
         event.height = height;
         break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (w->minimized()) return;
-        w->setMinimized(true);
+        if (w->Minimized()) return;
+        w->SetMinimized(true);
         event.kind = EventKind::Minimized;
         break;
     case SDL_WINDOWEVENT_RESTORED:
         // SDL also says "restored" after a maximised window goes back to its size.
-        if (!w->minimized()) return;
-        w->setMinimized(false);
+        if (!w->Minimized()) return;
+        w->SetMinimized(false);
         event.kind = EventKind::Restored;
         break;
     case SDL_WINDOWEVENT_CLOSE: event.kind = EventKind::Close; break;
@@ -241,7 +294,7 @@ void WindowChanged(const SDL_WindowEvent& change) {
         // The window manager placed or the user moved the window: where the program asked for it
         // is told apart by the position it remembers.
         SDL_Point at = ProgramPoint(change.data1, change.data2);
-        if (!MovedElsewhere(w->id(), at)) return;
+        if (!MovedElsewhere(w->Id(), at)) return;
         event.kind = EventKind::Moved;
         event.x = at.x;
         event.y = at.y;
@@ -250,78 +303,6 @@ void WindowChanged(const SDL_WindowEvent& change) {
     default: return;
     }
     Queue(event);
-}
-
-}  // namespace
-
-void TranslateEvent(const SDL_Event& e) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        focusGainedBy = e.window.windowID;
-        focusGainedAt = e.window.timestamp;
-    } else if (e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) {
-        focusGainedBy = 0;
-    }
-    switch (e.type) {
-    case SDL_MOUSEMOTION:
-        if (!LaterMoveQueued(e.motion)) TellMove(e.motion);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Only the left button is the program's; double clicks are the stand-in's to find.
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        PointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp,
-                     e.button.windowID, e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN,
-                     e.button.timestamp);
-        break;
-    case SDL_KEYDOWN: KeyPressed(e.key); break;
-    case SDL_KEYUP: KeyReleased(e.key); break;
-    case SDL_TEXTINPUT: TextTyped(e.text); break;
-    case SDL_WINDOWEVENT: WindowChanged(e.window); break;
-    default: break;
-    }
-}
-
-namespace {
-
-// A drag is drawn as often as the screen shows a new picture, not as often as the pointer reports
-// (a mouse may report several times a frame): a move that comes sooner than a frame after the
-// last one told is held until that frame is due. A later move over the same window with the same
-// buttons replaces it; any other input is told at once, after it.
-//
-// While a card is dragged (a move with the left button held was the last input told), the host
-// does not even look at input again until the next frame is due: each move would wake it, only to
-// be held. Whatever came meanwhile (a release, a key) is then told in order, at most a frame late.
-std::optional<SDL_Event> heldMove;
-bool moveTold = false;
-Uint32 moveToldAt = 0;  // SDL's milliseconds
-bool dragging = false;
-
-// How long the screen shows each picture, in milliseconds.
-Uint32 FrameMs() {
-    static Uint32 frame = 0;
-    if (frame == 0) {
-        SDL_DisplayMode mode;
-        int perSecond = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30
-                            ? mode.refresh_rate
-                            : 60;
-        frame = static_cast<Uint32>(std::max(1, 1000 / perSecond));
-    }
-    return frame;
-}
-
-void TellHeldMove() {
-    if (!heldMove) return;
-    focusGainedBy = 0;
-    TellMove(heldMove->motion);
-    heldMove.reset();
-}
-
-void TellMove(const SDL_MouseMotionEvent& move) {
-    PointerEvent(EventKind::MouseMove, move.windowID, move.x, move.y,
-                 (move.state & SDL_BUTTON_LMASK) != 0, move.timestamp);
-    moveTold = true;
-    moveToldAt = SDL_GetTicks();
-    dragging = (move.state & SDL_BUTTON_LMASK) != 0;
 }
 
 // The next SDL event, waiting for it (using no processor) up to `timeoutMs` (negative: without
@@ -349,16 +330,16 @@ bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
         int timeout = timeoutMs;
         if (timeoutMs > 0)
             timeout = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
-        auto due = static_cast<int32_t>(moveToldAt + FrameMs() - SDL_GetTicks());
-        if (dragging && due > 0 && timeout != 0) {
+        auto due = static_cast<int32_t>(movePacing.toldAt + FrameMs() - SDL_GetTicks());
+        if (movePacing.dragging && due > 0 && timeout != 0) {
             SDL_Delay(
                 static_cast<Uint32>(timeout < 0 ? due : std::min(timeout, static_cast<int>(due))));
             continue;
         }
-        if (heldMove) {
+        if (movePacing.held) {
             if (due <= 0) {
-                *e = *heldMove;
-                heldMove.reset();
+                *e = *movePacing.held;
+                movePacing.held.reset();
                 return true;
             }
             if (timeout != 0)
@@ -369,22 +350,50 @@ bool NextSdlEvent(SDL_Event* e, int timeoutMs) {
         if (!got) {
             // The held move may be due now, before the time asked for is over.
             bool timeLeft = timeoutMs < 0 || static_cast<int>(SDL_GetTicks() - start) < timeoutMs;
-            if (heldMove && timeout != 0 && timeLeft) continue;
+            if (movePacing.held && timeout != 0 && timeLeft) continue;
             return false;
         }
-        bool early = moveTold && SDL_GetTicks() - moveToldAt < FrameMs();
-        if (next.type == SDL_MOUSEMOTION && (heldMove ? SameMove(heldMove->motion, next) : early)) {
-            heldMove = next;
+        bool early = movePacing.told && SDL_GetTicks() - movePacing.toldAt < FrameMs();
+        if (next.type == SDL_MOUSEMOTION &&
+            (movePacing.held ? SameMove(movePacing.held->motion, next) : early)) {
+            movePacing.held = next;
             continue;
         }
         TellHeldMove();
-        if (next.type != SDL_MOUSEMOTION) dragging = false;
+        if (next.type != SDL_MOUSEMOTION) movePacing.dragging = false;
         *e = next;
         return true;
     }
 }
 
 }  // namespace
+
+void TranslateEvent(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focusMoves.gainedBy = e.window.windowID;
+        focusMoves.gainedAt = e.window.timestamp;
+    } else if (e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) {
+        focusMoves.gainedBy = 0;
+    }
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        if (!LaterMoveQueued(e.motion)) TellMove(e.motion);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Only the left button is the program's; double clicks are the stand-in's to find.
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        PointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp,
+                     e.button.windowID, e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN,
+                     e.button.timestamp);
+        break;
+    case SDL_KEYDOWN: KeyPressed(e.key); break;
+    case SDL_KEYUP: KeyReleased(e.key); break;
+    case SDL_TEXTINPUT: TextTyped(e.text); break;
+    case SDL_WINDOWEVENT: WindowChanged(e.window); break;
+    default: break;
+    }
+}
 
 bool ServeEventsUntil(uint32_t deadline, ServeUntil until) {
     BeforeTakingEvents();
@@ -410,14 +419,9 @@ void ForgetEventsOf(SurfaceId id) {
 
 void ForgetAllEvents() {
     pending.clear();
-    keysGivenAsText.clear();
-    pressesRepeatedByFocusMove.clear();
-    keysHeldFromBefore.clear();
-    focusGainedBy = 0;
-    textTypedByKey = 0;
-    heldMove.reset();
-    moveTold = false;
-    dragging = false;
+    keyOrText = KeyOrText{};
+    focusMoves = FocusMoves{};
+    movePacing = MovePacing{};
 }
 
 }  // namespace host::sdl

@@ -6,21 +6,21 @@
 
 namespace host::sdl {
 
-void HostWindow::drawInto(HostWindow& owner, SDL_Point at) {
-    if (drawnInto_ != nullptr) stopDrawingIntoOwner();
+void HostWindow::DrawInto(HostWindow& owner, SDL_Point at) {
+    if (drawnInto_ != nullptr) StopDrawingIntoOwner();
     drawnInto_ = &owner;
     at_ = at;
     unshown_ = true;
     owner.drawnHere_.push_back(this);
 }
 
-void HostWindow::sendUnshownIntoOwner() {
+void HostWindow::SendUnshownIntoOwner() {
     if (drawnInto_ == nullptr || !unshown_) return;
     unshown_ = false;
-    drawnInto_->show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
+    drawnInto_->Show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
 }
 
-void HostWindow::stopDrawingIntoOwner() {
+void HostWindow::StopDrawingIntoOwner() {
     HostWindow* owner = drawnInto_;
     if (owner == nullptr) return;
     drawnInto_ = nullptr;
@@ -30,10 +30,14 @@ void HostWindow::stopDrawingIntoOwner() {
         unshown_ = false;
         return;
     }
-    owner->show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
+    owner->Show(RECT{at_.x, at_.y, at_.x + width_, at_.y + height_});
 }
 
-size_t HostWindow::firstPopupShownIn(const RECT& area, bool* ownerShows) const {
+std::vector<Layer> HostWindow::LayersShownIn(const RECT& area) const {
+    std::vector<Layer> layers;
+    // What a pop-up covers wholly is put once, as the pop-up's.
+    size_t first = 0;
+    bool ownerShows = true;
     for (size_t i = drawnHere_.size(); i-- > 0;) {
         const HostWindow& popup = *drawnHere_[i];
         if (popup.frame_ == nullptr) continue;
@@ -41,15 +45,20 @@ size_t HostWindow::firstPopupShownIn(const RECT& area, bool* ownerShows) const {
         int bottom = popup.at_.y + std::min(popup.height_, popup.frame_->height);
         if (area.left >= popup.at_.x && area.top >= popup.at_.y && area.right <= right &&
             area.bottom <= bottom) {
-            *ownerShows = false;
-            return i;
+            ownerShows = false;
+            first = i;
+            break;
         }
     }
-    *ownerShows = true;
-    return 0;
+    if (ownerShows) layers.push_back(Layer{frame_, SDL_Point{0, 0}});
+    for (size_t i = first; i < drawnHere_.size(); ++i) {
+        const HostWindow& popup = *drawnHere_[i];
+        if (popup.frame_ != nullptr) layers.push_back(Layer{popup.frame_, popup.at_});
+    }
+    return layers;
 }
 
-SurfaceId HostWindow::surfaceAt(int x, int y, int* localX, int* localY) const {
+SurfaceId HostWindow::SurfaceAt(int x, int y, int* localX, int* localY) const {
     for (auto it = drawnHere_.rbegin(); it != drawnHere_.rend(); ++it) {
         const HostWindow& popup = **it;
         int px = x - popup.at_.x, py = y - popup.at_.y;
@@ -64,7 +73,7 @@ SurfaceId HostWindow::surfaceAt(int x, int y, int* localX, int* localY) const {
     return id_;
 }
 
-SurfaceId HostWindow::keyboardSurface() const {
+SurfaceId HostWindow::KeyboardSurface() const {
     return drawnHere_.empty() ? id_ : drawnHere_.back()->id_;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/common/codepage.h"
+#include "platform/host/rects.h"
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
 #include "platform/host/sdl/scale.h"
@@ -19,9 +20,6 @@ namespace host::sdl {
 
 namespace {
 
-// The framebuffer's pixel layout: 0x00RRGGBB in 32 bits.
-constexpr Uint32 FRAME_FORMAT = SDL_PIXELFORMAT_RGB888;
-
 // Surfaces by id; ids only grow, so a later surface (a dialog above its owner) sorts after it.
 std::map<SurfaceId, std::unique_ptr<HostWindow>> surfaces;
 SurfaceId nextId = 1;
@@ -29,17 +27,6 @@ SurfaceId nextId = 1;
 // The last position the program asked for each surface: a window the user has moved stays where
 // the user put it until the program itself moves it elsewhere.
 std::map<SurfaceId, SDL_Point> requestedPositions;
-
-RECT Intersection(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
-    return r;
-}
-
-bool IsEmpty(const RECT& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
 
 SDL_Point DesktopPoint(int x, int y) {
     SDL_Rect area = UsableArea();
@@ -53,8 +40,8 @@ void ReportFailure(const char* what) {
 
 bool Covers(const HostWindow& w, int x, int y) {
     int scale = Scale();
-    return w.visible() && !w.minimized() && x >= 0 && y >= 0 && x < w.width() * scale &&
-           y < w.height() * scale;
+    return w.Visible() && !w.Minimized() && x >= 0 && y >= 0 && x < w.Width() * scale &&
+           y < w.Height() * scale;
 }
 
 }  // namespace
@@ -64,170 +51,53 @@ HostWindow::HostWindow(SurfaceId id, SurfaceId owner, SurfaceKind kind, SDL_Wind
     : id_(id), owner_(owner), kind_(kind), window_(window), width_(width), height_(height) {}
 
 HostWindow::~HostWindow() {
-    direct_.reset();
+    out_.reset();
     SDL_DestroyWindow(window_);
 }
 
-X11Presenter* HostWindow::direct() {
-    if (!directChecked_) {
-        direct_ = X11Presenter::For(window_);
-        directChecked_ = true;
-    }
-    return direct_.get();
+Presenter& HostWindow::Out() {
+    if (!out_) out_ = Presenter::For(window_);
+    return *out_;
 }
 
-void HostWindow::putDirect(X11Presenter& out, const RECT& area) {
-    if (frame_ == nullptr) return;
-    int scale = Scale();
-    // What a pop-up covers wholly is put once, as the pop-up's.
-    bool ownerShows;
-    size_t first = firstPopupShownIn(area, &ownerShows);
-    if (ownerShows)
-        out.put(*frame_, Intersection(area, RECT{0, 0, frame_->width, frame_->height}), scale,
-                SDL_Point{0, 0});
-    for (size_t i = first; i < drawnHere_.size(); ++i) {
-        const HostWindow* popup = drawnHere_[i];
-        if (popup->frame_ == nullptr) continue;
-        const gdi::Surface& frame = *popup->frame_;
-        RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
-                   area.bottom - popup->at_.y};
-        out.put(frame, Intersection(local, RECT{0, 0, frame.width, frame.height}), scale,
-                popup->at_);
-    }
-    directUnsent_ = true;
-}
-
-void HostWindow::setSize(int width, int height) {
+void HostWindow::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
 }
 
-void HostWindow::present(const gdi::Surface& frame, const RECT& dirty) {
+void HostWindow::Present(const gdi::Surface& frame, const RECT& dirty) {
     frame_ = &frame;
     RECT area = Intersection(dirty, RECT{0, 0, frame.width, frame.height});
     if (IsEmpty(area)) return;
     if (drawnInto_ != nullptr) {
         if (unshown_) {
-            sendUnshownIntoOwner();
+            SendUnshownIntoOwner();
             return;
         }
-        drawnInto_->show(
-            RECT{area.left + at_.x, area.top + at_.y, area.right + at_.x, area.bottom + at_.y});
+        drawnInto_->Show(Shifted(area, at_.x, at_.y));
         return;
     }
     // A pop-up that is hidden is drawn when it is shown: its window may never be needed.
     if (kind_ == SurfaceKind::PopupMenu && !visible_) return;
-    show(area);
+    Show(area);
 }
 
-void HostWindow::show(const RECT& area) {
-    if (X11Presenter* out = direct()) {
-        putDirect(*out, area);
-        return;
-    }
-    SDL_Rect changed;
-    if (!compose(area, &changed)) return;
-    // Overlapping parts are sent once, as one rectangle round both.
-    for (auto it = drawn_.begin(); it != drawn_.end();) {
-        if (!SDL_HasIntersection(&*it, &changed)) {
-            ++it;
-            continue;
-        }
-        SDL_UnionRect(&*it, &changed, &changed);
-        drawn_.erase(it);
-        it = drawn_.begin();
-    }
-    drawn_.push_back(changed);
+void HostWindow::Show(const RECT& area) {
+    if (frame_ == nullptr) return;
+    Out().Put(LayersShownIn(area), area);
 }
 
-void HostWindow::sendDrawn() {
-    if (directUnsent_) {
-        direct_->flush();
-        directUnsent_ = false;
-    }
-    if (drawn_.empty()) return;
-    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
-    drawn_.clear();
+void HostWindow::SendDrawn() {
+    if (out_) out_->Send();
 }
 
-void HostWindow::represent() {
-    if (X11Presenter* out = direct()) {
-        if (frame_ == nullptr) return;
-        int scale = Scale(), width, height;
-        SDL_GetWindowSize(window_, &width, &height);
-        out->clearBeyond(width, height, frame_->width * scale, frame_->height * scale);
-        putDirect(*out, RECT{0, 0, frame_->width, frame_->height});
-        out->flush();
-        directUnsent_ = false;
-        return;
-    }
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target == nullptr || frame_ == nullptr) return;
-    int scale = Scale();
-    if (target->w > frame_->width * scale || target->h > frame_->height * scale)
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    SDL_Rect changed;
-    compose(RECT{0, 0, frame_->width, frame_->height}, &changed);
-    SDL_UpdateWindowSurface(window_);
-    drawn_.clear();
-}
-
-bool HostWindow::compose(const RECT& area, SDL_Rect* changed) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target == nullptr || frame_ == nullptr) return false;
-    if (!blit(target, SDL_Point{0, 0}, area, changed)) return false;
-    for (const HostWindow* popup : drawnHere_) {
-        if (popup->frame_ == nullptr) continue;
-        RECT local{area.left - popup->at_.x, area.top - popup->at_.y, area.right - popup->at_.x,
-                   area.bottom - popup->at_.y};
-        SDL_Rect unused;
-        popup->blit(target, popup->at_, local, &unused);
-    }
-    return true;
-}
-
-bool HostWindow::blit(SDL_Surface* target, SDL_Point at, const RECT& wanted,
-                      SDL_Rect* changed) const {
-    const gdi::Surface& frame = *frame_;
-    RECT area = Intersection(wanted, RECT{0, 0, frame.width, frame.height});
-    if (IsEmpty(area)) return false;
-    int scale = Scale();
-    int left = (at.x + area.left) * scale, top = (at.y + area.top) * scale;
-    int right = std::min((at.x + area.right) * scale, target->w);
-    int bottom = std::min((at.y + area.bottom) * scale, target->h);
-    if (left < 0 || top < 0 || left >= right || top >= bottom) return false;
-    int width = right - left;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    auto* base = static_cast<Uint8*>(target->pixels);
-    bool sameFormat = target->format->format == FRAME_FORMAT;
-    // One enlarged row of the framebuffer, reused for the `scale` screen rows it covers.
-    static std::vector<uint32_t> row;
-    row.resize(static_cast<size_t>(width));
-    int rowOf = -1;
-    for (int y = top; y < bottom; ++y) {
-        int sourceY = y / scale - at.y;
-        const uint32_t* source = &frame.at(area.left, sourceY);
-        if (scale > 1) {
-            if (sourceY != rowOf) {
-                EnlargeRow(source, 0, width, scale, row.data());
-                rowOf = sourceY;
-            }
-            source = row.data();
-        }
-        Uint8* out = base + y * target->pitch + left * target->format->BytesPerPixel;
-        if (sameFormat)
-            std::copy_n(source, width, reinterpret_cast<uint32_t*>(out));
-        else
-            SDL_ConvertPixels(width, 1, FRAME_FORMAT, source, width * 4, target->format->format,
-                              out, target->pitch);
-    }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    *changed = SDL_Rect{left, top, width, bottom - top};
-    return true;
+void HostWindow::RedrawWholeWindow() {
+    if (frame_ == nullptr) return;
+    Out().ShowWhole(*frame_, LayersShownIn(RECT{0, 0, frame_->width, frame_->height}));
 }
 
 SDL_Window* AnyWindow() {
-    return surfaces.empty() ? nullptr : surfaces.begin()->second->window();
+    return surfaces.empty() ? nullptr : surfaces.begin()->second->SdlWindow();
 }
 
 HostWindow* FindSurface(SurfaceId id) {
@@ -237,7 +107,7 @@ HostWindow* FindSurface(SurfaceId id) {
 
 HostWindow* FindSurfaceOfWindow(Uint32 windowId) {
     for (auto& [id, w] : surfaces)
-        if (SDL_GetWindowID(w->window()) == windowId) return w.get();
+        if (SDL_GetWindowID(w->SdlWindow()) == windowId) return w.get();
     return nullptr;
 }
 
@@ -247,20 +117,20 @@ PointerSpot SpotOf(Uint32 windowId, int windowX, int windowY) {
     int scale = Scale();
     auto spotIn = [scale](const HostWindow& over, int x, int y) {
         PointerSpot spot;
-        spot.surface = over.surfaceAt(x / scale, y / scale, &spot.x, &spot.y);
+        spot.surface = over.SurfaceAt(x / scale, y / scale, &spot.x, &spot.y);
         return spot;
     };
     if (Covers(*w, windowX, windowY)) return spotIn(*w, windowX, windowY);
     int wx, wy;
-    SDL_GetWindowPosition(w->window(), &wx, &wy);
+    SDL_GetWindowPosition(w->SdlWindow(), &wx, &wy);
     int desktopX = wx + windowX, desktopY = wy + windowY;
     // Of two overlapping surfaces the later is taken as the upper, as a dialog is above its owner.
     for (auto it = surfaces.rbegin(); it != surfaces.rend(); ++it) {
         HostWindow& other = *it->second;
         int ox, oy;
-        SDL_GetWindowPosition(other.window(), &ox, &oy);
+        SDL_GetWindowPosition(other.SdlWindow(), &ox, &oy);
         // A pop-up drawn into its owner is found through the owner.
-        if (&other != w && other.drawnInto() == nullptr &&
+        if (&other != w && other.DrawnInto() == nullptr &&
             Covers(other, desktopX - ox, desktopY - oy))
             return spotIn(other, desktopX - ox, desktopY - oy);
     }
@@ -288,33 +158,33 @@ namespace {
 // framebuffer of the owner it could be drawn into; false when it has no owner showing or would
 // stick out of it.
 bool PlaceInOwner(const HostWindow& w, SDL_Point place, int width, int height, SDL_Point* at) {
-    if (w.kind() != SurfaceKind::PopupMenu) return false;
-    HostWindow* owner = FindSurface(w.owner());
-    if (owner == nullptr || !owner->visible() || owner->minimized() ||
-        owner->drawnInto() != nullptr)
+    if (w.Kind() != SurfaceKind::PopupMenu) return false;
+    HostWindow* owner = FindSurface(w.Owner());
+    if (owner == nullptr || !owner->Visible() || owner->Minimized() ||
+        owner->DrawnInto() != nullptr)
         return false;
-    SDL_Point theirs = requestedPositions[owner->id()];
+    SDL_Point theirs = requestedPositions[owner->Id()];
     *at = SDL_Point{place.x - theirs.x, place.y - theirs.y};
-    return at->x >= 0 && at->y >= 0 && at->x + width <= owner->width() &&
-           at->y + height <= owner->height();
+    return at->x >= 0 && at->y >= 0 && at->x + width <= owner->Width() &&
+           at->y + height <= owner->Height();
 }
 
 // Gives the SDL window the place and size the program last asked for the surface.
 void PlaceWindow(HostWindow& w) {
-    SDL_Point at = DesktopPoint(requestedPositions[w.id()].x, requestedPositions[w.id()].y);
+    SDL_Point at = DesktopPoint(requestedPositions[w.Id()].x, requestedPositions[w.Id()].y);
     int scale = Scale();
-    SDL_SetWindowPosition(w.window(), at.x, at.y);
-    SDL_SetWindowSize(w.window(), w.width() * scale, w.height() * scale);
-    w.setWindowStale(false);
+    SDL_SetWindowPosition(w.SdlWindow(), at.x, at.y);
+    SDL_SetWindowSize(w.SdlWindow(), w.Width() * scale, w.Height() * scale);
+    w.SetWindowStale(false);
 }
 
 }  // namespace
 
 void SendDrawnPixels() {
     for (auto& [id, w] : surfaces)
-        w->sendUnshownIntoOwner();
+        w->SendUnshownIntoOwner();
     for (auto& [id, w] : surfaces)
-        w->sendDrawn();
+        w->SendDrawn();
 }
 
 void DestroyAllSurfaces() {
@@ -329,8 +199,8 @@ namespace {
 
 // A window that is shown gets the keyboard, as a window manager gives it to a new window.
 void GiveKeyboardTo(HostWindow* w) {
-    SDL_RaiseWindow(w->window());
-    SDL_SetWindowInputFocus(w->window());
+    SDL_RaiseWindow(w->SdlWindow());
+    SDL_SetWindowInputFocus(w->SdlWindow());
 }
 
 // When the window that had the keyboard goes away (a pop-up menu, a dialog), the keyboard goes back
@@ -338,10 +208,10 @@ void GiveKeyboardTo(HostWindow* w) {
 // would give it back, and the keys would reach no window of the program.
 void GiveKeyboardBack(SurfaceId owner, SurfaceId gone) {
     HostWindow* next = FindSurface(owner);
-    if (next == nullptr || !next->visible()) {
+    if (next == nullptr || !next->Visible()) {
         next = nullptr;
         for (auto& [id, w] : surfaces)
-            if (id != gone && w->visible() && w->drawnInto() == nullptr) next = w.get();
+            if (id != gone && w->Visible() && w->DrawnInto() == nullptr) next = w.get();
     }
     if (next != nullptr) GiveKeyboardTo(next);
 }
@@ -378,7 +248,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     if (HostWindow* above = FindSurface(owner)) {
         // Where the window system knows no owned windows, keeping it above all others is the
         // nearest it can do.
-        if (SDL_SetWindowModalFor(window, above->window()) != 0)
+        if (SDL_SetWindowModalFor(window, above->SdlWindow()) != 0)
             SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
     }
     SurfaceId id = sdl::nextId++;
@@ -394,60 +264,60 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
     height = std::max(height, 1);
     SDL_Point& requested = sdl::requestedPositions[id];
     SDL_Point inOwner;
-    bool ownWindow = w->visible() && w->drawnInto() == nullptr;
-    if (w->kind() == SurfaceKind::PopupMenu &&
+    bool ownWindow = w->Visible() && w->DrawnInto() == nullptr;
+    if (w->Kind() == SurfaceKind::PopupMenu &&
         (!ownWindow || sdl::PlaceInOwner(*w, SDL_Point{x, y}, width, height, &inOwner))) {
         // A pop-up's own window is placed only when the pop-up is shown there; a pop-up that is
         // shown is shown again where it now lies, drawn into its owner or not.
-        bool shown = w->visible();
+        bool shown = w->Visible();
         if (shown) ShowSurface(id, false);
         requested = SDL_Point{x, y};
-        w->setSize(width, height);
-        w->setWindowStale(true);
+        w->SetSize(width, height);
+        w->SetWindowStale(true);
         if (shown) ShowSurface(id, true);
         return;
     }
     if (requested.x != x || requested.y != y) {
         SDL_Point at = sdl::DesktopPoint(x, y);
-        SDL_SetWindowPosition(w->window(), at.x, at.y);
+        SDL_SetWindowPosition(w->SdlWindow(), at.x, at.y);
         requested = SDL_Point{x, y};
     }
     int scale = sdl::Scale();
-    SDL_SetWindowSize(w->window(), width * scale, height * scale);
-    w->setSize(width, height);
+    SDL_SetWindowSize(w->SdlWindow(), width * scale, height * scale);
+    w->SetSize(width, height);
 }
 
 void ShowSurface(SurfaceId id, bool visible) {
     HostWindow* w = FindSurface(id);
     if (w == nullptr) return;
-    if (visible && w->drawnInto() != nullptr) return;
+    if (visible && w->DrawnInto() != nullptr) return;
     SDL_Point at;
     if (visible &&
-        sdl::PlaceInOwner(*w, sdl::requestedPositions[id], w->width(), w->height(), &at)) {
+        sdl::PlaceInOwner(*w, sdl::requestedPositions[id], w->Width(), w->Height(), &at)) {
         // Drawn into the owner's window, whose keyboard it takes without the window system.
-        w->setVisible(true);
-        w->drawInto(*FindSurface(w->owner()), at);
+        w->SetVisible(true);
+        w->DrawInto(*FindSurface(w->Owner()), at);
         return;
     }
-    if (!visible && w->drawnInto() != nullptr) {
-        w->setVisible(false);
-        w->stopDrawingIntoOwner();
+    if (!visible && w->DrawnInto() != nullptr) {
+        w->SetVisible(false);
+        w->StopDrawingIntoOwner();
         return;
     }
     if (visible) {
-        if (w->windowStale()) sdl::PlaceWindow(*w);
-        SDL_ShowWindow(w->window());
+        if (w->WindowStale()) sdl::PlaceWindow(*w);
+        SDL_ShowWindow(w->SdlWindow());
         // What was presented before shows at once: on Wayland a window appears only with its first
         // picture, and no expose asks for it.
-        w->represent();
+        w->RedrawWholeWindow();
         sdl::GiveKeyboardTo(w);
     } else {
-        bool hadKeyboard = SDL_GetKeyboardFocus() == w->window();
-        SDL_HideWindow(w->window());
-        w->setVisible(false);
-        if (hadKeyboard) sdl::GiveKeyboardBack(w->owner(), id);
+        bool hadKeyboard = SDL_GetKeyboardFocus() == w->SdlWindow();
+        SDL_HideWindow(w->SdlWindow());
+        w->SetVisible(false);
+        if (hadKeyboard) sdl::GiveKeyboardBack(w->Owner(), id);
     }
-    w->setVisible(visible);
+    w->SetVisible(visible);
 }
 
 void SetSurfaceTitle(SurfaceId id, const char* title) {
@@ -455,23 +325,24 @@ void SetSurfaceTitle(SurfaceId id, const char* title) {
     if (w == nullptr) return;
     std::string utf8 = platform::Utf8FromWindows1252(title ? title : "");
     // A kept pop-up is given its title again each time it opens: the same title costs no request.
-    if (utf8 != SDL_GetWindowTitle(w->window())) SDL_SetWindowTitle(w->window(), utf8.c_str());
+    if (utf8 != SDL_GetWindowTitle(w->SdlWindow()))
+        SDL_SetWindowTitle(w->SdlWindow(), utf8.c_str());
 }
 
 void SetSurfaceIcon(SurfaceId id, const gdi::Surface& picture) {
-    if (HostWindow* w = FindSurface(id)) sdl::SetWindowPicture(w->window(), picture);
+    if (HostWindow* w = FindSurface(id)) sdl::SetWindowPicture(w->SdlWindow(), picture);
 }
 
 void DestroySurface(SurfaceId id) {
     HostWindow* w = FindSurface(id);
-    bool hadKeyboard = w != nullptr && SDL_GetKeyboardFocus() == w->window();
-    SurfaceId owner = w != nullptr ? w->owner() : 0;
+    bool hadKeyboard = w != nullptr && SDL_GetKeyboardFocus() == w->SdlWindow();
+    SurfaceId owner = w != nullptr ? w->Owner() : 0;
     if (w != nullptr) {
-        w->stopDrawingIntoOwner();
+        w->StopDrawingIntoOwner();
         for (auto& [other, popup] : sdl::surfaces)
-            if (popup->drawnInto() == w) {
-                popup->stopDrawingIntoOwner();
-                popup->setVisible(false);
+            if (popup->DrawnInto() == w) {
+                popup->StopDrawingIntoOwner();
+                popup->SetVisible(false);
             }
     }
     sdl::ForgetEventsOf(id);
@@ -481,7 +352,7 @@ void DestroySurface(SurfaceId id) {
 }
 
 void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
-    if (HostWindow* w = FindSurface(id)) w->present(frame, dirty);
+    if (HostWindow* w = FindSurface(id)) w->Present(frame, dirty);
 }
 
 }  // namespace host

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
-#include "platform/host/sdl/x11_present.h"
+#include "platform/host/sdl/presenter.h"
 
 namespace host::sdl {
 
@@ -27,69 +27,60 @@ class HostWindow {
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
-    SurfaceId id() const { return id_; }
-    SurfaceId owner() const { return owner_; }
-    SurfaceKind kind() const { return kind_; }
-    SDL_Window* window() const { return window_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    void setSize(int width, int height);
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
-    bool minimized() const { return minimized_; }
-    void setMinimized(bool minimized) { minimized_ = minimized; }
+    SurfaceId Id() const { return id_; }
+    SurfaceId Owner() const { return owner_; }
+    SurfaceKind Kind() const { return kind_; }
+    SDL_Window* SdlWindow() const { return window_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetSize(int width, int height);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    bool Minimized() const { return minimized_; }
+    void SetMinimized(bool minimized) { minimized_ = minimized; }
 
     // Whether the SDL window's place and size lag behind the surface's (a pop-up drawn into its
     // owner is moved without telling the window system).
-    bool windowStale() const { return windowStale_; }
-    void setWindowStale(bool stale) { windowStale_ = stale; }
+    bool WindowStale() const { return windowStale_; }
+    void SetWindowStale(bool stale) { windowStale_ = stale; }
 
     // Puts the pixels of `frame` inside `dirty` into the window, to reach the window system by the
-    // next sendDrawn, and keeps `frame` to show again.
-    void present(const gdi::Surface& frame, const RECT& dirty);
+    // next SendDrawn, and keeps `frame` to show again.
+    void Present(const gdi::Surface& frame, const RECT& dirty);
     // Sends what was drawn into the window since the last time to the window system.
-    void sendDrawn();
-    // Shows the whole framebuffer again, the rest of a window larger than it in black.
-    void represent();
+    void SendDrawn();
+    // Draws the whole framebuffer into the window again and sends it at once, the rest of a window
+    // larger than it in black: when the window is shown, exposed or resized.
+    void RedrawWholeWindow();
 
-    // Pop-ups drawn into this window (overlays.cpp). `drawnInto` is the owner whose window shows
+    // Pop-ups drawn into this window (overlays.cpp). `DrawnInto` is the owner whose window shows
     // this one, nullptr when it is shown in its own window or hidden.
-    HostWindow* drawnInto() const { return drawnInto_; }
+    HostWindow* DrawnInto() const { return drawnInto_; }
     // Starts drawing this pop-up into `owner`'s window with its top-left at `at` (owner framebuffer
     // pixels). It is put there with its next present, which a newly shown window has (its first
-    // paint), or else by the next sendUnshownIntoOwner: never first with the pixels of its last
+    // paint), or else by the next SendUnshownIntoOwner: never first with the pixels of its last
     // opening and then again.
-    void drawInto(HostWindow& owner, SDL_Point at);
+    void DrawInto(HostWindow& owner, SDL_Point at);
     // Puts the whole pop-up into its owner's window if it is drawn there and not yet put.
-    void sendUnshownIntoOwner();
+    void SendUnshownIntoOwner();
     // Stops drawing this pop-up into its owner's window and shows what lies under it again.
-    void stopDrawingIntoOwner();
+    void StopDrawingIntoOwner();
     // The surface and framebuffer point at (x, y) of this window's framebuffer: a pop-up drawn into
     // it over that point, else this window.
-    SurfaceId surfaceAt(int x, int y, int* localX, int* localY) const;
+    SurfaceId SurfaceAt(int x, int y, int* localX, int* localY) const;
     // The surface the keys typed in this window go to: the newest pop-up drawn into it (it has the
     // keyboard, as a pop-up window would have it), else this window.
-    SurfaceId keyboardSurface() const;
+    SurfaceId KeyboardSurface() const;
 
   private:
-    // The first of the pop-ups drawn into this window that show in `area` (framebuffer pixels): the
-    // highest that covers all of it, with `ownerShows` false; else 0, the owner showing too.
-    size_t firstPopupShownIn(const RECT& area, bool* ownerShows) const;
+    // The pictures that show in `area` (framebuffer pixels), lowest first: this window's
+    // framebuffer unless a pop-up drawn into it covers all of the area, then the pop-ups from the
+    // highest that covers all of it (overlays.cpp).
+    std::vector<Layer> LayersShownIn(const RECT& area) const;
     // Shows `area` (framebuffer pixels) of this window and of the pop-ups drawn into it.
-    void show(const RECT& area);
-    // Draws `area` of this window's framebuffer, then of the pop-ups drawn into it, into the window
-    // surface, enlarged; false when nothing was drawn. `changed` is what changed, in window pixels.
-    bool compose(const RECT& area, SDL_Rect* changed);
-    // Draws `area` of the framebuffer into `target`, enlarged, with the framebuffer's top-left at
-    // `at` (target pixels before enlarging); false when nothing was drawn. `changed` is what
-    // changed, in target pixels.
-    bool blit(SDL_Surface* target, SDL_Point at, const RECT& area, SDL_Rect* changed) const;
-    // On X11, how the framebuffer reaches the window past SDL's window surface, made when first
-    // needed; nullptr elsewhere.
-    X11Presenter* direct();
-    // Puts `area` of this window's framebuffer, then of the pop-ups drawn into it, straight into
-    // the window.
-    void putDirect(X11Presenter& out, const RECT& area);
+    void Show(const RECT& area);
+    // How the framebuffer reaches the window, made when first needed.
+    Presenter& Out();
 
     SurfaceId id_;
     SurfaceId owner_;
@@ -104,10 +95,7 @@ class HostWindow {
     SDL_Point at_{0, 0};                  // where in `drawnInto_`'s framebuffer
     bool unshown_ = false;                // drawn into `drawnInto_` but none of it put there yet
     std::vector<HostWindow*> drawnHere_;  // the pop-ups drawn into this window, lowest first
-    std::vector<SDL_Rect> drawn_;         // drawn into the window surface, not yet sent
-    std::unique_ptr<X11Presenter> direct_;
-    bool directChecked_ = false;  // whether `direct_` has been looked for
-    bool directUnsent_ = false;   // whether something was put straight and not yet sent
+    std::unique_ptr<Presenter> out_;
 };
 
 // The SDL window of some surface, nullptr when there is none.

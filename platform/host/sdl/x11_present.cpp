@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/host/rects.h"
 #include "platform/host/sdl/scale.h"
+#include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/x11_shared_memory.h"
 #include "platform/host/sdl/x11_window.h"
 
@@ -97,12 +99,14 @@ std::unique_ptr<X11Presenter> X11Presenter::For(SDL_Window* window) {
     GC gc = XCreateGC(x.display, x.window, GCGraphicsExposures | GCForeground, &values);
     if (gc == nullptr) return nullptr;
     return std::unique_ptr<X11Presenter>(
-        new X11Presenter(x.display, x.window, gc, attributes.depth));
+        new X11Presenter(window, x.display, x.window, gc, attributes.depth));
 }
 
-X11Presenter::X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth)
-    : display_(display),
-      window_(window),
+X11Presenter::X11Presenter(SDL_Window* window, _XDisplay* display, unsigned long xWindow, _XGC* gc,
+                           int depth)
+    : window_(window),
+      display_(display),
+      xWindow_(xWindow),
       gc_(gc),
       depth_(depth),
       shared_(X11SharedMemory::Of(display)) {}
@@ -111,17 +115,17 @@ X11Presenter::~X11Presenter() {
     XFreeGC(display_, gc_);
 }
 
-void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at) {
+void X11Presenter::PutFrame(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at) {
     int width = (area.right - area.left) * scale, height = (area.bottom - area.top) * scale;
     if (width <= 0 || height <= 0) return;
     int left = area.left * scale, top = area.top * scale;
     int x = (at.x + area.left) * scale, y = (at.y + area.top) * scale;
     size_t rowBytes = static_cast<size_t>(width) * 4;
     if (uint32_t* pixels =
-            shared_ ? shared_->take(rowBytes * static_cast<size_t>(height)) : nullptr) {
+            shared_ ? shared_->Take(rowBytes * static_cast<size_t>(height)) : nullptr) {
         WriteEnlarged(frame, left, top, width, height, scale, pixels);
         XImage image = ImageOf(pixels, width, height, width, depth_);
-        shared_->put(window_, gc_, &image, x, y);
+        shared_->Put(xWindow_, gc_, &image, x, y);
         return;
     }
     // A large area (a whole window) goes through the connection in bands, so that no copy of it is
@@ -133,23 +137,45 @@ void X11Presenter::put(const gdi::Surface& frame, const RECT& area, int scale, S
         int rows = std::min(bandRows, height - first);
         WriteEnlarged(frame, left, top + first, width, rows, scale, band.data());
         XImage image = ImageOf(band.data(), width, rows, width, depth_);
-        XPutImage(display_, window_, gc_, &image, 0, 0, x, y + first, static_cast<unsigned>(width),
+        XPutImage(display_, xWindow_, gc_, &image, 0, 0, x, y + first, static_cast<unsigned>(width),
                   static_cast<unsigned>(rows));
     }
 }
 
-void X11Presenter::clearBeyond(int width, int height, int coveredWidth, int coveredHeight) {
+void X11Presenter::ClearBeyond(int width, int height, int coveredWidth, int coveredHeight) {
     if (width > coveredWidth)
-        XFillRectangle(display_, window_, gc_, coveredWidth, 0,
+        XFillRectangle(display_, xWindow_, gc_, coveredWidth, 0,
                        static_cast<unsigned>(width - coveredWidth), static_cast<unsigned>(height));
     if (height > coveredHeight)
-        XFillRectangle(display_, window_, gc_, 0, coveredHeight,
+        XFillRectangle(display_, xWindow_, gc_, 0, coveredHeight,
                        static_cast<unsigned>(std::min(width, coveredWidth)),
                        static_cast<unsigned>(height - coveredHeight));
 }
 
-void X11Presenter::flush() {
+void X11Presenter::Put(const std::vector<Layer>& layers, const RECT& area) {
+    int scale = Scale();
+    for (const Layer& layer : layers) {
+        const gdi::Surface& frame = *layer.frame;
+        PutFrame(frame,
+                 Intersection(Shifted(area, -layer.at.x, -layer.at.y),
+                              RECT{0, 0, frame.width, frame.height}),
+                 scale, layer.at);
+    }
+    unsent_ = true;
+}
+
+void X11Presenter::Send() {
+    if (!unsent_) return;
     XFlush(display_);
+    unsent_ = false;
+}
+
+void X11Presenter::ShowWhole(const gdi::Surface& frame, const std::vector<Layer>& layers) {
+    int scale = Scale(), width, height;
+    SDL_GetWindowSize(window_, &width, &height);
+    ClearBeyond(width, height, frame.width * scale, frame.height * scale);
+    Put(layers, RECT{0, 0, frame.width, frame.height});
+    Send();
 }
 
 }  // namespace host::sdl

@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/host/sdl/presenter.h"
 #include "platform/win.h"
 
 struct _XDisplay;
@@ -16,33 +18,37 @@ namespace host::sdl {
 
 class X11SharedMemory;
 
-class X11Presenter {
+class X11Presenter final : public Presenter {
   public:
     // The presenter of `window` when it is an X11 window that takes the framebuffer's pixels
     // (0x00RRGGBB in 32 bits) exactly as they are; nullptr elsewhere, where SDL's window surface
     // is the way.
     static std::unique_ptr<X11Presenter> For(SDL_Window* window);
-    ~X11Presenter();
+    ~X11Presenter() override;
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Sends `area` of `frame` (framebuffer pixels, inside it), enlarged `scale` times, to the
-    // window with the framebuffer's top-left at `at` (window pixels before enlarging); the pixels
-    // may change as soon as it returns.
-    void put(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at);
-    // Paints black what a window of `width` x `height` shows beyond `covered` x `coveredHeight`.
-    void clearBeyond(int width, int height, int coveredWidth, int coveredHeight);
-    // Hands what was sent to the X server without waiting for it.
-    void flush();
+    void Put(const std::vector<Layer>& layers, const RECT& area) override;
+    void Send() override;
+    void ShowWhole(const gdi::Surface& frame, const std::vector<Layer>& layers) override;
 
   private:
-    X11Presenter(_XDisplay* display, unsigned long window, _XGC* gc, int depth);
+    X11Presenter(SDL_Window* window, _XDisplay* display, unsigned long xWindow, _XGC* gc,
+                 int depth);
 
+    // Sends `area` of `frame` (framebuffer pixels, inside it), enlarged `scale` times, to the
+    // window with the framebuffer's top-left at `at` (window pixels before enlarging).
+    void PutFrame(const gdi::Surface& frame, const RECT& area, int scale, SDL_Point at);
+    // Paints black what a window of `width` x `height` shows beyond `covered` x `coveredHeight`.
+    void ClearBeyond(int width, int height, int coveredWidth, int coveredHeight);
+
+    SDL_Window* window_;
     _XDisplay* display_;
-    unsigned long window_;
+    unsigned long xWindow_;
     _XGC* gc_;
     int depth_;
     std::shared_ptr<X11SharedMemory> shared_;  // nullptr where the server shares no memory
+    bool unsent_ = false;                      // whether something was put and not yet sent
 };
 
 }  // namespace host::sdl

@@ -15,10 +15,18 @@ constexpr size_t BLOCK_BYTES = 2 * X11SharedMemory::MOST_BYTES_A_PUT;
 
 std::weak_ptr<X11SharedMemory> current;
 
+// While the server is asked to attach the segment: whether it refused, and the handler that was in
+// place before, which every other error goes on to.
 bool attachRefused = false;
-int NoteRefusal(Display*, XErrorEvent*) {
-    attachRefused = true;
-    return 0;
+XErrorHandler handlerBeforeAttach = nullptr;
+
+// The server refuses a segment it cannot reach (one on another machine) with BadAccess.
+int NoteRefusal(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadAccess) {
+        attachRefused = true;
+        return 0;
+    }
+    return handlerBeforeAttach != nullptr ? handlerBeforeAttach(display, error) : 0;
 }
 
 // Whether the server attaches the segment: one on another machine cannot, and says so with an
@@ -26,10 +34,11 @@ int NoteRefusal(Display*, XErrorEvent*) {
 bool ServerAttaches(Display* display, XShmSegmentInfo* info) {
     XSync(display, False);
     attachRefused = false;
-    XErrorHandler previous = XSetErrorHandler(NoteRefusal);
+    handlerBeforeAttach = XSetErrorHandler(NoteRefusal);
     Status sent = XShmAttach(display, info);
     XSync(display, False);
-    XSetErrorHandler(previous);
+    XSetErrorHandler(handlerBeforeAttach);
+    handlerBeforeAttach = nullptr;
     return sent != 0 && !attachRefused;
 }
 
@@ -67,7 +76,7 @@ X11SharedMemory::~X11SharedMemory() {
     shmdt(info_.shmaddr);
 }
 
-uint32_t* X11SharedMemory::take(size_t bytes) {
+uint32_t* X11SharedMemory::Take(size_t bytes) {
     if (bytes > MOST_BYTES_A_PUT) return nullptr;
     // Requests are numbered in order, and whatever the server sends says how far it has got: the
     // pointer's events keep telling, so a wait is rare.
@@ -89,7 +98,7 @@ uint32_t* X11SharedMemory::take(size_t bytes) {
     return reinterpret_cast<uint32_t*>(info_.shmaddr + begin);
 }
 
-void X11SharedMemory::put(Drawable drawable, GC gc, XImage* image, int x, int y) {
+void X11SharedMemory::Put(Drawable drawable, GC gc, XImage* image, int x, int y) {
     image->obdata = reinterpret_cast<char*>(&info_);
     sent_.push_back(Sent{taken_, takenEnd_, NextRequest(display_)});
     XShmPutImage(display_, drawable, gc, image, 0, 0, x, y, static_cast<unsigned>(image->width),

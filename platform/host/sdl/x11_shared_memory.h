@@ -27,12 +27,12 @@ class X11SharedMemory {
     static constexpr size_t MOST_BYTES_A_PUT = 256 * 1024;
 
     // Room for `bytes` that the server has finished reading, to be written and then put with
-    // `put`; nullptr when they are more than one put may take. Waits for the server only when it
+    // `Put`; nullptr when they are more than one put may take. Waits for the server only when it
     // has not yet taken what was put there before.
-    uint32_t* take(size_t bytes);
-    // Puts the pixels written where `take` answered into `drawable` at x, y; `image` describes
+    uint32_t* Take(size_t bytes);
+    // Puts the pixels written where `Take` answered into `drawable` at x, y; `image` describes
     // them, as the drawable's visual takes them.
-    void put(Drawable drawable, GC gc, XImage* image, int x, int y);
+    void Put(Drawable drawable, GC gc, XImage* image, int x, int y);
 
   private:
     X11SharedMemory(Display* display, const XShmSegmentInfo& info, size_t bytes);
@@ -46,7 +46,7 @@ class X11SharedMemory {
     Display* display_;
     XShmSegmentInfo info_;
     size_t bytes_;
-    size_t taken_ = 0, takenEnd_ = 0;  // what `take` answered last
+    size_t taken_ = 0, takenEnd_ = 0;  // what `Take` answered last
     std::vector<Sent> sent_;
 };
 

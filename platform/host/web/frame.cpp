@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/host/rects.h"
+
 namespace host::web {
 
 namespace {
@@ -14,11 +16,6 @@ constexpr uint32_t ACTIVE_CAPTION = Rgba(0x00, 0x00, 0x80);
 
 constexpr int CLOSE_BOX_WIDTH = 18;
 constexpr int CLOSE_CROSS = 8;  // the cross's width and height
-
-RECT Intersection(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
 
 // A ring one pixel wide along the inside of `r`.
 void Ring(Desktop& d, const RECT& r, const RECT& clip, uint32_t colour) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/rects.h"
 #include "platform/host/web/frame.h"
 #include "platform/host/web/web_host.h"
 
@@ -48,14 +49,6 @@ RECT FramebufferRect(const Window& w) {
 
 RECT Outer(const Window& w) {
     return Framed(w) ? OuterRect(FramebufferRect(w), Inset(w)) : FramebufferRect(w);
-}
-
-RECT Intersection(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-bool IsEmpty(const RECT& r) {
-    return r.left >= r.right || r.top >= r.bottom;
 }
 
 // The caption's text as a coverage mask, drawn by the page in its own sans-serif font.
@@ -286,7 +279,7 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
     if (w == nullptr) return;
     web::StoreChangedFiles();
     RECT whole{0, 0, frame.width, frame.height};
-    RECT area = web::Intersection(dirty, whole);
+    RECT area = Intersection(dirty, whole);
     if (w->shown.width != frame.width || w->shown.height != frame.height) {
         w->shown = frame;
         area = whole;
@@ -295,7 +288,7 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
             std::copy_n(&frame.at(area.left, y), area.right - area.left,
                         &w->shown.at(area.left, y));
     }
-    if (web::IsEmpty(area) || !w->visible) return;
+    if (IsEmpty(area) || !w->visible) return;
     web::Compose(RECT{w->x + area.left, w->y + area.top, w->x + area.right, w->y + area.bottom});
 }
 
