@@ -521,6 +521,7 @@ class Pass {
                 untilCheck = CHECK_EVERY;
                 peakBytes_ = std::max(peakBytes_, Bytes());
                 if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
+                if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
             }
             if (!ReserveFrame()) return PassOutcome::OutOfMemory;
             frames_.emplace_back();

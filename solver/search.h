@@ -6,6 +6,7 @@
 #include <ctime>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/rules.h"
@@ -38,6 +39,8 @@ struct PassSettings {
     uint64_t shuffleSeed = 0;  // 0: moves in order of merit; otherwise that order, randomly jostled
     Clock::time_point deadline;  // the pass gives up at this time
     size_t memoryBytes = 0;      // the pass gives up before its tables and stack would pass this
+    // Asked about every thousand positions, when set; answering false stops the pass (OutOfTime).
+    const std::function<bool()>* keepGoing = nullptr;
 };
 
 enum class PassOutcome {

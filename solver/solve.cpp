@@ -44,6 +44,13 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         std::chrono::duration<double>(settings.budgetSeconds));
     Clock::time_point end = began + budget;
     Clock::time_point stageEnd = began;
+    // The caller's answer is kept, so that no later pass starts once it said stop.
+    std::function<bool()> keepGoing;
+    if (settings.keepGoing)
+        keepGoing = [&] {
+            if (!report.stopped && !settings.keepGoing()) report.stopped = true;
+            return !report.stopped;
+        };
     for (const Stage& stage : SCHEDULE) {
         stageEnd = std::min(
             end, std::max(stageEnd, Clock::now()) +
@@ -58,6 +65,7 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         pass.commute = stage.wasteCap == 0;
         pass.deadline = stage.wasteCap ? stageEnd : end;
         pass.memoryBytes = settings.memoryBytes;
+        pass.keepGoing = keepGoing ? &keepGoing : nullptr;
         PassReport result = SearchPass(start, pass);
         report.positions += result.positions;
         report.peakBytes = std::max(report.peakBytes, result.peakBytes);
@@ -77,7 +85,7 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
             report.verdict = Verdict::Lost;
             break;
         }
-        if (Clock::now() >= end) break;
+        if (report.stopped || Clock::now() >= end) break;
     }
     report.seconds = std::chrono::duration<double>(Clock::now() - began).count();
     return report;

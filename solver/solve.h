@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/rules.h"
@@ -25,6 +26,10 @@ struct SolveSettings {
     VariationFlags variations = 0;
     double budgetSeconds = DEFAULT_BUDGET_SECONDS;
     size_t memoryBytes = DEFAULT_MEMORY_BYTES;
+    // When set, asked about every thousand positions (a millisecond or so of search): answering
+    // false stops the search, which reports Unknown with `stopped`. A caller on a message loop
+    // looks at its input here.
+    std::function<bool()> keepGoing;
 };
 
 struct SolveReport {
@@ -34,6 +39,7 @@ struct SolveReport {
     double seconds = 0;
     size_t peakBytes = 0;  // the most one pass's table and stack held
     bool outOfMemory = false;
+    bool stopped = false;  // keepGoing answered false
 };
 
 // Passes with the waste capped at 22 to 36 cards in jostled move orders look for a quick win;

@@ -158,6 +158,25 @@ TEST(Solver, AMemoryAllowanceTooSmallForTheSearchEndsItUndecided) {
     EXPECT_LE(report.peakBytes, tiny.memoryBytes);
 }
 
+// The caller's poll stops the search at once, whatever budget is left, and no later pass of the
+// portfolio asks again; a poll that lets it go on changes nothing of the verdict.
+TEST(Solver, APollAnsweringStopEndsTheSearchUndecidedAndIsNotAskedAgain) {
+    solver::SolveSettings settings;
+    settings.budgetSeconds = 30;
+    int asked = 0;
+    settings.keepGoing = [&asked] { return ++asked < 3; };
+    solver::SolveReport report = solver::Solve(solver::DealSeed(0), settings);
+    EXPECT_EQ(report.verdict, solver::Verdict::Unknown);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(asked, 3);
+    EXPECT_LT(report.positions, 100000u);
+
+    settings.keepGoing = [] { return true; };
+    solver::SolveReport won = solver::Solve(solver::DealSeed(WON_SEED), settings);
+    EXPECT_EQ(won.verdict, solver::Verdict::Won);
+    EXPECT_FALSE(won.stopped);
+}
+
 // Deals whose searches run many thousands of moves deep: the stack is the search's own, not the
 // call stack, so these end with a verdict, whatever it is.
 TEST(Solver, DeepSearchesEndWithAVerdict) {
