@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <new>
 
+#include "solver/safe_rule.h"
 #include "solver/seen_table.h"
 
 namespace solver {
@@ -283,16 +284,8 @@ PileId FoundationFor(const Position& p, CardCode card) {
     return NO_PILE;
 }
 
-// Safe to send home: an Ace, or a card both of whose possible helpers on the tableau (its suit,
-// one rank lower) are home already.
 bool SafeHome(const Position& p, CardCode card) {
-    if (CardRank(card) == RANK_ACE) return true;
-    int lowerHome = 0;
-    for (CardCode top : p.foundation)
-        if (top != NO_CARD && CardSuit(top) == CardSuit(card) &&
-            CardRank(top) >= CardRank(card) - 1)
-            ++lowerHome;
-    return lowerHome == 2;
+    return SafeToSendHome(p.foundation, card);
 }
 
 bool ColumnTakes(const Position& p, PileId column, CardCode card) {
