@@ -2,7 +2,8 @@
 # Holds three walls of the layering, and fails naming every include that breaks one:
 #  1. The runner, the monkey, the end-to-end and view tests and the benchmarks (tools/, tests/e2e/,
 #     tests/view/, benchmarks/) see the stand-in only through its public headers: platform/win.h,
-#     platform/inspect.h, the headless host's controls and the host interface they are made of.
+#     platform/inspect.h, the headless host's controls and the host interface they are made of, and
+#     the replacing writer every program writes its files with.
 #  2. The game (model/, history/, view/, shell/, resources/) sees the stand-in through win.h alone.
 #  3. Only the SDL host (platform/host/sdl/) includes SDL.
 # Usage: scripts/check-includes.sh [TOP]   (TOP: the source tree, by default this script's own)
@@ -20,7 +21,7 @@ list_sources() {
     fi | grep -E '\.(c|cc|cpp|cxx|h|hh|hpp|hxx|inc|ipp|mm)$' || true
 }
 
-public='platform/(win\.h|inspect\.h|host/host\.h|host/headless/headless\.h|gdi/surface\.h)'
+public='platform/(win\.h|inspect\.h|host/host\.h|host/headless/headless\.h|gdi/surface\.h|files/replacing_writer\.h)'
 game='platform/win\.h'
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
 broken=0

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files/posix_files.h"
+#include "platform/files/replacing_writer.h"
 #include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
 #include "platform/win.h"
@@ -56,7 +58,7 @@ static_assert(sizeof(OFSTRUCT) == OFSTRUCT_BYTES, "OFSTRUCT keeps its old size")
 struct OpenHandle {
     int fd = -1;  // -1: the handle is free
     bool replacing = false;
-    kernel::Replacement replacement;
+    files::Replacement replacement;
     bool writeFailed = false;  // a failed write: closing then reports the failure, and a
                                // replacement is dropped rather than put in the old file's place
     // A file created in place over an old one: the old bytes, put back should the new ones not
@@ -131,21 +133,6 @@ int OpenFlagsFor(UINT style) {
     }
 }
 
-// The file a created name writes into: the name itself, or the file its symbolic link points at,
-// so the link stays a link. False with errno set for a link that leads nowhere.
-bool CreatedTarget(const std::string& path, std::string* target) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-        *target = path;
-        return true;
-    }
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return false;
-    *target = resolved;
-    std::free(resolved);
-    return true;
-}
-
 // Reads the whole file at fd, from its start, into bytes; false on a read error.
 bool ReadFromStart(int fd, std::string* bytes) {
     char chunk[4096];
@@ -190,19 +177,18 @@ bool CreateInPlace(int fd, const struct stat& old, OpenHandle* handle) {
 // or no file. In a folder the user may not write, such a file is written in place instead, and put
 // back as it was when a write to it fails.
 UINT Create(const std::string& path, OpenHandle* handle) {
-    kernel::IgnoreFileSizeSignal();
+    files::IgnoreFileSizeSignal();
     std::string target;
-    if (!CreatedTarget(path, &target)) return DosErrorFor(errno, path);
+    if (!files::WrittenTarget(path, &target)) return DosErrorFor(errno, path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return DosErrorFor(errno, target);
     int oldFile = -1;
-    if (exists && (oldFile = kernel::OpenRegularFile(target, O_RDWR)) < 0)
+    if (exists && (oldFile = files::OpenRegularFile(target, O_RDWR)) < 0)
         return DosErrorFor(errno, target);
 
-    kernel::Replacement replacement;
-    if (kernel::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE,
-                                 &replacement)) {
+    files::Replacement replacement;
+    if (files::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
         if (oldFile >= 0) ::close(oldFile);
         *handle = OpenHandle{};
         handle->fd = replacement.fd;
@@ -221,8 +207,8 @@ UINT Create(const std::string& path, OpenHandle* handle) {
 bool Finish(OpenHandle* handle) {
     bool ok = !handle->writeFailed;
     if (handle->replacing) {
-        if (ok) return kernel::CommitReplacement(&handle->replacement);
-        kernel::AbandonReplacement(&handle->replacement);
+        if (ok) return files::CommitReplacement(&handle->replacement);
+        files::AbandonReplacement(&handle->replacement);
         return false;
     }
     if (handle->inPlace) {
@@ -269,8 +255,8 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
     struct stat info {};
     if ((style & OF_EXIST) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return handle;
-    if (style & OF_ACCESS_BITS) kernel::IgnoreFileSizeSignal();
-    int fd = kernel::OpenRegularFile(path, OpenFlagsFor(style));
+    if (style & OF_ACCESS_BITS) files::IgnoreFileSizeSignal();
+    int fd = files::OpenRegularFile(path, OpenFlagsFor(style));
     if (fd < 0) return Fail(of, DosErrorFor(errno, path));
     if (style & OF_EXIST) {
         // The probe closes the file again at once; the answer is the handle it had.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/posix_files.h"
 #include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
 
@@ -121,7 +122,7 @@ std::string ProfilePath(LPCSTR fileName) {
 
 ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
     text->clear();
-    Descriptor in(OpenRegularFile(path, O_RDONLY));
+    Descriptor in(files::OpenRegularFile(path, O_RDONLY));
     if (!in.valid()) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
     char chunk[READ_CHUNK_BYTES];
     for (;;) {
@@ -151,7 +152,7 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
         OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, NEW_PROFILE_MODE));
     if (!lock.valid() || !LockExclusively(lock.get())) return false;
 
-    RemoveStaleTemporaries(target.string());
+    files::RemoveStaleTemporaries(target.string());
     std::string oldText;
     ProfileRead read = ReadProfileFile(target.string(), &oldText);
     if (read == ProfileRead::Failed) return false;
@@ -160,15 +161,15 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
 
     struct stat oldInfo {};
     const bool existed = read == ProfileRead::Read && ::stat(target.c_str(), &oldInfo) == 0;
-    Replacement replacement;
-    if (!BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE,
-                          &replacement))
+    files::Replacement replacement;
+    if (!files::BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE,
+                                 &replacement))
         return false;
     if (!WriteAll(replacement.fd, newText)) {
-        AbandonReplacement(&replacement);
+        files::AbandonReplacement(&replacement);
         return false;
     }
-    return CommitReplacement(&replacement);
+    return files::CommitReplacement(&replacement);
 }
 
 void SetProfileDirectory(LPCSTR path) {

@@ -25,15 +25,20 @@
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/hostile_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Describe;
+using e2e::Entry;
+using e2e::Outcome;
+using e2e::RunLimits;
+using e2e::Snapshot;
+using e2e::TIME_ALLOWED;
+using e2e::Tree;
 using nlohmann::json;
 
-constexpr auto TIME_ALLOWED =
-    std::chrono::seconds(8);  // a hang is for ever; a slow sanitizer run is not
-constexpr uid_t NOBODY = 65534;
 constexpr int RECORD_SIZE = 126;
 constexpr uint8_t MAGIC = 0x92;
 const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
@@ -44,143 +49,15 @@ const char NOT_OPENED[] = "Fail to open file.";
 const char NOT_A_GAME[] = "Data read error.";
 const char LOADED[] = "";  // no message box: the game is on the table
 
-bool AsRoot() {
-    return ::geteuid() == 0;
-}
-
-// Whether this process may run a child as nobody (a container may forbid it even to root).
-bool CanRunAsNobody() {
-    pid_t pid = ::fork();
-    if (pid == 0) _exit(::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 ? 0 : 1);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// What a file system entry is: its type, its permission bits, its bytes or where it links.
-struct Entry {
-    char type;  // f d l p c b s
-    mode_t mode;
-    std::string content;
-    bool operator==(const Entry&) const = default;
-};
-using Tree = std::map<std::string, Entry>;
-
-char TypeOf(mode_t mode) {
-    if (S_ISREG(mode)) return 'f';
-    if (S_ISDIR(mode)) return 'd';
-    if (S_ISLNK(mode)) return 'l';
-    if (S_ISFIFO(mode)) return 'p';
-    if (S_ISCHR(mode)) return 'c';
-    if (S_ISBLK(mode)) return 'b';
-    return 's';
-}
-
-// Every entry under `folder` except the runner's own: its script, dumps, standard error and the
-// settings folder.
-void Walk(const fs::path& folder, const fs::path& relative, Tree* tree) {
-    for (const fs::directory_entry& item : fs::directory_iterator(folder / relative)) {
-        const fs::path name = relative / item.path().filename();
-        const std::string text = name.string();
-        if (text == "config" || text == "scenario.script" || text == "runner.stderr" ||
-            item.path().extension() == ".json")
-            continue;
-        struct stat info {};
-        ::lstat(item.path().c_str(), &info);
-        Entry entry{TypeOf(info.st_mode), info.st_mode & 07777, ""};
-        if (entry.type == 'f') entry.content = e2e::ReadFile(item.path());
-        if (entry.type == 'l') entry.content = fs::read_symlink(item.path()).string();
-        (*tree)[text] = entry;
-        if (entry.type == 'd') Walk(folder, name, tree);
-    }
-}
-
-Tree Snapshot(const std::string& folder) {
-    Tree tree;
-    Walk(folder, "", &tree);
-    return tree;
-}
-
-std::string Describe(const Tree& tree) {
-    std::string text;
-    for (const auto& [name, entry] : tree)
-        text += name + " " + entry.type + " " + std::to_string(entry.mode) + " (" +
-                std::to_string(entry.content.size()) + " bytes)\n";
-    return text;
-}
-
-// Hands every entry of the folder to nobody when the test runs as root.
-void GiveAway(const std::string& folder) {
-    if (!AsRoot()) return;
-    ::lchown(folder.c_str(), NOBODY, NOBODY);
-    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder))
-        ::lchown(item.path().c_str(), NOBODY, NOBODY);
-}
-
-struct Outcome {
-    bool ended = false;
-    int exitCode = -1;
-    int signal = 0;
-    std::string stderrText;
-};
-
-struct RunLimits {
-    rlim_t fileSize = RLIM_INFINITY;
-    bool stdinOpenPipe = false;  // standard input: a pipe kept open, else /dev/null
-};
-
-// Runs the runner on `script` in `folder` (which GiveAway has handed over), as nobody when root,
-// with the signals as a shell leaves them; kills it when it takes longer than TIME_ALLOWED.
+// Runs the runner on `script` in `folder`, as nobody when root.
 Outcome RunFor(const std::string& folder, const std::string& script, RunLimits limits = {}) {
-    std::ofstream(folder + "/scenario.script", std::ios::binary) << script;
-    fs::create_directories(folder + "/config");
-    GiveAway(folder);
-    int input[2];
-    if (::pipe(input) != 0) throw std::runtime_error("pipe failed");
-    ::fchmod(input[0], 0666);  // so that nobody may open it again by the name /dev/stdin
-    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", folder + "/config"};
+    std::ofstream(folder + "/" + e2e::SCRIPT_NAME, std::ios::binary) << script;
+    fs::create_directories(folder + "/" + e2e::CONFIG_NAME);
+    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir",
+                                     folder + "/" + e2e::CONFIG_NAME};
     argv.insert(argv.end(), SEED_7.begin(), SEED_7.end());
-    argv.push_back(folder + "/scenario.script");
-    std::vector<char*> cargs;
-    for (std::string& a : argv)
-        cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    const std::string errPath = folder + "/runner.stderr";
-
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int in = limits.stdinOpenPipe ? input[0] : ::open("/dev/null", O_RDONLY);
-        ::dup2(in, 0);
-        ::close(input[1]);
-        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(err, 2);
-        // The program itself must deal with a write past the limit: the signal's default ends it.
-        ::signal(SIGXFSZ, SIG_DFL);
-        struct rlimit size = {limits.fileSize, limits.fileSize};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        if (::chdir(folder.c_str()) != 0) _exit(126);
-        if (AsRoot() &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
-            _exit(126);
-        ::execv(cargs[0], cargs.data());
-        _exit(127);
-    }
-    ::close(input[0]);
-    Outcome outcome;
-    const auto deadline = std::chrono::steady_clock::now() + TIME_ALLOWED;
-    int status = 0;
-    while (!(outcome.ended = ::waitpid(pid, &status, WNOHANG) == pid) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (!outcome.ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-    ::close(input[1]);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    outcome.stderrText = e2e::ReadFile(errPath);
-    return outcome;
+    argv.push_back(folder + "/" + e2e::SCRIPT_NAME);
+    return e2e::RunHostile(folder, argv, limits);
 }
 
 // The text of the message box on top of a dump, "" when no message box is there.
@@ -207,7 +84,7 @@ void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
 class HostileNames : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (AsRoot() && !CanRunAsNobody())
+        if (e2e::AsRoot() && !e2e::CanRunAsNobody())
             GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
     }
 };

@@ -2,10 +2,9 @@
 // clock, whether the program ended, and the live resources; and the main window's client area.
 #include "tools/runner/dump.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/files/replacing_writer.h"
 #include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
 #include "tools/drive/targets.h"
@@ -89,11 +88,9 @@ bool WriteDumpFile(const std::string& path, bool ended, int exitCode, std::strin
           {"brushes", counts.brushes},
           {"global_blocks", counts.globalBlocks}}},
     };
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << dump.dump(2) << "\n";
-    out.close();
-    if (!out) {
-        *error = "cannot be written";
+    std::string reason;
+    if (!files::ReplaceFile(path, dump.dump(2) + "\n", &reason)) {
+        *error = "cannot be written: " + reason;
         return false;
     }
     return true;

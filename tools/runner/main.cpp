@@ -4,10 +4,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/files/replacing_writer.h"
 #include "platform/win.h"
 #include "tools/runner/runner.h"
 
 int main(int argc, char** argv) {
+    // A shot or dump past the file-size limit is a file that cannot be written, whatever ran first.
+    files::IgnoreFileSizeSignal();
     runner::Options options;
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) {

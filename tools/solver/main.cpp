@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
+#include "platform/files/replacing_writer.h"
 #include "solver/replay.h"
 #include "solver/solve.h"
 #include "tools/solver/atlas.h"
@@ -204,19 +204,11 @@ bool WriteScript(const std::string& path, const TableState& dealt, uint16_t seed
                      error.c_str());
         return false;
     }
-    std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        for (const std::string& line : scenario.lines)
-            out << line << '\n';
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "morvaine-solver: cannot write %s\n", path.c_str());
-            return false;
-        }
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "morvaine-solver: cannot write %s\n", path.c_str());
+    std::string text;
+    for (const std::string& line : scenario.lines)
+        text += line + '\n';
+    if (!files::ReplaceFile(path, text, &error)) {
+        std::fprintf(stderr, "morvaine-solver: cannot write %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -225,6 +217,8 @@ bool WriteScript(const std::string& path, const TableState& dealt, uint16_t seed
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file past the file-size limit is a file that cannot be written, not the end of the run.
+    files::IgnoreFileSizeSignal();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(HELP, stdout);

@@ -1,4 +1,5 @@
-// png_writer.cpp: writes a block of pixels to an 8-bit RGB PNG file through libpng.
+// png_writer.cpp: writes a block of pixels to an 8-bit RGB PNG file through libpng, replacing the
+// file whole through the replacing writer.
 #include <png.h>
 
 #include <algorithm>
@@ -9,14 +10,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/replacing_writer.h"
 #include "platform/host/headless/headless.h"
 
 namespace host::headless {
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
+// libpng hands its output here; a failed write stops the picture at once.
+void WriteToFile(png_structp png, png_bytep data, png_size_t length) {
+    auto* writer = static_cast<files::ReplacingWriter*>(png_get_io_ptr(png));
+    if (!writer->Write(data, length)) png_error(png, "the file cannot be written");
+}
+
+void FlushNothing(png_structp) {}
 
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -39,9 +45,10 @@ bool WriteSurfacePng(const gdi::Surface& pixels, const RECT* region, const std::
         return false;
     }
 
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        SetError(error, path + ": " + std::strerror(errno));
+    files::ReplacingWriter file;
+    std::string reason;
+    if (!file.Begin(path, &reason)) {
+        SetError(error, path + ": " + reason);
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -54,10 +61,11 @@ bool WriteSurfacePng(const gdi::Surface& pixels, const RECT* region, const std::
     std::vector<png_byte> row(static_cast<size_t>(width) * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
+        file.Abandon();
         SetError(error, path + ": could not be written");
         return false;
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &file, WriteToFile, FlushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -74,10 +82,8 @@ bool WriteSurfacePng(const gdi::Surface& pixels, const RECT* region, const std::
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    bool failed = std::ferror(file.get()) != 0;
-    if (std::fclose(file.release()) != 0) failed = true;
-    if (failed) {
-        SetError(error, path + ": " + std::strerror(errno));
+    if (!file.Commit(&reason)) {
+        SetError(error, path + ": " + reason);
         return false;
     }
     return true;

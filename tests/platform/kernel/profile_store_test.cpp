@@ -11,6 +11,7 @@
 #include "platform/kernel/kernel_internal.h"
 #include "platform/win.h"
 #include "tests/platform/kernel/temp_folder.h"
+#include "tests/platform/kernel/writers.h"
 
 namespace {
 
@@ -164,18 +165,23 @@ TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
 }
 
 // A writer ended while writing leaves its temporary file; the next writer takes them away, and
-// nothing that is not one of them.
+// nothing that is not one of them: not another name's, not a live writer's.
 TEST_F(SettingsEnvironment, TemporariesOfWritersThatWereKilledAreRemoved) {
-    const std::set<std::string> others = {"tavrine.ini.tmp-", "tavrine.ini.tmp-12",
-                                          "tavrine.ini.tmp-x-1", "other.ini.tmp-1-1",
-                                          "tavrine.ini.bak"};
+    const LiveWriter running(home.path(), "tavrine.ini");
+    // A temporary of a running process that it does not hold locked (it may be about to lock it).
+    const std::string unlocked = TemporaryName("tavrine.ini", running.pid(), 1);
+    const std::set<std::string> others = {
+        "tavrine.ini.tmp-",    "tavrine.ini.tmp-12",
+        "tavrine.ini.tmp-x-1", TemporaryName("other.ini", EndedProcessId()),
+        "tavrine.ini.bak",     unlocked};
     for (const std::string& name : others)
         WriteWhole(home / name, "keep");
-    for (const char* stale : {"tavrine.ini.tmp-1-2", "tavrine.ini.tmp-4194304-17"})
+    for (const std::string& stale : {TemporaryName("tavrine.ini", EndedProcessId(), 2),
+                                     TemporaryName("tavrine.ini", 4194304, 17)})
         WriteWhole(home / stale, "stale");
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", (home / "tavrine.ini").c_str()));
     std::set<std::string> expected = others;
-    expected.insert({"tavrine.ini", "tavrine.ini.lock"});
+    expected.insert({"tavrine.ini", "tavrine.ini.lock", running.name()});
     EXPECT_EQ(Entries(home.path()), expected);
 }
 

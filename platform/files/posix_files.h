@@ -1,0 +1,54 @@
+// posix_files.h: the POSIX pieces of the program's file writing, shared by the kernel's saved
+// files and settings and by the replacing writer: opens that never block and take regular files
+// only, the file a name writes into, and replacements through a private temporary file.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace files {
+
+// Opens a regular file without ever waiting: a FIFO, a device or a folder is refused without being
+// opened (errno EISDIR for a folder, ENXIO for the others). The descriptor, close-on-exec and
+// blocking again, or -1 with errno set. O_NOFOLLOW in `flags` refuses a symbolic link (ELOOP).
+int OpenRegularFile(const std::string& path, int flags, mode_t mode = 0);
+
+// The file that writing over `path` writes into: the name itself, or the file its symbolic link
+// leads to, so that the link stays a link. False with errno set for a link that leads nowhere or
+// in a loop.
+bool WrittenTarget(const std::string& path, std::string* target);
+
+// A new file being written under a temporary name of the program's own beside the file it will
+// replace. Its writer holds a lock on it while it exists, which tells a live writer's temporary
+// from one left by a writer that was killed.
+struct Replacement {
+    int fd = -1;
+    std::string temporary;
+    std::string target;
+    bool ownerKept = true;  // the new file has the old one's owner and group
+};
+
+// Creates the temporary file beside `target`, exclusively (never an existing file, never through
+// a symbolic link), open for reading and writing, with the permission bits, owner and group of
+// `oldFile` (the owner and group where the system allows: ownerKept says whether it did) or, for a
+// new file, `newMode` before the umask. Stale temporaries of `target` are removed first. False
+// with errno set when it cannot be made.
+bool BeginReplacement(const std::string& target, const struct stat* oldFile, mode_t newMode,
+                      Replacement* replacement);
+
+// Flushes the temporary to the disk, renames it over the target, whose folder entry is then
+// flushed too, and closes it. False when any of that fails; the temporary is then removed.
+bool CommitReplacement(Replacement* replacement);
+
+// Closes and removes the temporary; the target stays as it was.
+void AbandonReplacement(Replacement* replacement);
+
+// Removes the temporaries of `target` whose writers are gone: those no process holds locked and
+// whose writing process has ended.
+void RemoveStaleTemporaries(const std::string& target);
+
+// Whether `name` is one of the temporary names BeginReplacement gives for a file named `base`.
+bool IsTemporaryOf(const std::string& name, const std::string& base);
+
+}  // namespace files

@@ -1,0 +1,135 @@
+// hostile_files.cpp: programs run the way a shell starts them, as nobody when root, and folders
+// photographed entry by entry.
+#include "tests/e2e/hostile_files.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char TypeOf(mode_t mode) {
+    if (S_ISREG(mode)) return 'f';
+    if (S_ISDIR(mode)) return 'd';
+    if (S_ISLNK(mode)) return 'l';
+    if (S_ISFIFO(mode)) return 'p';
+    if (S_ISCHR(mode)) return 'c';
+    if (S_ISBLK(mode)) return 'b';
+    return 's';
+}
+
+void Walk(const fs::path& folder, const fs::path& relative, Tree* tree) {
+    for (const fs::directory_entry& item : fs::directory_iterator(folder / relative)) {
+        const fs::path name = relative / item.path().filename();
+        const std::string text = name.string();
+        if (text == CONFIG_NAME || text == SCRIPT_NAME || text == STDERR_NAME ||
+            item.path().extension() == ".json")
+            continue;
+        struct stat info {};
+        ::lstat(item.path().c_str(), &info);
+        Entry entry{TypeOf(info.st_mode), info.st_mode & 07777, ""};
+        if (entry.type == 'f') entry.content = ReadFile(item.path());
+        if (entry.type == 'l') entry.content = fs::read_symlink(item.path()).string();
+        (*tree)[text] = entry;
+        if (entry.type == 'd') Walk(folder, name, tree);
+    }
+}
+
+}  // namespace
+
+bool AsRoot() {
+    return ::geteuid() == 0;
+}
+
+bool CanRunAsNobody() {
+    pid_t pid = ::fork();
+    if (pid == 0) _exit(::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Tree Snapshot(const std::string& folder) {
+    Tree tree;
+    Walk(folder, "", &tree);
+    return tree;
+}
+
+std::string Describe(const Tree& tree) {
+    std::string text;
+    for (const auto& [name, entry] : tree)
+        text += name + " " + entry.type + " " + std::to_string(entry.mode) + " (" +
+                std::to_string(entry.content.size()) + " bytes)\n";
+    return text;
+}
+
+void GiveAway(const std::string& folder) {
+    if (!AsRoot()) return;
+    ::lchown(folder.c_str(), NOBODY, NOBODY);
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder))
+        ::lchown(item.path().c_str(), NOBODY, NOBODY);
+}
+
+Outcome RunHostile(const std::string& folder, std::vector<std::string> argv, RunLimits limits) {
+    const bool asNobody = limits.asNobody && AsRoot();
+    if (asNobody) GiveAway(folder);
+    int input[2];
+    if (::pipe(input) != 0) throw std::runtime_error("pipe failed");
+    ::fchmod(input[0], 0666);  // so that nobody may open it again by the name /dev/stdin
+    std::vector<char*> cargs;
+    for (std::string& a : argv)
+        cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    const std::string errPath = folder + "/" + STDERR_NAME;
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int in = limits.stdinOpenPipe ? input[0] : ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        ::dup2(::open("/dev/null", O_WRONLY), 1);
+        ::close(input[1]);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        // The program itself must deal with a write past the limit: the signal's default ends it.
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit size = {limits.fileSize, limits.fileSize};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        if (::chdir(folder.c_str()) != 0) _exit(126);
+        if (asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+            _exit(126);
+        ::execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+    ::close(input[0]);
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_ALLOWED;
+    int status = 0;
+    while (!(outcome.ended = ::waitpid(pid, &status, WNOHANG) == pid) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!outcome.ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(input[1]);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.stderrText = ReadFile(errPath);
+    return outcome;
+}
+
+}  // namespace e2e

@@ -1,0 +1,66 @@
+// hostile_files.h: runs one of the project's programs on files that are not what they seem, the
+// way a user's shell would start it, and photographs a folder so that a test can show what changed.
+//
+// Permissions do not bind the superuser: run as root, the program is run as the user nobody, and a
+// test that needs that skips itself where nobody cannot be taken on (a container may forbid it).
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+constexpr uid_t NOBODY = 65534;
+// A hang is for ever; a slow sanitizer run is not.
+constexpr auto TIME_ALLOWED = std::chrono::seconds(8);
+
+bool AsRoot();
+// Whether this process may run a child as nobody.
+bool CanRunAsNobody();
+
+// What a file system entry is: its type, its permission bits, its bytes or where it links.
+struct Entry {
+    char type;  // f d l p c b s
+    mode_t mode;
+    std::string content;
+    bool operator==(const Entry&) const = default;
+};
+using Tree = std::map<std::string, Entry>;
+
+// The files a run of its own keeps beside the files under test, which Snapshot leaves out: the
+// script, the settings folder, the run's standard error, and dumps (*.json).
+constexpr const char* SCRIPT_NAME = "scenario.script";
+constexpr const char* CONFIG_NAME = "config";
+constexpr const char* STDERR_NAME = "run.stderr";
+
+// Every entry under `folder` but the run's own files.
+Tree Snapshot(const std::string& folder);
+std::string Describe(const Tree& tree);
+
+// Hands every entry of the folder to nobody when the test runs as root.
+void GiveAway(const std::string& folder);
+
+struct Outcome {
+    bool ended = false;  // false: killed after TIME_ALLOWED
+    int exitCode = -1;
+    int signal = 0;
+    std::string stderrText;
+};
+
+struct RunLimits {
+    rlim_t fileSize = RLIM_INFINITY;
+    bool stdinOpenPipe = false;  // standard input: a pipe kept open, else /dev/null
+    bool asNobody = true;        // as nobody when root; false runs it as the test's own user
+};
+
+// Runs `argv` in `folder` (handed over to nobody first when it will run as nobody), with the
+// signals as a shell leaves them (SIGXFSZ ends a program that does not deal with it) and its
+// standard error in STDERR_NAME; kills it when it takes longer than TIME_ALLOWED.
+Outcome RunHostile(const std::string& folder, std::vector<std::string> argv, RunLimits limits = {});
+
+}  // namespace e2e
