@@ -115,8 +115,9 @@ TEST(SolverScriptFiles, OnlyARegularFileTheUserMayWriteIsReplaced) {
             ASSERT_TRUE(after.count(c.written)) << Describe(after);
             EXPECT_EQ(after[c.written].type, 'f');
             EXPECT_EQ(after[c.written].content.rfind("# ", 0), 0u) << "a script";
-            if (before.count(c.written))
+            if (before.count(c.written)) {
                 EXPECT_EQ(after[c.written].mode, before.at(c.written).mode);
+            }
             after.erase(c.written);
         } else {
             EXPECT_EQ(run.exitCode, EXIT_ERROR);
