@@ -263,11 +263,15 @@ LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         // The play keys act on the table, and every key still reaches the default handling, which
         // keeps Alt and F10 opening the menu exactly as before.
-        HandleKey(window, wParam);
+        HandleKey(window, wParam, lParam);
         return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYUP: KeyReleased(wParam); return DefWindowProc(window, message, wParam, lParam);
+    case WM_KILLFOCUS: ForgetKeysPressed(); return DefWindowProc(window, message, wParam, lParam);
     case WM_INITMENU:
-        // A menu opened from the keyboard would meet a lifted card: it goes back first.
+        // A menu opened from the keyboard would meet a lifted card: it goes back first. The keys
+        // are the menu's until it closes.
         PutBackLiftedCard(window);
+        ForgetKeysPressed();
         return DefWindowProc(window, message, wParam, lParam);
     case WM_LBUTTONUP: HandleRelease(window, PointX(lParam), PointY(lParam)); return 0;
     case WM_APPSTART: return OnAppStart(window);

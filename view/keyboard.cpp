@@ -13,6 +13,14 @@ namespace {
 
 KeyboardPlay keyboardPlay = {PILE_STOCK, false, NO_PILE};
 
+// A key message's "previous key state": set on the repeats of a key held down.
+constexpr LPARAM KEY_WAS_DOWN = 1L << 30;
+
+// The keys whose first press reached the main window and that have not been released since,
+// indexed by virtual key.
+constexpr int VIRTUAL_KEYS = 256;
+bool pressedHere[VIRTUAL_KEYS];
+
 enum ActKey : uint8_t { ACT_SPACE, ACT_RETURN };
 
 void InvalidateTopCard(HWND window, PileId pile) {
@@ -97,9 +105,15 @@ const KeyboardPlay& CurrentKeyboardPlay() {
 
 void ResetKeyboardPlay() {
     keyboardPlay = KeyboardPlay{PILE_STOCK, false, NO_PILE};
+    ForgetKeysPressed();
 }
 
-void HandleKey(HWND window, WPARAM key) {
+void HandleKey(HWND window, WPARAM key, LPARAM flags) {
+    if (key >= VIRTUAL_KEYS) return;
+    if ((flags & KEY_WAS_DOWN) == 0)
+        pressedHere[key] = true;
+    else if (!pressedHere[key])
+        return;
     bool acts = key == VK_SPACE || key == VK_RETURN;
     if (!IsFocusKey(key) && !acts && key != VK_ESCAPE) return;
     // A card carried by the pointer is the pointer's until its release.
@@ -123,6 +137,15 @@ void HandleKey(HWND window, WPARAM key) {
     Scroll(window, steps);
     RECT after = FocusRing(keyboardPlay.focus);
     InvalidateRect(window, &after, TRUE);
+}
+
+void KeyReleased(WPARAM key) {
+    if (key < VIRTUAL_KEYS) pressedHere[key] = false;
+}
+
+void ForgetKeysPressed() {
+    for (bool& pressed : pressedHere)
+        pressed = false;
 }
 
 void LeaveKeyboardPlay(HWND window) {

@@ -19,10 +19,16 @@ const KeyboardPlay& CurrentKeyboardPlay();
 
 // The state at start-up: the focus on the stock and hidden, nothing lifted.
 void ResetKeyboardPlay();
-// WM_KEYDOWN of the main window: a play key (the arrows, Home, End, Space, Return, Escape) shows
-// the focus and acts; every other key is left alone, and all of them while the pointer carries a
-// card.
-void HandleKey(HWND window, WPARAM key);
+// WM_KEYDOWN of the main window, with the message's key state `flags`: a play key (the arrows,
+// Home, End, Space, Return, Escape) shows the focus and acts; every other key is left alone, and
+// all of them while the pointer carries a card. A key held down repeats here only when its first
+// press was the main window's: Return held from a dialog or a menu that it closed makes no move.
+void HandleKey(HWND window, WPARAM key, LPARAM flags);
+// WM_KEYUP of the main window: the key's next repeats are no longer its own.
+void KeyReleased(WPARAM key);
+// The main window lost the keyboard, or a menu of it took the keys: the keys held now were
+// pressed elsewhere.
+void ForgetKeysPressed();
 // A press of the pointer on the window, on the table or on its frame: a lifted card goes back and
 // the ring goes away. Nothing at all when neither shows, so pointer play is painted as ever.
 void LeaveKeyboardPlay(HWND window);

@@ -25,7 +25,7 @@ enum class EventKind {
     MouseMove,   // x, y; buttons held as `buttons`
     ButtonDown,  // left button pressed at x, y
     ButtonUp,    // left button released at x, y; surface 0 when outside every window of the program
-    KeyDown,     // vk, modifiers
+    KeyDown,     // vk, modifiers; `repeat` when the window system repeats a key held down
     KeyUp,       // vk, modifiers
     Text,        // one typed character, `ch` (Windows-1252), for the window with the focus: only
                  // characters that no key event gives (punctuation, accented letters); letters,
@@ -47,6 +47,7 @@ struct Event {
     unsigned buttons = 0;  // MK_LBUTTON when the left button is held
     int vk = 0;            // VK_ code for key events
     unsigned modifiers = 0;
+    bool repeat = false;  // KeyDown: not the key's first press but its repeat while it is held
     char ch = 0;
     int width = 0, height = 0;
     uint32_t timeMs = 0;  // TickMs() when the event happened

@@ -14,6 +14,8 @@ constexpr uint32_t DOUBLE_CLICK_MS = 452;
 
 constexpr LPARAM KEY_ALT_BIT = 1L << 29;
 constexpr LPARAM KEY_UP_BITS = static_cast<LPARAM>(3UL << 30);
+// A key down that repeats a key held down: "previous key state" is down.
+constexpr LPARAM KEY_WAS_DOWN_BIT = 1L << 30;
 
 struct InputMessage {
     MSG msg;
@@ -180,7 +182,8 @@ void ConvertKey(const host::Event& e) {
     // Alt chords, F10, the Alt key itself, and keys while no window has the focus are system keys.
     bool sys = alt || e.vk == VK_F10 || e.vk == VK_MENU || noFocus;
     UINT message = sys ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
-    LPARAM lParam = 1 | (alt ? KEY_ALT_BIT : 0) | (up ? KEY_UP_BITS : 0);
+    LPARAM lParam = 1 | (alt ? KEY_ALT_BIT : 0) | (up ? KEY_UP_BITS : 0) |
+                    (!up && e.repeat ? KEY_WAS_DOWN_BIT : 0);
     Push(hwnd, message, static_cast<WPARAM>(e.vk), lParam, e);
 }
 

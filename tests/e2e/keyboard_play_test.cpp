@@ -160,4 +160,29 @@ dump saved.json
     EXPECT_EQ(e2e::ReadJson(folder / "saved.json").at("windows").back().at("class"), "MainClass");
 }
 
+// A key held down repeats; the repeats of a press that went to the notice or to a menu, which it
+// closed, make no move in the main window, while a press of the main window's own repeats there.
+// Each game is saved at the end: the file holds the header, the deal and a record a move.
+TEST(KeyboardPlay, AHeldKeyRepeatsOnlyWhereItsFirstPressWent) {
+    struct Case {
+        const char* what;
+        const char* script;
+        size_t moves;
+    };
+    const Case cases[] = {
+        {"Return held on the start-up notice", "hold Return 6000\n", 0},
+        {"Return held on Game/New chosen from the keyboard menu",
+         "button 100\nkey space\nkey alt+g\nhold Return 1500\n", 0},
+        // The press and the repeats at 500, 600, ... 1400 ms each turn the stock.
+        {"Return held in the main window", "button 100\nhold Return 1500\n", 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::KeptFolder folder;
+        RunIn(folder, std::string(c.script) + "menu Game/Save\nbutton 101\nbutton 1\n");
+        ASSERT_TRUE(e2e::FileExists(folder / "morvsave.000"));
+        EXPECT_EQ(e2e::ReadFile(folder / "morvsave.000").size(), 126u * (2 + c.moves));
+    }
+}
+
 }  // namespace

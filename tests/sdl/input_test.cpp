@@ -238,6 +238,31 @@ TEST_F(HostOnXvfb, KeysArriveAsVirtualKeysWithTheirModifiers) {
     }
 }
 
+// A key held down comes as its press and then as key downs marked as the window system's repeats,
+// until the one release.
+TEST_F(HostOnXvfb, AKeyHeldDownRepeatsAsKeyDownsMarkedAsRepeats) {
+    showSurface(40, 30, Pattern(160, 100, 1), "Morvaine held key");
+    unsigned long window = windowOf("Morvaine held key");
+    xdotool("mousemove " + windowPoint(window, 5, 5) + " windowfocus --sync " +
+            std::to_string(window) + " keydown Return");
+    std::vector<Event> downs;
+    // The server repeats a held key after its delay (660 ms unless set otherwise).
+    constexpr int REPEAT_WAIT_MS = 20000, STEP_MS = 50;
+    for (int waited = 0; waited < REPEAT_WAIT_MS && (downs.size() < 3); waited += STEP_MS)
+        for (const Event& e : OfKind(settle(STEP_MS), EventKind::KeyDown))
+            downs.push_back(e);
+    xdotool("keyup Return");
+    std::vector<Event> ups = OfKind(settle(), EventKind::KeyUp);
+    ASSERT_GE(downs.size(), 3u) << "the held key did not repeat";
+    EXPECT_FALSE(downs[0].repeat);
+    for (size_t i = 1; i < downs.size(); ++i) {
+        EXPECT_EQ(downs[i].vk, VK_RETURN);
+        EXPECT_TRUE(downs[i].repeat) << "key down " << i;
+    }
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].vk, VK_RETURN);
+}
+
 // When a window gains the keyboard SDL presses there, in the same millisecond, the keys already
 // held (Alt held while a dialog closed): the program hears neither that press nor the release.
 // A press of the person's own, after other input, arrives as ever.

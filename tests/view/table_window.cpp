@@ -59,7 +59,7 @@ LRESULT TestTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         HandlePress(window, X(lParam), Y(lParam));
         return 0;
     case WM_KEYDOWN:
-        HandleKey(window, wParam);
+        HandleKey(window, wParam, lParam);
         return DefWindowProc(window, message, wParam, lParam);
     case WM_MOUSEMOVE: HandleMove(window, wParam, X(lParam), Y(lParam)); return 0;
     case WM_LBUTTONUP: HandleRelease(window, X(lParam), Y(lParam)); return 0;

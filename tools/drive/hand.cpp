@@ -1,6 +1,7 @@
 // hand.cpp: the queue of input steps, and the steps a hand gives.
 #include "tools/drive/hand.h"
 
+
 #include "platform/inspect.h"
 #include "tools/drive/describe.h"
 #include "tools/drive/targets.h"
@@ -148,6 +149,32 @@ Step Hand::KeyStep(host::EventKind kind, int vk, unsigned modifiers) {
 void Hand::AddKey(int vk, unsigned modifiers) {
     steps_.push_back(KeyStep(host::EventKind::KeyDown, vk, modifiers));
     steps_.push_back(KeyStep(host::EventKind::KeyUp, vk, modifiers));
+}
+
+void Hand::AddHeldKey(int vk, unsigned modifiers, uint32_t holdMs, uint32_t stepMs) {
+    steps_.push_back(KeyStep(host::EventKind::KeyDown, vk, modifiers));
+    // Each step after the press waits a step's time and whatever more puts it at its time.
+    auto later = [stepMs](uint32_t from, uint32_t to) {
+        return to - from > stepMs ? to - from - stepMs : 0;
+    };
+    uint32_t last = 0;
+    for (uint32_t at = FIRST_REPEAT_MS; at < holdMs; at += stepMs) {
+        uint32_t extra = later(last, at);
+        steps_.push_back([this, vk, modifiers, extra](Delivery* d) {
+            Outcome made = KeyStep(host::EventKind::KeyDown, vk, modifiers)(d);
+            d->event.repeat = true;
+            d->extraDelayMs = extra;
+            d->what += " (repeat)";
+            return made;
+        });
+        last = at;
+    }
+    uint32_t extra = later(last, holdMs);
+    steps_.push_back([this, vk, modifiers, extra](Delivery* d) {
+        Outcome made = KeyStep(host::EventKind::KeyUp, vk, modifiers)(d);
+        d->extraDelayMs = extra;
+        return made;
+    });
 }
 
 void Hand::AddText(const std::string& text) {

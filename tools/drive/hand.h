@@ -84,6 +84,11 @@ class Hand {
     // A key pressed and let go, for the top-most window; one typed character per step.
     Step KeyStep(host::EventKind kind, int vk, unsigned modifiers);
     void AddKey(int vk, unsigned modifiers);
+    // A key pressed for the top-most window and held while the window system repeats it: the first
+    // repeat FIRST_REPEAT_MS after the press, then one each `stepMs` (the time every step takes)
+    // while the key is down; let go `holdMs` after the press, or one step after the last event.
+    static constexpr uint32_t FIRST_REPEAT_MS = 500;
+    void AddHeldKey(int vk, unsigned modifiers, uint32_t holdMs, uint32_t stepMs);
     void AddText(const std::string& text);
     // A Close, Minimized or Restored event for the main or the top-most window.
     void AddWindowEvent(host::EventKind kind, Surface surface);

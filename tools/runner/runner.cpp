@@ -98,6 +98,10 @@ void PlanKey(const Command& c) {
     state.hand.AddKey(c.vk, c.modifiers);
 }
 
+void PlanHold(const Command& c) {
+    state.hand.AddHeldKey(c.vk, c.modifiers, static_cast<uint32_t>(c.numbers[0]), EVENT_MS);
+}
+
 void PlanType(const Command& c) {
     state.hand.AddText(c.text);
 }
@@ -169,6 +173,7 @@ const CommandPlan PLANS[] = {
     {CommandKind::ReleaseOutside, PlanReleaseOutside, AfterEnd::Ignored},
     {CommandKind::Menu, PlanMenu, AfterEnd::Error},
     {CommandKind::Key, PlanKey, AfterEnd::Ignored},
+    {CommandKind::Hold, PlanHold, AfterEnd::Ignored},
     {CommandKind::Type, PlanType, AfterEnd::Ignored},
     {CommandKind::Button, PlanButton, AfterEnd::Error},
     {CommandKind::ScrollUp, PlanScrollClick, AfterEnd::Error},
@@ -217,7 +222,7 @@ bool DeliverNext() {
         drive::Outcome outcome = state.hand.Next(&delivery);
         if (outcome == drive::Outcome::Failed) ScriptError(state.currentLine, delivery.error);
         if (outcome == drive::Outcome::Event) {
-            host::headless::AdvanceMs(EVENT_MS);
+            host::headless::AdvanceMs(EVENT_MS + delivery.extraDelayMs);
             host::headless::QueueEvent(delivery.event);
             return true;
         }

@@ -225,6 +225,20 @@ bool ParseKeyCommand(const std::string&, const std::string& rest, Command* comma
     return false;
 }
 
+// `hold KEY MS`: the key as `key` names it, held down MS milliseconds (at most MAX_HOLD_MS).
+bool ParseHold(const std::string&, const std::string& rest, Command* command, std::string* error) {
+    command->kind = CommandKind::Hold;
+    std::vector<std::string> args = Words(StripComment(rest));
+    int ms = 0;
+    if (args.size() != 2 || !ParseInt(args[1], &ms) || ms < 0 || ms > MAX_HOLD_MS) {
+        *error = "hold: expects a key and the milliseconds it is held, 0 to " +
+                 std::to_string(MAX_HOLD_MS);
+        return false;
+    }
+    command->numbers.push_back(ms);
+    return ParseKey(args[0], command, error);
+}
+
 bool ParseScroll(const std::string&, const std::string& rest, Command* command,
                  std::string* error) {
     static const std::map<std::string, CommandKind> kinds = {
@@ -267,6 +281,7 @@ const std::map<std::string, Parser>& WordCommands() {
     static const std::map<std::string, Parser> parsers = {
         {"type", ParseType},     {"menu", ParseMenu},        {"key", ParseKeyCommand},
         {"scroll", ParseScroll}, {"shot", ParseFileCommand}, {"dump", ParseFileCommand},
+        {"hold", ParseHold},
     };
     return parsers;
 }

@@ -11,6 +11,8 @@ namespace runner {
 // beyond them is a script error.
 constexpr int POINTER_COORDINATE_LIMIT = 32767;
 constexpr int MAX_DRAG_STEPS = 10000;
+// A key is held at most ten minutes.
+constexpr int MAX_HOLD_MS = 600000;
 
 enum class CommandKind {
     Press,
@@ -22,6 +24,7 @@ enum class CommandKind {
     ReleaseOutside,
     Menu,
     Key,
+    Hold,
     Type,
     Button,
     ScrollUp,
@@ -44,8 +47,8 @@ struct Command {
     std::vector<int> numbers;  // coordinates, steps, sizes, milliseconds, an id or a position
     std::string text;          // a file, a menu path, the text to type (Windows-1252)
     std::vector<std::string> menuPath;
-    int vk = 0;              // Key: the virtual key
-    unsigned modifiers = 0;  // Key: host::MOD_ flags
+    int vk = 0;              // Key, Hold: the virtual key
+    unsigned modifiers = 0;  // Key, Hold: host::MOD_ flags
 };
 
 // Parses one line. Answers false with a reason in `error` for a line that is not a command; a blank

@@ -219,6 +219,7 @@ void KeyPressed(const SDL_KeyboardEvent& key) {
     event.surface = SurfaceOf(key.windowID);
     event.vk = vk;
     event.modifiers = modifiers;
+    event.repeat = key.repeat != 0;
     event.timeMs = key.timestamp;
     Queue(event);
 }

@@ -10,8 +10,9 @@ namespace host::web {
 namespace {
 
 // One input event as the page queues it, in words: kind, x, y, buttons, vk, modifiers, character,
-// time. Kinds are host::EventKind's values; x and y are desktop pixels.
-enum Field { KIND, X, Y, BUTTONS, VK, MODIFIERS, CHARACTER, TIME, FIELDS };
+// time, whether a key down is a repeat. Kinds are host::EventKind's values; x and y are desktop
+// pixels.
+enum Field { KIND, X, Y, BUTTONS, VK, MODIFIERS, CHARACTER, TIME, REPEAT, FIELDS };
 
 static_assert(static_cast<int>(EventKind::MouseMove) == 1 && static_cast<int>(EventKind::Text) == 6,
               "the page's event kinds follow host::EventKind");
@@ -39,6 +40,7 @@ bool TakeEvent(Event* event) {
         e.modifiers = static_cast<unsigned>(f[MODIFIERS]);
         e.ch = static_cast<char>(f[CHARACTER]);
         e.timeMs = static_cast<uint32_t>(f[TIME]);
+        e.repeat = f[REPEAT] != 0;
         if (Pointer(e.kind)) {
             Spot spot = SpotAt(f[X], f[Y]);
             if (e.kind == EventKind::ButtonDown && (spot.surface != 0 || spot.frameOf != 0))

@@ -102,7 +102,7 @@ var MorvaineWeb = (function () {
   }
   function tickMs() { return Math.floor(performance.now() - start) >>> 0; }
   function push(kind, fields) {
-    queue.push(Object.assign({ kind, x: 0, y: 0, buttons: 0, vk: 0, modifiers: 0, ch: 0, time: tickMs() }, fields));
+    queue.push(Object.assign({ kind, x: 0, y: 0, buttons: 0, vk: 0, modifiers: 0, ch: 0, time: tickMs(), repeat: false }, fields));
     wakeUp();
   }
   function takeEvent(out) {
@@ -111,6 +111,7 @@ var MorvaineWeb = (function () {
     const f = out >> 2;
     HEAP32[f] = e.kind; HEAP32[f + 1] = e.x; HEAP32[f + 2] = e.y; HEAP32[f + 3] = e.buttons;
     HEAP32[f + 4] = e.vk; HEAP32[f + 5] = e.modifiers; HEAP32[f + 6] = e.ch; HEAP32[f + 7] = e.time;
+    HEAP32[f + 8] = e.repeat ? 1 : 0;
     return 1;
   }
   function waitForInput(timeoutMs) {
@@ -216,7 +217,7 @@ var MorvaineWeb = (function () {
       return;
     }
     givenAsText.delete(e.code);
-    if (vk) push(KEY_DOWN, { vk, modifiers });
+    if (vk) push(KEY_DOWN, { vk, modifiers, repeat: e.repeat });
   });
   window.addEventListener('keyup', e => {
     if (!playing() || browserKey(e)) return;
