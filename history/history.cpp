@@ -139,6 +139,15 @@ void RestoreSnapshot(int16_t n) {
     GlobalUnlock(historyBuffer);
 }
 
+bool ReadSnapshot(int16_t n, TableState* table) {
+    if (n < 0 || n >= historyCount) return false;
+    const uint8_t* record = LockRecord(n);
+    if (record == nullptr) return false;
+    DecodeRecord(record, table);
+    GlobalUnlock(historyBuffer);
+    return true;
+}
+
 void RecordMove() {
     historyCount = PushSnapshot(historyCount);
     if (historyCount == 2) {

@@ -43,6 +43,9 @@ int16_t DecodeRecord(const uint8_t* record, TableState* table);
 int16_t PushSnapshot(int16_t n);
 // Replaces the table, all but the deck order, by record n; never reads past byte 115 of the lists.
 void RestoreSnapshot(int16_t n);
+// Reads record n (0 <= n < historyCount) into `table` as RestoreSnapshot would, leaving the game's
+// table alone; false when there is no such record.
+bool ReadSnapshot(int16_t n, TableState* table);
 // After every completed move: pushes a snapshot and enables Undo when the count becomes 2.
 void RecordMove();
 // After New and Restart: the dealt table becomes record 0; Undo and Redo greyed.

@@ -27,13 +27,21 @@ bool PlayOne(Move m) {
 
 bool ReplayWins(const TableState& start, VariationFlags variations, const std::vector<Move>& moves,
                 std::string* error) {
+    return ReplayWins(start, variations, moves, error, nullptr);
+}
+
+bool ReplayWins(const TableState& start, VariationFlags variations, const std::vector<Move>& moves,
+                std::string* error, std::vector<TableState>* positions) {
     TableState keptTable = tableState;
     VariationFlags keptFlags = variationFlags;
     tableState = start;
     variationFlags = variations;
     bool won = true;
+    if (positions) positions->assign(1, start);
     for (size_t i = 0; i < moves.size() && won; ++i) {
-        if (!PlayOne(moves[i])) {
+        if (PlayOne(moves[i])) {
+            if (positions) positions->push_back(tableState);
+        } else {
             *error = "move " + std::to_string(i + 1) + " (" + MoveText(moves[i]) +
                      ") is refused by the rules";
             won = false;

@@ -16,4 +16,9 @@ namespace solver {
 bool ReplayWins(const TableState& start, VariationFlags variations, const std::vector<Move>& moves,
                 std::string* error);
 
+// ReplayWins that also keeps every table along the way in `positions`: the start, then the table
+// after each move, the last one won.
+bool ReplayWins(const TableState& start, VariationFlags variations, const std::vector<Move>& moves,
+                std::string* error, std::vector<TableState>* positions);
+
 }  // namespace solver

@@ -97,6 +97,19 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The focus now shown where it stands, after it was at `before` (shown or not): its place is
+// scrolled into sight and both rings are repainted.
+void ShowRingMoved(HWND window, bool wasShown, const RECT& before) {
+    int steps = StepsIntoSight(window);
+    if (wasShown && steps == 0 && SameRect(before, FocusRing(keyboardPlay.focus))) return;
+    // The old ring is invalidated before the scroll, which moves a pending repaint with the pixels;
+    // the new one after it, where the scroll has put the column.
+    if (wasShown) InvalidateRect(window, &before, TRUE);
+    Scroll(window, steps);
+    RECT after = FocusRing(keyboardPlay.focus);
+    InvalidateRect(window, &after, TRUE);
+}
+
 }  // namespace
 
 const KeyboardPlay& CurrentKeyboardPlay() {
@@ -129,14 +142,22 @@ void HandleKey(HWND window, WPARAM key, LPARAM flags) {
         Act(window, key == VK_RETURN ? ACT_RETURN : ACT_SPACE);
     else
         keyboardPlay.focus = FocusAfterKey(keyboardPlay.focus, key);
-    int steps = StepsIntoSight(window);
-    if (wasShown && steps == 0 && SameRect(before, FocusRing(keyboardPlay.focus))) return;
-    // The old ring is invalidated before the scroll, which moves a pending repaint with the pixels;
-    // the new one after it, where the scroll has put the column.
-    if (wasShown) InvalidateRect(window, &before, TRUE);
-    Scroll(window, steps);
-    RECT after = FocusRing(keyboardPlay.focus);
-    InvalidateRect(window, &after, TRUE);
+    ShowRingMoved(window, wasShown, before);
+}
+
+void OfferMove(HWND window, PileId source, PileId target) {
+    if (CurrentDrag().card != NO_CARD) return;
+    PutBackLiftedCard(window);
+    if (source != PILE_STOCK && !TopCardMayBeTaken(source)) return;
+    bool wasShown = keyboardPlay.shown;
+    RECT before = FocusRing(keyboardPlay.focus);
+    if (source != PILE_STOCK) {
+        keyboardPlay.lifted = source;
+        InvalidateTopCard(window, source);
+    }
+    keyboardPlay.focus = source == PILE_STOCK ? PILE_STOCK : target;
+    keyboardPlay.shown = true;
+    ShowRingMoved(window, wasShown, before);
 }
 
 void KeyReleased(WPARAM key) {

@@ -34,3 +34,8 @@ void ForgetKeysPressed();
 void LeaveKeyboardPlay(HWND window);
 // Puts a lifted card back, for a menu or a command that would otherwise meet it; the focus stays.
 void PutBackLiftedCard(HWND window);
+// Shows a move for the player to make or leave: the source's top card lifted (nothing for the
+// stock) and the focus on the target (on the stock for a stock click), brought into sight. Space
+// then makes the move, Escape puts the card back. Nothing while the pointer carries a card or when
+// the card may not be taken.
+void OfferMove(HWND window, PileId source, PileId target);

@@ -18,6 +18,7 @@ namespace {
 constexpr int16_t WASTE_SHIFTS_FROM = WASTE_WINDOW + 1;
 
 DragState dragState = {NO_CARD, NO_PILE, 0, 0, 0, 0, 0, 0, 0};
+MoveFollower moveFollower = nullptr;
 
 void Invalidate(HWND window, int left, int top, int right, int bottom) {
     RECT r{left, top, right, bottom};
@@ -33,11 +34,13 @@ int16_t WasteLeft() {
     return static_cast<int16_t>(PilePosition(PILE_WASTE, 0).x);
 }
 
-// Score, snapshot and, after a card went up, the test for a won game, in this order.
-void CompleteMove(MoveOutcome outcome) {
+// Score, snapshot and, after a card went up, the test for a won game, in this order; then what
+// the shell follows a move with.
+void CompleteMove(HWND window, MoveOutcome outcome) {
     ScoreMove(outcome);
     RecordMove();
     if (outcome == OUTCOME_TO_FOUNDATION) CheckEndOfGame();
+    if (moveFollower) moveFollower(window);
 }
 
 bool IsCompletedMove(MoveOutcome outcome) {
@@ -71,7 +74,7 @@ void PressStock(HWND window) {
         Invalidate(window, WasteLeft(), s.y, WasteLeft() + WASTE_WINDOW * cardMetrics.wasteStep + w,
                    s.y + h);
     }
-    if (IsCompletedMove(outcome)) CompleteMove(outcome);
+    if (IsCompletedMove(outcome)) CompleteMove(window, outcome);
 }
 
 void PressPile(HWND window, PileId pile) {
@@ -107,7 +110,7 @@ void DropCarriedCard(HWND window, PileId target) {
     if (receiver == PILE_WASTE && PileCount(PILE_WASTE) >= WASTE_SHIFTS_FROM)
         Invalidate(window, WasteLeft(), place.y, place.x + cardMetrics.cardWidth,
                    place.y + cardMetrics.cardHeight);
-    if (IsCompletedMove(outcome)) CompleteMove(outcome);
+    if (IsCompletedMove(outcome)) CompleteMove(window, outcome);
 }
 
 }  // namespace
@@ -186,6 +189,10 @@ void ReleaseOver(HWND window, PileId pile, ReleaseKind kind) {
 void PutBackCarriedCard(HWND window) {
     if (dragState.card == NO_CARD) return;
     DropCarriedCard(window, NO_PILE);
+}
+
+void SetMoveFollower(MoveFollower follower) {
+    moveFollower = follower;
 }
 
 void ForgetCarriedCard() {

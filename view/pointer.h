@@ -46,6 +46,11 @@ void ReleaseOver(HWND window, PileId pile, ReleaseKind kind);
 // Puts a carried card back on its source as a refused drop does, with the same repainting; nothing
 // when no card is carried. For commands chosen from the keyboard while a card is carried.
 void PutBackCarriedCard(HWND window);
+// Called after every completed move of the pointer or the keyboard, once it is scored and recorded
+// (not after Undo or Redo): the shell follows a move with what extras mode adds. Nothing is called
+// until one is set.
+typedef void (*MoveFollower)(HWND window);
+void SetMoveFollower(MoveFollower follower);
 // Gives back the carried card's picture and carries nothing; the card itself is not put back, so
 // only for New and Restart, whose deal places every card anew, and for the window's end.
 void ForgetCarriedCard();
