@@ -253,7 +253,9 @@ TEST(Hint, AKeyPressedWhileTheHintThinksEndsTheWaitAndIsHandledAfterIt) {
         case 1:
             EXPECT_NE(CurrentKeyboardPlay().focus, focusBefore) << "the key moved the focus";
             for (const inspect::WindowInfo& w : inspect::Windows()) {
-                if (w.hwnd == MainWindow()) EXPECT_EQ(w.cursor, "arrow");
+                if (w.hwnd == MainWindow()) {
+                    EXPECT_EQ(w.cursor, "arrow") << "the hourglass went with the wait";
+                }
             }
             return false;
         }
