@@ -1,19 +1,25 @@
 // search.cpp: depth-first search by making and unmaking moves on one position, with the nodes on an
 // explicit stack. What keeps it small:
-// - cards that can serve nothing more on the tableau go home at once, as the only move; a pass that
-//   need not prove anything may send any card home so, which loses some wins but finds others
-//   in a far smaller tree;
-// - a stock turn commutes with every move that leaves the waste alone, so after a turn a column
-//   move is tried only when it touches a column or suit changed since the turn (any other could
-//   have been made before it); that history is part of each position's key. A pass that cannot
-//   prove anything may leave this out: a depth-first search that must otherwise go back past the
-//   turn to make a forgotten column move finds wins later;
-// - the key ignores the order of the columns and which of a suit's two foundations is which.
+// - cards that can serve nothing more on the tableau (Aces, perhaps Twos, and cards whose both
+//   helpers are home) go home at once, as the only move; a pass that need not prove anything may
+//   send any card home so, which loses some wins but finds others in a far smaller tree;
+// - a pass may commute a stock turn with every move that leaves the waste alone, so that after a
+//   turn a column move is tried only when it touches a column or suit changed since the turn (any
+//   other could have been made before it); that history is then part of each position's key. It
+//   is no help to a proof: the history splits a position into several, and most lost deals need
+//   more positions with it than without;
+// - positions that differ only in the order of the columns or in which of a suit's two foundations
+//   is which are one. A pass that proves keeps each position whole in its table; the others keep
+//   64-bit keys, whose rare collisions can only hide a win, and every win is replayed.
 #include "solver/search.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <optional>
 
+#include "solver/position_table.h"
 #include "solver/safe_rule.h"
 #include "solver/seen_table.h"
 
@@ -24,7 +30,6 @@ namespace {
 constexpr int SUITS = 4;
 constexpr int ALL_HOME = DECK_SIZE;
 constexpr int PILE_CAPACITY = DECK_SIZE;  // the stock and waste of any position that holds the pack
-constexpr int MAX_MOVES = 96;
 constexpr uint16_t SUIT_BIT0 = 1u << COLUMN_COUNT;
 constexpr uint16_t EVERYTHING_CHANGED = (1u << (COLUMN_COUNT + SUITS)) - 1;
 constexpr uint64_t CHANGED_SALT = 0x5851F42D4C957F2Dull;
@@ -284,8 +289,10 @@ PileId FoundationFor(const Position& p, CardCode card) {
     return NO_PILE;
 }
 
-bool SafeHome(const Position& p, CardCode card) {
-    return SafeToSendHome(p.foundation, card);
+// Safe to send home: a card nothing could ever be laid on but cards that go home at once; with
+// `twos`, also a Two, whose only helpers are Aces.
+bool SafeHome(const Position& p, CardCode card, bool twos) {
+    return (twos && CardRank(card) == RANK_ACE + 1) || SafeToSendHome(p.foundation, card);
 }
 
 bool ColumnTakes(const Position& p, PileId column, CardCode card) {
@@ -304,6 +311,65 @@ bool OnOwnBase(const Position& p, PileId column) {
     return CardSuit(beneath) == CardSuit(card) && CardRank(beneath) == CardRank(card) + 1;
 }
 
+// The position's bytes in a proving pass's table: the whole position, and the same bytes for
+// positions that differ only in the order of their columns or in which of a suit's two foundations
+// is which. The stock is told by its count while it is the start's own, less the cards turned.
+size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* out) {
+    size_t n = 0;
+    uint8_t low[SUITS] = {}, high[SUITS] = {};
+    for (CardCode top : p.foundation) {
+        if (top == NO_CARD) continue;
+        int s = CardSuit(top);
+        uint8_t h = FoundationHeight(top);
+        if (h > high[s]) {
+            low[s] = high[s];
+            high[s] = h;
+        } else {
+            low[s] = std::max(low[s], h);
+        }
+    }
+    for (int s = 0; s < SUITS; ++s)
+        out[n++] = static_cast<uint8_t>(low[s] << 4 | high[s]);
+    uint16_t changed = withChanged ? p.changed : 0;
+    out[n++] = static_cast<uint8_t>(p.redealUsed | (changed >> COLUMN_COUNT) << 1);
+    out[n++] = p.stockCount;
+    if (!stockIsStarts)
+        for (int i = 0; i < p.stockCount; ++i)
+            out[n++] = p.stock[i];
+    out[n++] = p.wasteCount;
+    for (int i = 0; i < p.wasteCount; ++i)
+        out[n++] = p.waste[i];
+    // Columns in the order of their keys: equal columns lie together, and any order of unequal
+    // ones is still the same position, only perhaps told apart from one that is.
+    int order[COLUMN_COUNT];
+    uint64_t rank[COLUMN_COUNT];
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        order[c] = c;
+        rank[c] = p.columnKey[c] ^ ((changed >> c) & 1 ? CHANGED_SALT : 0);
+    }
+    std::sort(order, order + COLUMN_COUNT, [&](int a, int b) { return rank[a] < rank[b]; });
+    for (int c : order) {
+        out[n++] = static_cast<uint8_t>(p.height[c] | ((changed >> c) & 1) << 7);
+        for (int i = 0; i < p.height[c]; ++i)
+            out[n++] = p.column[c][i];
+    }
+    return n;
+}
+
+// The most moves a position can have. A card on a column or the waste may go home, onto either of
+// the two cards of its suit one rank higher, or to one empty column; a card on a foundation onto
+// either of those two or to one empty column; and the stock may be clicked.
+constexpr int MOVES_OF_A_CARD = 1 + 2 + 1;
+constexpr int MOVES_OF_A_FOUNDATION = 2 + 1;
+constexpr int MAX_MOVES =
+    (COLUMN_COUNT + 1) * MOVES_OF_A_CARD + FOUNDATION_COUNT * MOVES_OF_A_FOUNDATION + 1;
+static_assert(MAX_MOVES <= 255, "a frame counts its moves in a byte");
+
+[[noreturn]] void TooManyMoves() {
+    std::fprintf(stderr, "solver: a position has more than %d moves\n", MAX_MOVES);
+    std::abort();
+}
+
 struct Frame {
     Move moves[MAX_MOVES];
     uint8_t count;
@@ -311,25 +377,38 @@ struct Frame {
     uint16_t changed;  // the position's record of what changed, restored after each child
 };
 
-// Move merits: higher is tried first.
-constexpr int MERIT_HOME = 100;
-constexpr int MERIT_BUILD = 80;
-constexpr int MERIT_WASTE_BUILD = 70;
-constexpr int MERIT_TO_EMPTY = 40;
-constexpr int MERIT_WASTE_TO_EMPTY = 35;
-constexpr int MERIT_TURN = 30;
-constexpr int MERIT_SHIFT = 20;  // a card moved from one base of its own to another
-constexpr int MERIT_SHIFT_TO_EMPTY = 15;
-constexpr int MERIT_DOWN = 10;  // a card taken back from a foundation
-constexpr int MERIT_REDEAL = 5;
+enum MoveKind {
+    KIND_HOME,
+    KIND_WASTE_BUILD,
+    KIND_BUILD,
+    KIND_SHIFT,  // a card moved from one base of its own to another
+    KIND_WASTE_TO_EMPTY,
+    KIND_TURN,
+    KIND_TO_EMPTY,
+    KIND_SHIFT_TO_EMPTY,
+    KIND_DOWN,  // a card taken back from a foundation
+    KIND_REDEAL,
+    KIND_COUNT,
+};
+
+// Move merits by kind, higher tried first: in order of merit, with bonuses for a move that empties
+// a column or uncovers a card that can go home, and in the fixed order without them.
+constexpr int MERIT[KIND_COUNT] = {100, 70, 80, 20, 35, 30, 40, 15, 10, 5};
+constexpr int FIXED[KIND_COUNT] = {100, 90, 80, 80, 70, 60, 50, 50, 40, 30};
 constexpr int BONUS_EMPTIES = 10;
 constexpr int BONUS_UNCOVERS_HOME = 15;
 constexpr int JOSTLE = 32;
 
 class Pass {
   public:
-    explicit Pass(const PassSettings& s)
-        : s_(s), seen_(s.memoryBytes / 8 * 7), rng_(s.shuffleSeed) {}
+    explicit Pass(const PassSettings& s) : s_(s), rng_(s.shuffleSeed) {
+        if (s.exact) {
+            positions_.emplace(s.memoryBytes / 8 * 7);
+            positions_->NarrowHash(s.hashMask);
+        } else {
+            seen_.emplace(s.memoryBytes / 8 * 7);
+        }
+    }
 
     PassReport Run(const TableState& start) {
         PassReport report;
@@ -339,7 +418,7 @@ class Pass {
             report.outcome = PassOutcome::OutOfMemory;
             report.moves.clear();
         }
-        report.positions = positions_;
+        report.positions = count_;
         report.peakBytes = peakBytes_;
         return report;
     }
@@ -352,8 +431,9 @@ class Pass {
         return rng_;
     }
 
-    void Add(Frame& f, int* merits, Move m, int merit) {
-        if (f.count >= MAX_MOVES) return;
+    void Add(Frame& f, int* merits, Move m, MoveKind kind, int bonus) {
+        if (f.count >= MAX_MOVES) TooManyMoves();
+        int merit = s_.order == MoveOrder::Fixed ? FIXED[kind] : MERIT[kind] + bonus;
         if (s_.shuffleSeed) merit += static_cast<int>(Random() % JOSTLE);
         int i = f.count++;
         // Insertion by merit, best first; equal merits keep the order they were found in.
@@ -385,23 +465,23 @@ class Pass {
         }
         PileId home = FoundationFor(p, card);
         if (home != NO_PILE && (!restricted || (p.changed & SuitBit(card))))
-            Add(f, merits, {source, home}, MERIT_HOME + uncover);
+            Add(f, merits, {source, home}, KIND_HOME, uncover);
         bool emptyTried = false;
         for (PileId c = 0; c < COLUMN_COUNT; ++c) {
             if (c == source || !ColumnTakes(p, c, card)) continue;
             if (restricted && !(p.changed & ColumnBit(c))) continue;
             if (p.height[c] > 0) {
-                int merit = fromWaste ? MERIT_WASTE_BUILD : shift ? MERIT_SHIFT : MERIT_BUILD;
-                Add(f, merits, {source, c}, merit + uncover);
+                MoveKind kind = fromWaste ? KIND_WASTE_BUILD : shift ? KIND_SHIFT : KIND_BUILD;
+                Add(f, merits, {source, c}, kind, uncover);
             } else if (!emptyTried) {
                 // Every empty column is as good as another, and a lone card gains nothing by
                 // moving.
                 emptyTried = true;
                 if (!fromWaste && p.height[source] == 1) continue;
-                int merit = fromWaste ? MERIT_WASTE_TO_EMPTY
-                            : shift   ? MERIT_SHIFT_TO_EMPTY
-                                      : MERIT_TO_EMPTY;
-                Add(f, merits, {source, c}, merit + uncover);
+                MoveKind kind = fromWaste ? KIND_WASTE_TO_EMPTY
+                                : shift   ? KIND_SHIFT_TO_EMPTY
+                                          : KIND_TO_EMPTY;
+                Add(f, merits, {source, c}, kind, uncover);
             }
         }
     }
@@ -420,7 +500,7 @@ class Pass {
                     if (emptyTried) continue;
                     emptyTried = true;
                 }
-                Add(f, merits, {source, c}, MERIT_DOWN);
+                Add(f, merits, {source, c}, KIND_DOWN, 0);
             }
         }
     }
@@ -431,7 +511,7 @@ class Pass {
         for (PileId source = 0; source <= COLUMN_COUNT; ++source) {
             PileId pile = source == COLUMN_COUNT ? PILE_WASTE : source;
             CardCode card = TopOf(p, pile);
-            if (card == NO_CARD || !(anyCard || SafeHome(p, card))) continue;
+            if (card == NO_CARD || !(anyCard || SafeHome(p, card, s_.twosHome))) continue;
             PileId home = FoundationFor(p, card);
             if (home == NO_PILE) continue;
             f.moves[0] = {pile, home};
@@ -456,30 +536,42 @@ class Pass {
         if ((s_.variations & VAR_FROM_FOUNDATION) && s_.wasteCap == 0)
             AddFoundationMoves(p, f, merits);
         if (p.stockCount > 0 && (s_.wasteCap == 0 || p.wasteCount < s_.wasteCap)) {
-            Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_TURN);
+            Add(f, merits, {PILE_STOCK, PILE_WASTE}, KIND_TURN, 0);
         } else if (p.stockCount == 0 && p.wasteCount > 0 && (s_.variations & VAR_REUSE_ONCE) &&
                    !p.redealUsed) {
-            Add(f, merits, {PILE_STOCK, PILE_WASTE}, MERIT_REDEAL);
+            Add(f, merits, {PILE_STOCK, PILE_WASTE}, KIND_REDEAL, 0);
         }
     }
 
-    size_t Bytes() const { return seen_.Bytes() + frames_.capacity() * sizeof(Frame); }
+    size_t TableBytes() const { return positions_ ? positions_->Bytes() : seen_->Bytes(); }
+    size_t Bytes() const { return TableBytes() + frames_.capacity() * sizeof(Frame); }
 
     // Room for one more frame within the allowance.
     bool ReserveFrame() {
         if (frames_.size() < frames_.capacity()) return true;
         size_t wanted = std::max<size_t>(1024, frames_.capacity() * 2);
-        if (seen_.Bytes() + (frames_.capacity() + wanted) * sizeof(Frame) > s_.memoryBytes)
+        if (TableBytes() + (frames_.capacity() + wanted) * sizeof(Frame) > s_.memoryBytes)
             return false;
         frames_.reserve(wanted);
         peakBytes_ = std::max(peakBytes_, Bytes());
         return true;
     }
 
+    Insertion Meet(const Position& p) {
+        if (!positions_) {
+            uint64_t key = Key(p);
+            return seen_->Insert(s_.hashMask == ~uint64_t{0} ? key : Mix(key & s_.hashMask));
+        }
+        uint8_t bytes[MAX_ENCODED_POSITION];
+        size_t n = Encode(p, p.redealUsed == startRedealUsed_, s_.commute, bytes);
+        return positions_->Insert(bytes, n);
+    }
+
     PassOutcome Search(const TableState& start, std::vector<Move>* solution) {
         Position p = FromTable(start);
-        if (seen_.Insert(Key(p)) == Insertion::Full) return PassOutcome::OutOfMemory;
-        positions_ = 1;
+        startRedealUsed_ = p.redealUsed;
+        if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
+        count_ = 1;
         if (p.home == ALL_HOME) return PassOutcome::Won;
         if (!ReserveFrame()) return PassOutcome::OutOfMemory;
         frames_.emplace_back();
@@ -497,14 +589,14 @@ class Pass {
             }
             Move m = f.moves[f.next++];
             Make(p, m, s_.commute);
-            Insertion seen = seen_.Insert(Key(p));
+            Insertion seen = Meet(p);
             if (seen == Insertion::Present) {
                 Unmake(p, m);
                 p.changed = f.changed;
                 continue;
             }
             if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
-            ++positions_;
+            ++count_;
             if (p.home == ALL_HOME) {
                 for (const Frame& on : frames_)
                     solution->push_back(on.moves[on.next - 1]);
@@ -525,10 +617,12 @@ class Pass {
     }
 
     const PassSettings& s_;
-    SeenTable seen_;
+    std::optional<SeenTable> seen_;
+    std::optional<PositionTable> positions_;
     std::vector<Frame> frames_;
     uint64_t rng_;
-    uint64_t positions_ = 0;
+    uint8_t startRedealUsed_ = 0;
+    uint64_t count_ = 0;
     size_t peakBytes_ = 0;
 };
 

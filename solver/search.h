@@ -30,13 +30,31 @@ struct Clock {
     }
 };
 
+// The order a pass tries the moves of a position in.
+enum class MoveOrder {
+    // Cards home, builds, a card to an empty column, the stock, shifts between bases, weighed up
+    // with bonuses for a move that empties a column or uncovers a card that can go home.
+    Merit,
+    // Home; waste onto a column; column onto a column; waste to an empty column; the stock;
+    // column to an empty column; then cards back from the foundations and the redeal.
+    Fixed,
+};
+
 // How one pass searches.
 struct PassSettings {
     VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them
     int wasteCap = 0;           // no stock turn while the waste holds this many cards; 0: no cap
-    bool commute = true;        // after a stock turn, only moves touching what changed since
+    bool commute = false;       // after a stock turn, only moves touching what changed since
     bool anyHomeFirst = false;  // any card that can go home goes, as the only move: no proof then
-    uint64_t shuffleSeed = 0;  // 0: moves in order of merit; otherwise that order, randomly jostled
+    // Twos go home at once like Aces, as the only move: nothing but an Ace, which goes home at once
+    // itself, is ever laid on one, so this loses no win.
+    bool twosHome = false;
+    // The table holds each position whole rather than a 64-bit key of it, so that running out of
+    // positions is a proof that nothing wins (with no waste cap and anyHomeFirst off).
+    bool exact = false;
+    uint64_t hashMask = ~uint64_t{0};  // tests narrow the table's hash to force collisions
+    MoveOrder order = MoveOrder::Merit;
+    uint64_t shuffleSeed = 0;    // 0: moves in the order as it is; otherwise randomly jostled
     Clock::time_point deadline;  // the pass gives up at this time
     size_t memoryBytes = 0;      // the pass gives up before its tables and stack would pass this
     // Asked about every thousand positions, when set; answering false stops the pass (OutOfTime).
@@ -45,7 +63,8 @@ struct PassSettings {
 
 enum class PassOutcome {
     Won,        // `moves` puts every card home
-    Exhausted,  // every position the pass allows was tried; with no waste cap, a proof of loss
+    Exhausted,  // every position the pass allows was tried; a proof of loss only in an exact pass
+                // with no waste cap that sends only safe cards home at once
     OutOfTime,
     OutOfMemory,
 };

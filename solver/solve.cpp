@@ -1,5 +1,5 @@
 // solve.cpp: the portfolio. Capped passes fail fast on the big-waste endgames that swamp a full
-// search; the full search comes last because only it decides a loss.
+// search; the proving search, the only one that decides a loss, has its own share of the budget.
 #include "solver/solve.h"
 
 #include <algorithm>
@@ -13,18 +13,31 @@ namespace solver {
 namespace {
 
 struct Stage {
-    int wasteCap;          // 0: the uncapped search, which comes last
+    int wasteCap;          // 0: no cap
     double shareOfBudget;  // of the whole budget; what a stage leaves unused passes on
     uint64_t shuffleSeed;
     bool anyHomeFirst;
+    MoveOrder order;
+    bool commute;
+    bool proves;  // exact, uncapped, Twos home at once: running out of positions proves the loss
 };
 
-// Capped passes, in jostled orders, alternately sending any card home at once and only the safe
-// ones: each kind wins deals the other misses, and a pass that runs out of moves early hands its
-// time on. On seeds 0-199 at 10 s this wins 96 where the three plain capped passes won 84.
+constexpr MoveOrder MERIT = MoveOrder::Merit;
+constexpr MoveOrder FIXED = MoveOrder::Fixed;
+
+// Capped passes in jostled orders of merit, alternately sending any card home at once and only the
+// safe ones: each kind wins deals the other misses, and a pass that runs out of moves early hands
+// its time on. Then two uncapped passes, each winning deals the others miss: a depth-first search
+// in the fixed order, and one in the order of merit with stock turns commuted past the moves they
+// do not affect. The proving search comes last, with at least 40 % of the budget and whatever the
+// others left: it searches in the fixed order, so it wins what that order wins quickly, and
+// without the commutation, which makes most proofs larger.
 constexpr Stage SCHEDULE[] = {
-    {22, 0.12, 22, true}, {22, 0.18, 22, false}, {26, 0.12, 26, true}, {30, 0.18, 30, false},
-    {30, 0.12, 30, true}, {36, 0.10, 36, false}, {36, 0.05, 36, true}, {0, 1.0, 0, false},
+    {22, 0.06, 22, true, MERIT, false, false},  {22, 0.09, 22, false, MERIT, false, false},
+    {26, 0.06, 26, true, MERIT, false, false},  {30, 0.09, 30, false, MERIT, false, false},
+    {30, 0.06, 30, true, MERIT, false, false},  {36, 0.05, 36, false, MERIT, false, false},
+    {36, 0.025, 36, true, MERIT, false, false}, {0, 0.025, 0, false, FIXED, false, false},
+    {0, 0.10, 0, false, MERIT, true, false},    {0, 1.0, 0, false, FIXED, false, true},
 };
 
 }  // namespace
@@ -60,10 +73,12 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         pass.wasteCap = stage.wasteCap;
         pass.shuffleSeed = stage.shuffleSeed;
         pass.anyHomeFirst = stage.anyHomeFirst;
-        // Only the uncapped search needs the smaller tree; the capped ones find more wins without
-        // it.
-        pass.commute = stage.wasteCap == 0;
-        pass.deadline = stage.wasteCap ? stageEnd : end;
+        pass.order = stage.order;
+        pass.commute = stage.commute;
+        pass.twosHome = stage.order == FIXED;
+        pass.exact = stage.proves;
+        pass.hashMask = settings.hashMask;
+        pass.deadline = stageEnd;
         pass.memoryBytes = settings.memoryBytes;
         pass.keepGoing = keepGoing ? &keepGoing : nullptr;
         PassReport result = SearchPass(start, pass);
@@ -72,16 +87,18 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         report.outOfMemory = report.outOfMemory || result.outcome == PassOutcome::OutOfMemory;
         if (result.outcome == PassOutcome::Won) {
             std::string error;
-            // A solution the model refuses is a fault of the search; the deal stays undecided.
+            // A solution the model refuses is a fault of the search: counted, and the deal stays
+            // undecided by this pass.
             if (ReplayWins(start, settings.variations, result.moves, &error)) {
                 report.verdict = Verdict::Won;
                 report.moves = std::move(result.moves);
                 break;
             }
+            ++report.refusedWins;
+            report.refusal = error;
             continue;
         }
-        if (result.outcome == PassOutcome::Exhausted && stage.wasteCap == 0 &&
-            !stage.anyHomeFirst) {
+        if (result.outcome == PassOutcome::Exhausted && stage.proves) {
             report.verdict = Verdict::Lost;
             break;
         }

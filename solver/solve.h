@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/rules.h"
@@ -17,8 +18,11 @@ constexpr double DEFAULT_BUDGET_SECONDS = 10;
 constexpr size_t DEFAULT_MEMORY_BYTES = size_t{1} << 30;
 
 enum class Verdict {
-    Won,      // `moves` wins, replayed through the model
-    Lost,     // the uncapped search tried every position: no move sequence wins
+    Won,  // `moves` wins, replayed through the model
+    // The proving search tried every position: no move sequence wins. Its table holds each
+    // position whole, compared card for card on a hit, so no collision of keys can cut a position
+    // off unsearched: the loss is a proof.
+    Lost,
     Unknown,  // the budget ran out first
 };
 
@@ -30,6 +34,7 @@ struct SolveSettings {
     // false stops the search, which reports Unknown with `stopped`. A caller on a message loop
     // looks at its input here.
     std::function<bool()> keepGoing;
+    uint64_t hashMask = ~uint64_t{0};  // tests narrow the tables' hashes to force collisions
 };
 
 struct SolveReport {
@@ -40,10 +45,13 @@ struct SolveReport {
     size_t peakBytes = 0;  // the most one pass's table and stack held
     bool outOfMemory = false;
     bool stopped = false;  // keepGoing answered false
+    int refusedWins = 0;  // wins a pass claimed that the rules refused on replay: faults, not wins
+    std::string refusal;  // why the last of them was refused
 };
 
-// Passes with the waste capped at 22 to 36 cards in jostled move orders look for a quick win;
-// the uncapped search then takes the rest of the budget, and alone can prove a loss.
+// Passes with the waste capped at 22 to 36 cards in jostled move orders and two quick uncapped
+// passes look for a win; the proving search then takes the rest of the budget, at least 40 % of
+// it, and alone can prove a loss.
 SolveReport Solve(const TableState& start, const SolveSettings& settings);
 
 // "won", "lost", "unknown".

@@ -19,7 +19,7 @@ namespace {
 struct Entry {
     int seed;
     std::string status;
-    int budget;
+    double budget;
 };
 
 class Atlas : public ::testing::Test {
@@ -37,7 +37,7 @@ class Atlas : public ::testing::Test {
 TEST_F(Atlas, HoldsOneLinePerSeedInAscendingOrderAndNothingElse) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
-    std::regex line("(0|[1-9][0-9]{0,4}) (won|lost|unknown) ([1-9][0-9]*)");
+    std::regex line("(0|[1-9][0-9]{0,4}) (won|lost|unknown) ((0|[1-9][0-9]*)(\\.[0-9]+)?)");
     std::istringstream in(text);
     int previous = -1, lines = 0;
     for (std::string l; std::getline(in, l); ++lines) {

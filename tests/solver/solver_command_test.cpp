@@ -168,8 +168,8 @@ TEST_F(SolverCommand, AnAtlasIsBuiltInPartsResumedAndMergedInOrder) {
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(std::regex_match(lines[i],
-                                     std::regex(std::to_string(62 + i) + " (won|lost|unknown) 1")))
+        EXPECT_TRUE(std::regex_match(
+            lines[i], std::regex(std::to_string(62 + i) + " (won|lost|unknown) 0\\.2")))
             << lines[i];
 
     // A second run finds both chunks done and only merges; a removed chunk is solved again.

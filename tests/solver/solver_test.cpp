@@ -93,6 +93,58 @@ TEST(Solver, APassSendingEveryCardHomeAtOnceMissesAWinThatTheSolverFinds) {
     EXPECT_TRUE(solver::ReplayWins(table, 0, report.moves, &error)) << error;
 }
 
+// The proving search keeps whole positions: with its hash narrowed so that most positions share
+// theirs with others, it still finds each win and proves each loss. A table of keys alone, narrowed
+// alike, takes distinct positions for one and calls a won table lost.
+TEST(Solver, VerdictsStayRightWhenThePositionsHashesCollide) {
+    TableState locked = LockedTable(), nine = NineNeededOnTheTableau();
+    const struct {
+        const char* name;
+        TableState table;
+        VariationFlags variations;
+        uint64_t hashMask;
+        solver::PassOutcome outcome;
+    } cases[] = {
+        {"locked table", locked, 0, 0, solver::PassOutcome::Exhausted},
+        {"locked table, one redeal", locked, VAR_REUSE_ONCE, 0, solver::PassOutcome::Won},
+        {"a Nine needed on the tableau", nine, 0, 0, solver::PassOutcome::Won},
+        {"game 1005", solver::DealSeed(1005), 0, 0xFFF, solver::PassOutcome::Exhausted},
+        {"game 1115", solver::DealSeed(1115), 0, 0xF, solver::PassOutcome::Won},
+    };
+    for (const auto& c : cases) {
+        solver::PassSettings pass;
+        pass.variations = c.variations;
+        pass.deadline = solver::Clock::now() + std::chrono::seconds(60);
+        pass.memoryBytes = solver::DEFAULT_MEMORY_BYTES;
+        pass.order = solver::MoveOrder::Fixed;
+        pass.twosHome = true;
+        pass.exact = true;
+        solver::PassReport whole = solver::SearchPass(c.table, pass);
+        pass.hashMask = c.hashMask;
+        solver::PassReport narrowed = solver::SearchPass(c.table, pass);
+        EXPECT_EQ(whole.outcome, c.outcome) << c.name;
+        EXPECT_EQ(narrowed.outcome, c.outcome) << c.name;
+        EXPECT_EQ(narrowed.positions, whole.positions) << c.name;
+        std::string error;
+        if (c.outcome == solver::PassOutcome::Won) {
+            EXPECT_TRUE(solver::ReplayWins(c.table, c.variations, narrowed.moves, &error))
+                << c.name << ": " << error;
+        }
+    }
+    solver::PassSettings keys;
+    keys.deadline = solver::Clock::now() + std::chrono::seconds(60);
+    keys.memoryBytes = solver::DEFAULT_MEMORY_BYTES;
+    keys.hashMask = 0;
+    EXPECT_EQ(solver::SearchPass(nine, keys).outcome, solver::PassOutcome::Exhausted);
+
+    solver::SolveSettings narrowed;
+    narrowed.hashMask = 0xFFF;
+    EXPECT_EQ(solver::Solve(solver::DealSeed(1005), narrowed).verdict, solver::Verdict::Lost);
+    narrowed.hashMask = 0;
+    EXPECT_EQ(solver::Solve(locked, narrowed).verdict, solver::Verdict::Lost);
+    EXPECT_EQ(solver::Solve(nine, narrowed).verdict, solver::Verdict::Won);
+}
+
 TEST(Solver, AWonDealComesWithMovesTheModelPlaysToTheEndAndNoPrefixOfThemWins) {
     TableState dealt = solver::DealSeed(WON_SEED);
     solver::SolveReport report = solver::Solve(dealt, {});

@@ -17,7 +17,7 @@ bool Read(const std::string& text, won_table::WonTable* table, std::string* erro
 TEST(AtlasReader, APartialAtlasMarksItsWonGamesOnly) {
     won_table::WonTable table;
     std::string error;
-    ASSERT_TRUE(Read("0 lost 3\n5 won 1\n6 unknown 10\n9 won 12\n65535 won 1\n", &table, &error))
+    ASSERT_TRUE(Read("0 lost 3\n5 won 1\n6 unknown 10\n9 won 0.25\n65535 won 1\n", &table, &error))
         << error;
     EXPECT_EQ(table.entries, 5u);
     EXPECT_EQ(table.won, 3u);
@@ -49,11 +49,14 @@ TEST(AtlasReader, DamagedLinesAreRefusedByNumber) {
         {"-1 won 1\n", "line 1: the game is not 0 to 65535"},
         {"01 won 1\n", "line 1: the game is not 0 to 65535"},
         {"1 Won 1\n", "line 1: the status is not won, lost or unknown"},
-        {"1 won 1.5\n", "line 1: the budget is not whole seconds"},
+        {"1 won 1.5.2\n", "line 1: the budget is not seconds, more than 0"},
+        {"1 won -1\n", "line 1: the budget is not seconds, more than 0"},
+        {"1 won 0.0\n", "line 1: the budget is not seconds, more than 0"},
+        {"1 won .5\n", "line 1: the budget is not seconds, more than 0"},
         {"1 won\n", "line 1: not three fields separated by single spaces"},
         {"1  won 1\n", "line 1: not three fields separated by single spaces"},
         {"1 won 1 extra\n", "line 1: not three fields separated by single spaces"},
-        {"1 won 1\r\n", "line 1: the budget is not whole seconds"},
+        {"1 won 1\r\n", "line 1: the budget is not seconds, more than 0"},
         {"0 won 1\n\n", "line 2: not three fields separated by single spaces"},
         {"0 won 1\n12 w", "line 2: not three fields separated by single spaces"},
     };

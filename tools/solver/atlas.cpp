@@ -1,18 +1,21 @@
 // atlas.cpp: a worker process per chunk keeps each deal's memory apart and lets a crash cost one
 // chunk, never the run; a chunk's part file appears, by a rename, only once all its lines are in.
+// A worker claims its chunk with a lock on a file of the chunk's own, which the system lets go when
+// the worker ends however it ends, so runs that share a parts folder share its chunks.
 #include "tools/solver/atlas.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "solver/solve.h"
@@ -24,114 +27,72 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A worker's exit status: its part written, or another run's worker holding the chunk. Any other
+// status is a failure the worker has told on stderr.
+constexpr int CHUNK_WRITTEN = 0;
+constexpr int CHUNK_FAILED = 1;
+constexpr int CHUNK_CLAIMED = 3;
+constexpr int CHUNK_FOUND = 4;  // written by another run meanwhile
+
 struct Chunk {
     uint32_t first;
     uint32_t last;
 };
 
-std::string PartName(const Chunk& chunk) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%05u-%05u.txt", chunk.first, chunk.last);
-    return name;
+std::string NameOf(const Chunk& chunk) {
+    return PartName(chunk.first, chunk.last);
 }
 
-int WholeSeconds(double seconds) {
-    return std::max(1, static_cast<int>(std::ceil(seconds)));
+int Fail(const Chunk& chunk, const std::string& why) {
+    std::fprintf(stderr, "atlas: %s: %s\n", NameOf(chunk).c_str(), why.c_str());
+    return CHUNK_FAILED;
 }
 
-// The worker: solves the chunk's seeds and writes its part file. Exit status 0 when written.
-int SolveChunk(const Chunk& chunk, const AtlasSettings& settings) {
+// The worker: claims the chunk, solves its seeds and writes its part file. With `wait`, it waits
+// for a claim held by another run to end, and solves the chunk only if that run left it unwritten.
+int SolveChunk(const Chunk& chunk, const AtlasSettings& settings, bool wait) {
+    fs::path part = fs::path(settings.partsDir) / NameOf(chunk);
+    std::string lockName = part.string() + ".lock";
+    int lock = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) return Fail(chunk, "cannot open " + lockName + ": " + std::strerror(errno));
+    if (flock(lock, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK
+                   ? CHUNK_CLAIMED
+                   : Fail(chunk, "cannot lock " + lockName + ": " + std::strerror(errno));
+    // Another run may have finished the chunk since this one looked.
+    std::string why;
+    if (PartIsWhole(part.string(), &why)) {
+        unlink(lockName.c_str());
+        return CHUNK_FOUND;
+    }
     SolveSettings solve;
     solve.variations = 0;
     solve.budgetSeconds = settings.budgetSeconds;
     if (settings.memoryBytes) solve.memoryBytes = settings.memoryBytes;
-    std::ostringstream lines;
+    std::string budget = BudgetText(settings.budgetSeconds), lines;
     for (uint32_t seed = chunk.first; seed <= chunk.last; ++seed) {
         TableState dealt = DealSeed(static_cast<uint16_t>(seed));
         SolveReport report = Solve(dealt, solve);
-        lines << seed << ' ' << VerdictName(report.verdict) << ' '
-              << WholeSeconds(settings.budgetSeconds) << '\n';
+        if (report.refusedWins)
+            std::fprintf(stderr, "atlas: seed %u: a win was refused by the rules on replay: %s\n",
+                         seed, report.refusal.c_str());
+        lines += std::to_string(seed) + ' ' + VerdictName(report.verdict) + ' ' + budget + '\n';
     }
-    fs::path part = fs::path(settings.partsDir) / PartName(chunk);
-    fs::path partial = part;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << lines.str();
-        out.flush();
-        if (!out) return 1;
-    }
-    std::error_code ec;
-    fs::rename(partial, part, ec);
-    return ec ? 1 : 0;
+    if (!WriteWhole(part.string(), lines, &why)) return Fail(chunk, why);
+    unlink(lockName.c_str());
+    return CHUNK_WRITTEN;
 }
 
 double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace
-
-bool MergeAtlas(const std::string& partsDir, const std::string& outFile, std::string* error) {
-    std::map<uint32_t, std::string> entries;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(partsDir, ec)) {
-        if (entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path());
-        if (!in) {
-            *error = "cannot read " + entry.path().string();
-            return false;
-        }
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            uint32_t seed;
-            std::string status;
-            int budget;
-            if (!(words >> seed >> status >> budget) || seed >= SEED_COUNT) {
-                *error = entry.path().string() + ": not an atlas line: " + line;
-                return false;
-            }
-            // A seed in two parts keeps the decided entry, or the larger budget.
-            auto found = entries.find(seed);
-            std::string text = std::to_string(seed) + ' ' + status + ' ' + std::to_string(budget);
-            if (found == entries.end()) {
-                entries[seed] = text;
-            } else if (status != "unknown" && found->second.find("unknown") != std::string::npos) {
-                found->second = text;
-            }
-        }
-    }
-    if (ec) {
-        *error = "cannot list " + partsDir + ": " + ec.message();
-        return false;
-    }
-    fs::path out = outFile;
-    if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
-    fs::path partial = out;
-    partial += ".partial";
-    {
-        std::ofstream file(partial, std::ios::trunc);
-        int won = 0, lost = 0;
-        for (const auto& [seed, text] : entries) {
-            file << text << '\n';
-            won += text.find(" won ") != std::string::npos;
-            lost += text.find(" lost ") != std::string::npos;
-        }
-        std::fprintf(stderr, "atlas: %zu seeds: %d won, %d lost, %zu unknown\n", entries.size(),
-                     won, lost, entries.size() - won - lost);
-        file.flush();
-        if (!file) {
-            *error = "cannot write " + partial.string();
-            return false;
-        }
-    }
-    fs::rename(partial, out, ec);
-    if (ec) {
-        *error = "cannot write " + outFile + ": " + ec.message();
-        return false;
-    }
-    return true;
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));
+    return "exit status " + std::to_string(WEXITSTATUS(status));
 }
+
+}  // namespace
 
 int BuildAtlas(const AtlasSettings& settings) {
     std::error_code ec;
@@ -146,9 +107,14 @@ int BuildAtlas(const AtlasSettings& settings) {
     for (uint32_t start = settings.first; start <= settings.last;) {
         uint32_t end = std::min(settings.last, (start / ATLAS_CHUNK + 1) * ATLAS_CHUNK - 1);
         Chunk chunk{start, end};
-        if (fs::exists(fs::path(settings.partsDir) / PartName(chunk))) {
+        fs::path part = fs::path(settings.partsDir) / NameOf(chunk);
+        std::string why;
+        if (PartIsWhole(part.string(), &why)) {
             ++already;
         } else {
+            if (fs::exists(part, ec))
+                std::fprintf(stderr, "atlas: %s is solved again: %s\n", NameOf(chunk).c_str(),
+                             why.c_str());
             todo.push_back(chunk);
         }
         start = end + 1;
@@ -160,13 +126,21 @@ int BuildAtlas(const AtlasSettings& settings) {
     auto started = std::chrono::steady_clock::now();
     std::map<pid_t, Chunk> running;
     size_t next = 0, finished = 0, failed = 0;
-    while (next < todo.size() || !running.empty()) {
+    // The chunks another run held when they came up: waited for once this run's own are done.
+    std::vector<Chunk> held;
+    bool waiting = false;
+    while (next < todo.size() || !running.empty() || (!waiting && !held.empty())) {
+        if (next == todo.size() && running.empty()) {
+            todo.insert(todo.end(), held.begin(), held.end());
+            held.clear();
+            waiting = true;
+        }
         while (next < todo.size() && static_cast<int>(running.size()) < settings.jobs) {
             std::fflush(nullptr);
             pid_t pid = fork();
-            if (pid == 0) _exit(SolveChunk(todo[next], settings));
+            if (pid == 0) _exit(SolveChunk(todo[next], settings, waiting));
             if (pid < 0) {
-                std::perror("atlas: fork");
+                std::fprintf(stderr, "atlas: cannot start a worker: %s\n", std::strerror(errno));
                 break;
             }
             running[pid] = todo[next++];
@@ -179,20 +153,38 @@ int BuildAtlas(const AtlasSettings& settings) {
         if (found == running.end()) continue;
         Chunk chunk = found->second;
         running.erase(found);
-        bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        ok ? ++finished : ++failed;
-        std::fprintf(stderr, "atlas: %s %s, %zu of %zu chunks in %.0f s\n", PartName(chunk).c_str(),
-                     ok ? "done" : "FAILED", finished, todo.size(), Since(started));
+        std::string what;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == CHUNK_WRITTEN) {
+            ++finished;
+            what = "done";
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) == CHUNK_FOUND) {
+            ++finished;
+            what = "found written by another run";
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) == CHUNK_CLAIMED) {
+            held.push_back(chunk);
+            what = "held by another run, waited for at the end";
+        } else {
+            ++failed;
+            what = "FAILED: " + HowItEnded(status);
+        }
+        std::fprintf(stderr, "atlas: %s %s, %zu of %zu chunks in %.0f s\n", NameOf(chunk).c_str(),
+                     what.c_str(), finished, todo.size(), Since(started));
         std::fflush(stderr);
     }
+    std::fprintf(stderr, "atlas: %zu chunks done in %.0f s, %zu failed\n", finished, Since(started),
+                 failed);
+    if (failed || next < todo.size()) {
+        std::fprintf(stderr, "atlas: not merged: the range is not whole yet\n");
+        return 1;
+    }
+    if (!settings.merge) return 0;
     std::string error;
-    if (!MergeAtlas(settings.partsDir, settings.outFile, &error)) {
+    if (!MergeAtlas(settings.partsDir, settings.outFile, settings.first, settings.last, &error)) {
         std::fprintf(stderr, "atlas: %s\n", error.c_str());
         return 1;
     }
-    std::fprintf(stderr, "atlas: %zu chunks solved in %.0f s, %zu failed; merged into %s\n",
-                 finished, Since(started), failed, settings.outFile.c_str());
-    return failed == 0 && next == todo.size() ? 0 : 1;
+    std::fprintf(stderr, "atlas: merged into %s\n", settings.outFile.c_str());
+    return 0;
 }
 
 }  // namespace solver

@@ -30,6 +30,7 @@ const char HELP[] =
     "       morvaine-solver --saved FILE [options]\n"
     "       morvaine-solver --atlas FROM-TO [--jobs N] [--budget SECONDS] [--parts DIR] [--out "
     "FILE]\n"
+    "                       [--no-merge]\n"
     "       morvaine-solver --merge [--parts DIR] [--out FILE]\n"
     "\n"
     "Says whether a game of Morvaine can be won: \"won\" with the moves that win it, \"lost\" "
@@ -63,7 +64,11 @@ const char HELP[] =
     "                       --out FILE (default data/atlas.txt): lines \"SEED won|lost|unknown "
     "BUDGET\"\n"
     "  --jobs N             deals solved at once for --atlas (default 1)\n"
-    "  --merge              only merge the part files in --parts DIR into --out FILE\n"
+    "  --no-merge           with --atlas, write the parts only, for a merge later\n"
+    "  --merge              only merge the part files in --parts DIR into --out FILE: each part\n"
+    "                       must hold every seed its name gives, the parts together every seed\n"
+    "                       from their lowest to their highest, none won in one and lost in\n"
+    "                       another; --out is never replaced by fewer seeds than it holds\n"
     "\n"
     "Exit status: 0 won, 1 lost, 2 unknown, 3 a bad command line or a file that cannot be used.\n";
 
@@ -79,6 +84,7 @@ struct Options {
     std::string script;
     bool atlas = false;
     bool merge = false;
+    bool noMerge = false;
     uint32_t atlasFirst = 0, atlasLast = 0;
     int jobs = 1;
     std::string parts = "data/atlas.parts";
@@ -155,6 +161,8 @@ std::string Parse(int argc, char** argv, Options* o) {
             o->atlas = true;
         } else if (arg == "--merge") {
             o->merge = true;
+        } else if (arg == "--no-merge") {
+            o->noMerge = true;
         } else if (arg == "--jobs") {
             if (!value(&v) || !ParseWhole(v, 256, &n) || n < 1) return "--jobs takes 1 to 256";
             o->jobs = static_cast<int>(n);
@@ -167,9 +175,10 @@ std::string Parse(int argc, char** argv, Options* o) {
         }
     }
     if (o->merge)
-        return o->game < 0 && o->saved.empty() && !o->atlas
+        return o->game < 0 && o->saved.empty() && !o->atlas && !o->noMerge
                    ? ""
                    : "--merge takes only --parts and --out";
+    if (o->noMerge && !o->atlas) return "--no-merge goes with --atlas";
     int sources = (o->game >= 0) + !o->saved.empty() + o->atlas;
     if (sources != 1) return "give one of --game N, --saved FILE or --atlas FROM-TO";
     if (o->atlas && (o->redeal || o->fromFoundations || o->moves || o->hint || !o->script.empty()))
@@ -189,7 +198,11 @@ std::string Figures(const solver::SolveReport& r) {
     char text[160];
     std::snprintf(text, sizeof text, "%.2f s, %llu positions, %ld MiB peak memory", r.seconds,
                   static_cast<unsigned long long>(r.positions), PeakMemoryMiB());
-    return text;
+    std::string figures = text;
+    // A win the rules refuse is a fault of the search, told rather than dropped.
+    if (r.refusedWins)
+        figures += "; " + std::to_string(r.refusedWins) + " win(s) refused on replay: " + r.refusal;
+    return figures;
 }
 
 bool WriteScript(const std::string& path, const TableState& dealt, uint16_t seed,
@@ -234,7 +247,7 @@ int main(int argc, char** argv) {
     }
     if (o.merge) {
         std::string error;
-        if (solver::MergeAtlas(o.parts, o.out, &error)) return 0;
+        if (solver::MergeAtlas(o.parts, o.out, 1, 0, &error)) return 0;
         std::fprintf(stderr, "morvaine-solver: %s\n", error.c_str());
         return EXIT_ERROR;
     }
@@ -247,6 +260,7 @@ int main(int argc, char** argv) {
         atlas.memoryBytes = static_cast<size_t>(o.memoryMiB) << 20;
         atlas.partsDir = o.parts;
         atlas.outFile = o.out;
+        atlas.merge = !o.noMerge;
         return solver::BuildAtlas(atlas) == 0 ? 0 : EXIT_ERROR;
     }
 

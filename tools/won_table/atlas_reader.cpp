@@ -23,6 +23,19 @@ bool WholeNumber(const std::string& text, uint64_t limit, uint64_t* value) {
     return true;
 }
 
+// Seconds more than 0 as the atlas tool writes them: digits, then perhaps a point and digits.
+bool Seconds(const std::string& text) {
+    size_t point = text.find('.');
+    std::string whole = text.substr(0, point), fraction;
+    if (point != std::string::npos) fraction = text.substr(point + 1);
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(whole) || (whole.size() > 1 && whole[0] == '0')) return false;
+    if (point != std::string::npos && !digits(fraction)) return false;
+    return text.find_first_not_of("0.") != std::string::npos;
+}
+
 // The three fields of `line`, split at single spaces; false for any other shape.
 bool Fields(const std::string& line, std::string out[3]) {
     size_t start = 0;
@@ -48,7 +61,7 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
             return false;
         };
         std::string fields[3];
-        uint64_t game = 0, budget = 0;
+        uint64_t game = 0;
         if (!Fields(line, fields)) return fail("not three fields separated by single spaces");
         if (!WholeNumber(fields[0], GAME_COUNT - 1, &game))
             return fail("the game is not 0 to 65535");
@@ -56,8 +69,7 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
             return fail("the games are not in rising order");
         if (fields[1] != "won" && fields[1] != "lost" && fields[1] != "unknown")
             return fail("the status is not won, lost or unknown");
-        if (!WholeNumber(fields[2], 0xFFFFFFFFull, &budget))
-            return fail("the budget is not whole seconds");
+        if (!Seconds(fields[2])) return fail("the budget is not seconds, more than 0");
         previous = static_cast<int64_t>(game);
         ++table->entries;
         if (fields[1] == "won") {

@@ -16,8 +16,9 @@ struct WonTable {
 };
 
 // Reads the atlas: lines "GAME STATUS BUDGET" with single spaces, GAME 0..65535 strictly rising,
-// STATUS won, lost or unknown, BUDGET whole seconds. False, with the line's number and what is
-// wrong in `error`, for any other line: a damaged atlas is not taken for a smaller one.
+// STATUS won, lost or unknown, BUDGET seconds more than 0 ("1", "0.25"). False, with the line's
+// number and what is wrong in `error`, for any other line: a damaged atlas is not taken for a
+// smaller one.
 bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error);
 
 // The C++ source that defines WON_GAMES and WON_GAME_COUNT (resources/won_games.h) from `table`.
