@@ -146,7 +146,7 @@ TEST_F(AtlasParts, AChunkThatCannotBeWrittenSaysWhy) {
     fs::create_directories(parts / "00062-00063.txt");
     CommandOutput r = Solver("--atlas 62-63 --budget 0.02");
     EXPECT_EQ(r.status, 3) << r.output;
-    EXPECT_NE(r.output.find("00062-00063.txt: cannot write"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("00062-00063.txt: it is a folder"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("FAILED: exit status 1"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("not merged"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(out));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/replacing_writer.h"
 #include "solver/solve.h"
 #include "tools/solver/seeded_deal.h"
 
@@ -78,7 +79,8 @@ int SolveChunk(const Chunk& chunk, const AtlasSettings& settings, bool wait) {
                          seed, report.refusal.c_str());
         lines += std::to_string(seed) + ' ' + VerdictName(report.verdict) + ' ' + budget + '\n';
     }
-    if (!WriteWhole(part.string(), lines, &why)) return Fail(chunk, why);
+    // Each worker writes through a temporary of its own, so runs sharing the folder never meet.
+    if (!files::ReplaceFile(part.string(), lines, &why)) return Fail(chunk, why);
     unlink(lockName.c_str());
     return CHUNK_WRITTEN;
 }

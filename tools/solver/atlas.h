@@ -49,7 +49,4 @@ std::string PartName(uint32_t first, uint32_t last);
 // A budget as the atlas records it: the seconds given, in the fewest decimals that say them.
 std::string BudgetText(double seconds);
 
-// Replaces `path` with `text`, written first to a temporary of this process's own beside it.
-bool WriteWhole(const std::string& path, const std::string& text, std::string* error);
-
 }  // namespace solver

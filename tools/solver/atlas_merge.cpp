@@ -1,19 +1,15 @@
 // atlas_merge.cpp: the part files read and checked line by line, and merged into the atlas. A part
 // proves what it holds by its name: every seed of its range, once, and nothing else.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "platform/files/replacing_writer.h"
 #include "tools/solver/atlas.h"
 
 namespace solver {
@@ -246,42 +242,10 @@ bool MergeAtlas(const std::string& partsDir, const std::string& outFile, uint32_
     }
     fs::path out = outFile;
     if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
-    if (!WriteWhole(outFile, text, error)) return false;
+    if (!files::ReplaceFile(outFile, text, error)) return false;
     std::fprintf(stderr, "atlas: %zu seeds: %d won, %d lost, %zu unknown\n", merged.size(), won,
                  lost, merged.size() - won - lost);
     return true;
-}
-
-bool WriteWhole(const std::string& path, const std::string& text, std::string* error) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        *error = "cannot write beside " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const char* at = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        at += n;
-        left -= static_cast<size_t>(n);
-    }
-    int written = errno;
-    bool ok = left == 0 && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    if (left != 0) errno = written;
-    std::string why = std::strerror(errno);
-    if (close(fd) != 0) ok = false;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        *error = "cannot write " + path + ": " + why;
-    }
-    return ok;
 }
 
 }  // namespace solver
