@@ -107,12 +107,10 @@ uint16_t SuitBit(CardCode card) {
     return static_cast<uint16_t>(SUIT_BIT0 << CardSuit(card));
 }
 
-uint64_t Key(const Position& p) {
-    const Keys& keys = TheKeys();
-    uint64_t key = 0;
-    for (int c = 0; c < COLUMN_COUNT; ++c)
-        key += Mix(p.columnKey[c] ^ ((p.changed >> c) & 1 ? CHANGED_SALT : 0));
-    uint8_t low[SUITS] = {}, high[SUITS] = {};
+// The heights of each suit's lower and higher foundation, whichever of the two is which.
+void SuitHeights(const Position& p, uint8_t* low, uint8_t* high) {
+    std::fill(low, low + SUITS, 0);
+    std::fill(high, high + SUITS, 0);
     for (CardCode top : p.foundation) {
         if (top == NO_CARD) continue;
         int s = CardSuit(top);
@@ -124,6 +122,15 @@ uint64_t Key(const Position& p) {
             low[s] = std::max(low[s], h);
         }
     }
+}
+
+uint64_t Key(const Position& p) {
+    const Keys& keys = TheKeys();
+    uint64_t key = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        key += Mix(p.columnKey[c] ^ ((p.changed >> c) & 1 ? CHANGED_SALT : 0));
+    uint8_t low[SUITS], high[SUITS];
+    SuitHeights(p, low, high);
     for (int s = 0; s < SUITS; ++s)
         key ^= keys.foundations[s][low[s]][high[s]];
     key ^= p.wasteKey ^ Mix(p.stockKey + p.stockCount);
@@ -316,18 +323,8 @@ bool OnOwnBase(const Position& p, PileId column) {
 // is which. The stock is told by its count while it is the start's own, less the cards turned.
 size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* out) {
     size_t n = 0;
-    uint8_t low[SUITS] = {}, high[SUITS] = {};
-    for (CardCode top : p.foundation) {
-        if (top == NO_CARD) continue;
-        int s = CardSuit(top);
-        uint8_t h = FoundationHeight(top);
-        if (h > high[s]) {
-            low[s] = high[s];
-            high[s] = h;
-        } else {
-            low[s] = std::max(low[s], h);
-        }
-    }
+    uint8_t low[SUITS], high[SUITS];
+    SuitHeights(p, low, high);
     for (int s = 0; s < SUITS; ++s)
         out[n++] = static_cast<uint8_t>(low[s] << 4 | high[s]);
     uint16_t changed = withChanged ? p.changed : 0;

@@ -1,7 +1,7 @@
 // atlas_parts_test.cpp: morvaine-solver --merge and --atlas refuse what would make a wrong atlas:
 // parts cut short, empty, missing or unsound, verdicts that contradict each other, a merge smaller
-// than the atlas it replaces; they keep the budget given, and runs sharing a parts folder share
-// its chunks.
+// than the atlas it replaces; they keep the budget given, runs sharing a parts folder share its
+// chunks, and GNU parallel runs the chunks as jobs of their own.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -179,6 +179,26 @@ TEST_F(AtlasParts, TwoRunsOnOnePartsFolderShareItsChunks) {
     for (const fs::directory_entry& e : fs::directory_iterator(parts))
         EXPECT_EQ(e.path().extension(), ".txt") << e.path();
     EXPECT_EQ(Count(Read(out), "\n"), 256);
+}
+
+// The chunks of a range run as jobs of GNU parallel on this machine, then the parts are merged.
+TEST_F(AtlasParts, TheParallelScriptSolvesARangeInChunksAndMergesThem) {
+    CommandOutput r = RunCommand(std::string(ATLAS_PARALLEL) + " 62-130 --budget 0.02 --jobs 2 " +
+                                 "--solver " + MORVAINE_SOLVER + " --parts " + parts.string() +
+                                 " --out " + out.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* part : {"00062-00063.txt", "00064-00127.txt", "00128-00130.txt"})
+        EXPECT_TRUE(fs::exists(parts / part)) << part << "\n" << r.output;
+    std::istringstream lines(Read(out));
+    int seed = 62;
+    for (std::string line; std::getline(lines, line); ++seed)
+        EXPECT_TRUE(std::regex_match(line, std::regex(std::to_string(seed) +
+                                                      " (won|lost|unknown) 0\\.02")))
+            << line;
+    EXPECT_EQ(seed, 131);
+    r = RunCommand(std::string(ATLAS_PARALLEL) + " 70-60");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("a range of game numbers"), std::string::npos) << r.output;
 }
 
 }  // namespace
