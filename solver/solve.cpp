@@ -29,15 +29,17 @@ constexpr MoveOrder FIXED = MoveOrder::Fixed;
 // safe ones: each kind wins deals the other misses, and a pass that runs out of moves early hands
 // its time on. Then two uncapped passes, each winning deals the others miss: a depth-first search
 // in the fixed order, and one in the order of merit with stock turns commuted past the moves they
-// do not affect. The proving search comes last, with at least 40 % of the budget and whatever the
-// others left: it searches in the fixed order, so it wins what that order wins quickly, and
-// without the commutation, which makes most proofs larger.
+// do not affect. The proving search comes last, with more than a quarter of the budget of its own
+// and whatever the others left: it searches in the fixed order, so it wins what that order wins
+// quickly, and without the commutation, which makes most proofs larger. (On seeds 1000-1099,
+// measured pass by pass, the capped passes' shares decide more deals than a larger share for the
+// proof, which proves the same five losses from a quarter of the budget up to the half.)
 constexpr Stage SCHEDULE[] = {
-    {22, 0.06, 22, true, MERIT, false, false},  {22, 0.09, 22, false, MERIT, false, false},
-    {26, 0.06, 26, true, MERIT, false, false},  {30, 0.09, 30, false, MERIT, false, false},
-    {30, 0.06, 30, true, MERIT, false, false},  {36, 0.05, 36, false, MERIT, false, false},
-    {36, 0.025, 36, true, MERIT, false, false}, {0, 0.025, 0, false, FIXED, false, false},
-    {0, 0.10, 0, false, MERIT, true, false},    {0, 1.0, 0, false, FIXED, false, true},
+    {22, 0.09, 22, true, MERIT, false, false},   {22, 0.135, 22, false, MERIT, false, false},
+    {26, 0.09, 26, true, MERIT, false, false},   {30, 0.135, 30, false, MERIT, false, false},
+    {30, 0.09, 30, true, MERIT, false, false},   {36, 0.075, 36, false, MERIT, false, false},
+    {36, 0.0375, 36, true, MERIT, false, false}, {0, 0.03, 0, false, FIXED, false, false},
+    {0, 0.04, 0, false, MERIT, true, false},     {0, 1.0, 0, false, FIXED, false, true},
 };
 
 }  // namespace

@@ -50,8 +50,8 @@ struct SolveReport {
 };
 
 // Passes with the waste capped at 22 to 36 cards in jostled move orders and two quick uncapped
-// passes look for a win; the proving search then takes the rest of the budget, at least 40 % of
-// it, and alone can prove a loss.
+// passes look for a win; the proving search then takes the rest of the budget, more than a quarter
+// of it, and alone can prove a loss.
 SolveReport Solve(const TableState& start, const SolveSettings& settings);
 
 // "won", "lost", "unknown".
