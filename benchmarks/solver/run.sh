@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The solver's strength: every seed of a range solved with a budget each, one search per process,
 # several at once, under the plain rules, with one redeal, and with cards back from the foundations.
-# Prints a Markdown table: won (replay-verified), proven lost, undecided, the median and 90th
-# percentile time of the decided deals, and the highest peak memory of one search.
+# Prints a Markdown table: won (replay-verified), proven lost (by the search that keeps whole
+# positions), undecided, wins a pass claimed that the rules refused on replay (a fault of the
+# search, counted rather than dropped), the median and 90th percentile time of the decided deals,
+# and the highest peak memory of one search.
 #
 #   benchmarks/solver/run.sh [SOLVER] [FIRST] [LAST] [BUDGET] [JOBS] [VARIATIONS...]
 #
@@ -28,8 +30,8 @@ solver=$copy/morvaine-solver
 
 echo "Seeds $first-$last, $budget s each, $jobs at once, on $(nproc) cores; $(date -u +%Y-%m-%dT%H:%MZ)"
 echo
-echo "| rules | won (verified) | proven lost | undecided | decided | median s (decided) | 90th pct s (decided) | peak MiB |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| rules | won (verified) | proven lost | undecided | decided | wins refused on replay | median s (decided) | 90th pct s (decided) | peak MiB |"
+echo "|---|---|---|---|---|---|---|---|---|"
 for v in "${variations[@]}"; do
     case $v in
         plain) flags="" ;;
@@ -48,11 +50,12 @@ for v in "${variations[@]}"; do
             match($0, /; [0-9.]+ s,/); t[++d] = substr($0, RSTART + 2, RLENGTH - 5) + 0
         }
         { match($0, /[0-9]+ MiB/); m = substr($0, RSTART, RLENGTH) + 0; if (m > peak) peak = m }
+        match($0, /; [0-9]+ win\(s\) refused on replay/) { refused += substr($0, RSTART + 2) + 0 }
         END {
             # insertion sort of the decided times
             for (i = 2; i <= d; i++) { x = t[i]; j = i - 1; while (j > 0 && t[j] > x) { t[j + 1] = t[j]; j-- } t[j + 1] = x }
             med = d ? t[int((d + 1) / 2)] : 0; p90 = d ? t[int(0.9 * d + 0.999)] : 0
-            printf "| %s | %d (%.1f %%) | %d | %d | %.1f %% | %.2f | %.2f | %d |\n", rules, won, 100 * won / n, lost,
-                   n - won - lost, 100 * (won + lost) / n, med, p90, peak
+            printf "| %s | %d (%.1f %%) | %d | %d | %.1f %% | %d | %.2f | %.2f | %d |\n", rules, won, 100 * won / n,
+                   lost, n - won - lost, 100 * (won + lost) / n, refused, med, p90, peak
         }' "$out"
 done
