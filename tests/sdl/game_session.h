@@ -63,6 +63,9 @@ class GameSession {
     // The processor time (user and system) the program has used, in clock ticks.
     long long processorTicks() const;
     pid_t pid() const { return pid_; }
+    // Closes the session's own connection to the X server, before the server is made to go away;
+    // windows and pixels can no longer be read.
+    void closeDisplay() { probe_.reset(); }
 
   private:
     explicit GameSession(pid_t pid) : pid_(pid) {}

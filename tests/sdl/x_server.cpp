@@ -46,14 +46,15 @@ bool OnPath(const char* program) {
 }
 
 std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* error,
-                                        bool sharedMemory) {
+                                        bool sharedMemory, int depth) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         *error = "no pipe";
         return nullptr;
     }
     std::string fd = std::to_string(pipeFds[1]);
-    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::string screen =
+        std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
@@ -82,7 +83,15 @@ std::unique_ptr<XServer> XServer::Start(int width, int height, std::string* erro
     return std::unique_ptr<XServer>(new XServer(pid, ":" + number));
 }
 
+void XServer::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+}
+
 XServer::~XServer() {
+    if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }

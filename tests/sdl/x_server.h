@@ -19,17 +19,19 @@ bool OnPath(const char* program);
 // An Xvfb server on a display number of its own, ended when this is destroyed.
 class XServer {
   public:
-    // Starts Xvfb with one screen of width x height at 24 bits and waits until it takes
+    // Starts Xvfb with one screen of width x height at `depth` bits and waits until it takes
     // connections; nullptr, with the reason in `error`, when it cannot. Without `sharedMemory` it
     // offers no MIT-SHM, as a server on another machine.
     static std::unique_ptr<XServer> Start(int width, int height, std::string* error,
-                                          bool sharedMemory = true);
+                                          bool sharedMemory = true, int depth = 24);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
     // The display name, as DISPLAY takes it (":7").
     const std::string& display() const { return display_; }
+    // Ends the server at once, as a crash would (SIGKILL).
+    void Kill();
 
   private:
     XServer(pid_t pid, std::string display) : pid_(pid), display_(std::move(display)) {}

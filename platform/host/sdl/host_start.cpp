@@ -20,6 +20,25 @@ namespace {
 
 int scale = 1;
 
+// The fewest bits a pixel of the display may have: the window surfaces and the host's own puts
+// convert the framebuffer's 24-bit colour to 15 bits and more, but to no palette of 8 bits.
+constexpr int FEWEST_BITS_PER_PIXEL = 15;
+
+// Whether the display shows colour deeply enough for the program's pixels; else SDL's error says
+// so. SDL names no pixel format for a display of a palette (X11's 8-bit PseudoColor).
+bool DeepEnough() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return true;  // nothing known against it
+    int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+    if (!SDL_ISPIXELFORMAT_INDEXED(mode.format) && bits >= FEWEST_BITS_PER_PIXEL) return true;
+    if (bits == 0)
+        SDL_SetError("its colour depth is not supported (a palette; 15 bits or more are needed)");
+    else
+        SDL_SetError("its colour depth of %d bits is not supported (15 bits or more are needed)",
+                     bits);
+    return false;
+}
+
 void SetHints() {
     // Window surfaces in plain memory: a GL-backed surface would load the whole 3-D stack for
     // pixels that are copied anyway, and its pixels may not read back exactly as written.
@@ -104,7 +123,14 @@ bool Start() {
         SDL_SetError("%s", NoDisplayReason().c_str());
         return false;
     }
+    if (!DeepEnough()) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        SDL_SetError("%s", why.c_str());
+        return false;
+    }
     TolerateVanishedWindows(XServerStage::OverSdl);
+    EndWhenTheXServerGoes();
     // Wayland has no plain-memory window surface in SDL: there the window's pixels go through
     // SDL's renderer, which copies them exactly as well.
     const char* driver = SDL_GetCurrentVideoDriver();

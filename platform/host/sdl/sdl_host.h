@@ -24,6 +24,12 @@ void Stop();
 enum class XServerStage { BeforeSdl, OverSdl };
 void TolerateVanishedWindows(XServerStage stage);
 
+// On X11, makes the loss of the connection to the X server end the program at once with status
+// LOST_DISPLAY_STATUS and a line on stderr, touching nothing of the dead connection. Start calls
+// it.
+constexpr int LOST_DISPLAY_STATUS = 3;
+void EndWhenTheXServerGoes();
+
 // How many screen pixels each way one pixel of the program takes: 1..MAX_SCALE.
 int Scale();
 

@@ -1,6 +1,8 @@
-// x11_errors.cpp: an X error about a window that is already gone does not end the program.
+// x11_errors.cpp: an X error about a window that is already gone does not end the program; a lost
+// connection to the X server ends it at once.
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include "platform/host/sdl/sdl_host.h"
 
@@ -21,7 +23,22 @@ int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
+// The X server has gone (it ended or crashed): nothing of the connection can be used again. Xlib
+// would end the program with exit(), whose clean-up reaches SDL's windows on the dead connection
+// and loops there for ever; the program ends at once instead, touching nothing of it. The settings
+// file is never half written: it is replaced whole, and its writer makes no X request.
+int EndOnLostConnection(Display*) {
+    static const char message[] = "morvaine: the connection to the X server was lost\n";
+    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    (void)written;  // nothing more can be done about a lost message
+    _exit(LOST_DISPLAY_STATUS);
+}
+
 }  // namespace
+
+void EndWhenTheXServerGoes() {
+    XSetIOErrorHandler(EndOnLostConnection);
+}
 
 void TolerateVanishedWindows(XServerStage stage) {
     XErrorHandler found = XSetErrorHandler(IgnoreVanishedWindows);
