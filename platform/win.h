@@ -613,6 +613,10 @@ DWORD GetCalendarTime(void);
 // difference, is no longer negative. Uses no processor while it waits.
 void WaitUntilTick(DWORD tick);
 
+// Stand-in extension: has `text` said by a screen reader, where the host has one; nothing
+// elsewhere.
+void AnnounceText(LPCSTR text);
+
 // Formats like the old wsprintf: %[-][#][0][width][.precision][l]type with c s d i u x X and %%.
 int wsprintf(LPSTR out, LPCSTR format, ...);
 

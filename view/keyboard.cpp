@@ -8,6 +8,7 @@
 #include "view/geometry.h"
 #include "view/pointer.h"
 #include "view/scroll.h"
+#include "view/spoken.h"
 
 namespace {
 
@@ -121,16 +122,11 @@ void ResetKeyboardPlay() {
     ForgetKeysPressed();
 }
 
-void HandleKey(HWND window, WPARAM key, LPARAM flags) {
-    if (key >= VIRTUAL_KEYS) return;
-    if ((flags & KEY_WAS_DOWN) == 0)
-        pressedHere[key] = true;
-    else if (!pressedHere[key])
-        return;
+namespace {
+
+// A play key carried out; the screen reader is told of it by HandleKey.
+void PlayKey(HWND window, WPARAM key) {
     bool acts = key == VK_SPACE || key == VK_RETURN;
-    if (!IsFocusKey(key) && !acts && key != VK_ESCAPE) return;
-    // A card carried by the pointer is the pointer's until its release.
-    if (CurrentDrag().card != NO_CARD) return;
     if (key == VK_ESCAPE) {
         PutBackLiftedCard(window);
         return;
@@ -145,6 +141,8 @@ void HandleKey(HWND window, WPARAM key, LPARAM flags) {
     ShowRingMoved(window, wasShown, before);
 }
 
+}  // namespace
+
 void OfferMove(HWND window, PileId source, PileId target) {
     if (CurrentDrag().card != NO_CARD) return;
     PutBackLiftedCard(window);
@@ -158,6 +156,24 @@ void OfferMove(HWND window, PileId source, PileId target) {
     keyboardPlay.focus = source == PILE_STOCK ? PILE_STOCK : target;
     keyboardPlay.shown = true;
     ShowRingMoved(window, wasShown, before);
+}
+
+void HandleKey(HWND window, WPARAM key, LPARAM flags) {
+    if (key >= VIRTUAL_KEYS) return;
+    if ((flags & KEY_WAS_DOWN) == 0)
+        pressedHere[key] = true;
+    else if (!pressedHere[key])
+        return;
+    bool acts = key == VK_SPACE || key == VK_RETURN;
+    if (!IsFocusKey(key) && !acts && key != VK_ESCAPE) return;
+    // A card carried by the pointer is the pointer's until its release.
+    if (CurrentDrag().card != NO_CARD) return;
+    TableState before = tableState;
+    KeyboardPlay playBefore = keyboardPlay;
+    PlayKey(window, key);
+    char said[SPOKEN_SIZE];
+    KeySaid(key, before, playBefore, keyboardPlay, said);
+    AnnounceText(said);
 }
 
 void KeyReleased(WPARAM key) {

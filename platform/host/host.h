@@ -36,6 +36,8 @@ enum class EventKind {
     Minimized,  // `surface` was minimised
     Restored,   // `surface` was restored from minimised
     Moved,      // the user moved `surface`: its framebuffer's top-left is now at screen x, y
+    EditText,   // the host's own text field for the focused edit control (host_hooks.h) now holds
+                // `text`, with the selection from x to y
 };
 
 enum Modifier : unsigned { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
@@ -51,6 +53,7 @@ struct Event {
     char ch = 0;
     int width = 0, height = 0;
     uint32_t timeMs = 0;  // TickMs() when the event happened
+    std::string text;     // EditText's
 };
 
 struct ScreenSize {

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi_internal.h"
 #include "platform/host/host.h"
+#include "platform/host/host_hooks.h"
 #include "platform/user/dialog_mouse.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/edit_paint.h"
@@ -91,6 +92,19 @@ void StoreWindowText(HWND hwnd, const Edit& e) {
     if (Window* w = WindowFromHandle(hwnd)) w->text = e.text.text();
 }
 
+// A host that keeps a text field of its own for the focused edit control (for a keyboard on the
+// screen) is told its text and selection.
+void TellHost(HWND hwnd, const Edit& e) {
+    if (!e.focused) return;
+    host::TextEntry entry;
+    entry.active = true;
+    entry.text = e.text.text();
+    entry.selectionStart = e.text.selectionStart();
+    entry.selectionEnd = e.text.selectionEnd();
+    GetWindowRect(hwnd, &entry.screen);
+    TellTextEntry(entry);
+}
+
 // Tells the parent of a change (EN_UPDATE before the new text shows, EN_CHANGE after), or of input
 // refused for the limit (EN_MAXTEXT alone).
 void Changed(HWND hwnd, Edit& e, EditResult result) {
@@ -101,6 +115,7 @@ void Changed(HWND hwnd, Edit& e, EditResult result) {
     if (result == EditResult::Unchanged) return;
     StoreWindowText(hwnd, e);
     ShowCaretAndRedraw(hwnd, e);
+    TellHost(hwnd, e);
     Notify(hwnd, EN_UPDATE);
     Notify(hwnd, EN_CHANGE);
 }
@@ -203,6 +218,7 @@ void SetSelection(HWND hwnd, Edit& e, WPARAM noScroll, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, FALSE);
     else
         ShowCaretAndRedraw(hwnd, e);
+    TellHost(hwnd, e);
 }
 
 void Paint(HWND hwnd, const Edit& e) {
@@ -281,6 +297,7 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
         e.firstVisible = 0;
         StoreWindowText(hwnd, e);
         InvalidateRect(hwnd, nullptr, FALSE);
+        TellHost(hwnd, e);
         Notify(hwnd, EN_UPDATE);
         Notify(hwnd, EN_CHANGE);
         return TRUE;
@@ -289,12 +306,14 @@ LRESULT EditMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS:
         e.focused = true;
         InvalidateRect(hwnd, nullptr, FALSE);
+        TellHost(hwnd, e);
         Notify(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         e.focused = false;
         CancelMouseTracking(hwnd);
         InvalidateRect(hwnd, nullptr, FALSE);
+        TellTextEntry(host::TextEntry{});
         Notify(hwnd, EN_KILLFOCUS);
         return 0;
     case WM_CANCELMODE: CancelMouseTracking(hwnd); return 0;
@@ -328,6 +347,23 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+void ReplaceFocusedEditText(const std::string& text, size_t start, size_t end) {
+    HWND hwnd = GetFocus();
+    Edit* e = Find(hwnd);
+    if (!e) return;
+    // Typed as the user would: the whole text replaced, refused whole past the limit; the host is
+    // told the text either way, so that its field shows what the control holds.
+    EditText candidate = e->text;
+    candidate.select(0, candidate.text().size());
+    EditResult result = candidate.replaceSelection(text);
+    if (result != EditResult::TooLong) {
+        candidate.select(start, end);
+        e->text = candidate;
+    }
+    Changed(hwnd, *e, result);
+    if (result != EditResult::Changed) TellHost(hwnd, *e);
+}
 
 void RegisterEditClass() {
     WNDCLASS wc{};

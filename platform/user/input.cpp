@@ -1,6 +1,7 @@
 // input.cpp: host events turned into mouse and key messages, double clicks, and TranslateMessage.
 #include <deque>
 
+#include "platform/host/host_hooks.h"
 #include "platform/user/queue.h"
 #include "platform/user/window_pos.h"
 #include "platform/user/window_tree.h"
@@ -229,6 +230,9 @@ void Convert(const host::Event& e) {
     case host::EventKind::KeyDown:
     case host::EventKind::KeyUp:
     case host::EventKind::Text: ConvertKey(e); break;
+    case host::EventKind::EditText:
+        ReplaceFocusedEditText(e.text, static_cast<size_t>(e.x), static_cast<size_t>(e.y));
+        break;
     default: CarryOut(e); break;
     }
 }

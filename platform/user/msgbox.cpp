@@ -2,8 +2,10 @@
 // screen, modal to its owner.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/gdi/gdi_internal.h"
+#include "platform/host/host_hooks.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/window_internal.h"
@@ -87,6 +89,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int height = frame.bottom - frame.top;
     MoveWindow(box, std::max(0, (screenWidth - width) / 2),
                std::max(0, (screenHeight - height) / 2), width, height, FALSE);
+    // A screen reader says what the box says, its caption first.
+    user::Announce(std::string(caption) + ": " + text);
 
     HWND label = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                               px(MARGIN_X), py(MARGIN_Y), textSize.right, textSize.bottom, box,

@@ -1,7 +1,10 @@
 // page.test.mjs: the game's page played in the system's headless Chromium, as a new player would:
-// the notice, the splash, the table, a stock turn, a drag, Save, a reload and Load. After each step
-// the main window's client area on the canvas is compared, pixel for pixel, with what
-// morvaine-headless shows after the same input.
+// the notice, the splash, the table, a stock turn, a drag, keyboard play heard through the live
+// region, Save, a reload and Load, files chosen on the page, and a reload with the network gone;
+// then on a phone, a tablet and a desktop, the table filling the page, and on a touch screen taps,
+// a drag and a save name typed on the screen's keyboard. After each step the main window's client
+// area on the canvas is compared, pixel for pixel, with what morvaine-headless shows after the same
+// input on the same screen.
 //
 // MORVAINE_SITE: the page's folder (default build-web/site); MORVAINE_HEADLESS: the runner (default
 // build/tools/runner/morvaine-headless); CHROMIUM: the browser (default: chromium on the PATH).
@@ -49,15 +52,29 @@ const columnTop = c => ({ x: GAP + c * PITCH + CARD_W / 2, y: TABLEAU_TOP + 3 * 
 const columnDrop = c => ({ x: GAP + c * PITCH + CARD_W / 2, y: TABLEAU_TOP + 90 });
 const at = p => `${Math.round(p.x)} ${Math.round(p.y)}`;
 
+// The page's screen, as the program sees it: the canvas with the maximised main window's caption
+// above it, out of sight; the main window's client area is its framebuffer without the menu bar
+// and the scroll bar.
+const CAPTION_ROWS = 19, MENU_BAR = 19, SCROLL_BAR = 16;
+async function pageScreen(page) {
+  const w = await mainWindow(page);
+  const size = await page.evaluate(() => ({ width: MorvaineWeb.screenWidth(), height: MorvaineWeb.screenHeight() }));
+  return Object.assign(size, { client: { width: w.width - SCROLL_BAR, height: w.height - MENU_BAR } });
+}
+
 // ---- morvaine-headless: a script run in a folder of its own, its shots read back.
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'morvaine-web-'));
+process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
 let runs = 0;
 function headless(lines, { screen, clock, files = {} }) {
+  // The page's main window is maximised, filling the canvas: the runner's is sized to the same
+  // client area, once the notice is answered.
+  if (screen.client) lines = [lines[0], `resize ${screen.client.width} ${screen.client.height}`, ...lines.slice(1)];
   const dir = path.join(work, `run${++runs}`);
   fs.mkdirSync(dir);
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
   fs.writeFileSync(path.join(dir, 'script'), lines.join('\n') + '\n');
-  execFileSync(runner, ['--screen', `${screen.width}x${screen.height}`, '--clock', String(clock),
+  execFileSync(runner, ['--screen', `${screen.width}x${screen.height + CAPTION_ROWS}`, '--clock', String(clock),
     '--config-dir', dir, 'script'], { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
   return name => {
     const file = path.join(dir, name);
@@ -135,6 +152,14 @@ async function pagePoint(page, client, clientHeight) {
   };
 }
 
+// The header's height and the canvas's place on the page.
+function layout(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { header: document.querySelector('header').getBoundingClientRect().height, left: r.left, top: r.top };
+  });
+}
+
 // Loads the page and starts the game as a player does: Return on the notice dialog, then the
 // splash, then the table. Answers whether the splash showed and when the notice did (milliseconds
 // from the start of the page's load).
@@ -161,7 +186,7 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
   }
   const server = await serve(site);
   const browser = await chromium.launch({ executablePath: browserPath, args: launchArgs });
-  t.after(async () => { await browser.close(); server.close(); fs.rmSync(work, { recursive: true, force: true }); });
+  t.after(async () => { await browser.close(); server.close(); });
   const context = await browser.newContext({ viewport: { width: 1024, height: 840 } });
   const page = await context.newPage();
   const errors = [];
@@ -177,9 +202,9 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
 
   // morvaine-headless on the same screen, dealt the same game: the calendar it reads at the deal is
   // the one the page read.
-  const screen = await page.evaluate(() => ({ width: MorvaineWeb.screenWidth(), height: MorvaineWeb.screenHeight() }));
+  const screen = await pageScreen(page);
   const dealtAt = await page.evaluate(() => MorvaineWeb.lastCalendarSeconds());
-  const start = headless(['key Return', 'dump start.json'], { screen, clock: 0 })('start.json');
+  const start = headless(['key Return', 'dump start.json'], { screen: { width: screen.width, height: screen.height }, clock: 0 })('start.json');
   const clock = dealtAt - Math.floor(start.clock_ms / 1000);
   const play = ['key Return', 'shot dealt.png', `click ${at(STOCK)}`, 'shot turned.png'];
   const shots = headless(play, { screen, clock });
@@ -204,8 +229,9 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     const turned = await clientArea(page, size);
     assert.ok(!samePixels(shots('dealt.png'), turned), 'the table changed');
     assertSameTable(shots('turned.png'), turned, 'after the stock turn');
-    // The stock and the waste changed: only their places are copied to the canvas.
-    assert.ok(shown > 0 && shown <= 4 * CARD_W * CARD_H, `${shown} pixels copied for two card places`);
+    // The stock, the waste and the score line changed: only their places are copied to the canvas.
+    const limit = 4 * CARD_W * CARD_H + size.width * STATUS_BAR_HEIGHT;
+    assert.ok(shown > 0 && shown <= limit, `${shown} pixels copied for two card places and the score line`);
   });
 
   // A drag that moves a card to another column in this deal, found by trying each in the runner.
@@ -231,6 +257,28 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     await settle(page);
     assertSameTable(dragged, await clientArea(page, size), 'after the drag');
   });
+  await t.test('keyboard play is heard: the focused place, a lifted card, a card put back', async () => {
+    const CARD = '(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King) of (Spades|Hearts|Diamonds|Clubs)';
+    const heard = async key => {
+      await page.keyboard.press(key);
+      await settle(page);
+      return page.evaluate(() => MorvaineWeb.spoken().trim());
+    };
+    await page.locator('#screen').focus();
+    const cases = [
+      ['ArrowDown', new RegExp(`^column 1, ${CARD}$`)],
+      ['ArrowRight', new RegExp(`^column 2, ${CARD}$`)],
+      ['Space', new RegExp(`^${CARD} lifted$`)],
+      ['Escape', new RegExp(`^${CARD} put back$`)],
+      ['ArrowUp', /^(stock, \d+ cards|waste, .+)$/],
+    ];
+    for (const [key, expected] of cases) assert.match(await heard(key), expected, `after ${key}`);
+    const region = await page.evaluate(() => {
+      const e = document.getElementById('spoken');
+      return { live: e.getAttribute('aria-live'), role: e.getAttribute('role') };
+    });
+    assert.deepEqual(region, { live: 'polite', role: 'status' });
+  });
   let savedName = null, savedBytes = null;
 
   await t.test('Game/Save stores the game in the browser', async () => {
@@ -254,12 +302,16 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
   await t.test('after a reload the saved game is there; downloaded and loaded again, it brings the game back', async () => {
     await startGame(page, url);
     assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()), [savedName], 'the browser kept the file');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.getByText(savedName, { exact: true }).click()]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saved-files').selectOption(savedName)]);
     assert.equal(download.suggestedFilename(), savedName);
     assert.deepEqual(fs.readFileSync(await download.path()), savedBytes, 'the download is the saved file');
-    // Loaded again from the page, under another name, for Game/Load to open.
+    // Loaded again from the page, under another name, for Game/Load to open; the message that
+    // says so moves nothing.
+    const before = await layout(page);
     await page.locator('#load-file').setInputFiles({ name: 'downloaded game', mimeType: 'application/octet-stream', buffer: savedBytes });
     await page.waitForFunction(() => MorvaineWeb.savedGames().includes('downloaded_game'));
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.deepEqual(await layout(page), before, 'the header keeps its height and the table its place');
     // The stored copy goes, so that only the one loaded from the page can bring the game back.
     await page.evaluate(name => FS.unlink('/morvaine/' + name), savedName);
     await page.locator('#screen').focus();
@@ -276,6 +328,42 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
       { screen, clock: clock + 100, files: { [savedName]: savedBytes } })('loaded.png');
     assertSameTable(loaded, await clientArea(page, size), 'the loaded game');
     assertSameTable(dragged, loaded, 'the loaded game, in the table above the status bar', TABLE_ONLY);
+  });
+
+  await t.test('a file larger than a saved game is refused at once, and the next Save completes', async () => {
+    const huge = path.join(work, 'huge.mor');
+    fs.closeSync(fs.openSync(huge, 'w'));
+    fs.truncateSync(huge, 200 * 1024 * 1024);  // sparse: nothing is written
+    const files = await page.evaluate(() => MorvaineWeb.savedGames());
+    await page.locator('#load-file').setInputFiles(huge);
+    await page.waitForFunction(() => /not a saved game/.test(document.getElementById('status').textContent), null, { timeout: 5000 });
+    assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()), files, 'nothing was put in the folder');
+    await page.locator('#screen').focus();
+    await page.keyboard.press('Alt+g');
+    await settle(page);
+    await page.keyboard.press('s');
+    await settle(page);
+    await page.keyboard.press('Alt+o');
+    await settle(page);
+    const box = await topWindow(page);
+    assert.match(box.title, /^morvsave\.\d{3}$/, 'the save completed and says so');
+    assert.ok((await page.evaluate(() => MorvaineWeb.savedGames())).includes(box.title));
+    await page.keyboard.press('Enter');
+    await settle(page);
+  });
+
+  await t.test('a chosen file named .config leaves the settings folder as it is', async () => {
+    // The settings folder is made at the first store of the settings, in the next test.
+    const settings = () => page.evaluate(() => {
+      const found = FS.analyzePath('/morvaine/.config');
+      return found.exists ? (FS.isDir(found.object.mode) ? 'folder' : 'file') : 'none';
+    });
+    const kept = await settings();
+    assert.notEqual(kept, 'file');
+    await page.locator('#load-file').setInputFiles({ name: '.config', mimeType: 'application/octet-stream', buffer: Buffer.from('not a folder') });
+    await page.waitForFunction(() => MorvaineWeb.savedGames().includes('config'));
+    assert.equal(await settings(), kept, 'the settings folder\'s name is still free for it, or still its');
+    await page.locator('#screen').focus();
   });
 
   await t.test('the variations survive a reload', async () => {
@@ -295,5 +383,159 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     assert.match(await ini(), /\[morvai_f\]\s*Variation=1\b/, 'the browser kept the settings');
   });
 
+  await t.test('with the network gone, a reload plays from the service worker', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    server.stop();
+    await startGame(page, url);
+    assert.equal((await windows(page)).filter(w => w.visible).length, 1, 'the table shows, and nothing else');
+    const p = await pagePoint(page, STOCK, size.height);
+    await page.mouse.click(p.x, p.y);
+    await settle(page);
+    const turned = headless(['key Return', 'shot dealt.png', `click ${at(STOCK)}`, 'shot turned.png'],
+      { screen, clock: await page.evaluate(() => MorvaineWeb.lastCalendarSeconds()) - Math.floor(start.clock_ms / 1000) })('turned.png');
+    assertSameTable(turned, await clientArea(page, size), 'a stock turn, offline', TABLE_ONLY);
+  });
+
   assert.deepEqual(errors, [], 'the page raised no error');
+});
+
+// The page and its server and browser for one of the tests below; `options` are the browser
+// context's (viewport, device pixel ratio, touch).
+async function openPage(t, options, clock = 2000000) {
+  const reason = missing();
+  if (reason) {
+    t.skip(reason);
+    return null;
+  }
+  const server = await serve(site);
+  const browser = await chromium.launch({ executablePath: browserPath, args: launchArgs });
+  t.after(async () => { await browser.close(); server.close(); });
+  const context = await browser.newContext(Object.assign({ serviceWorkers: 'block' }, options));
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  t.after(() => assert.deepEqual(errors, [], 'the page raised no error'));
+  return { page, url: `${server.url}/index.html?clock=${clock}` };
+}
+
+// The runner's picture of the same deal on the page's screen, after `lines`.
+async function runnerShots(page, lines) {
+  const screen = await pageScreen(page);
+  const dealtAt = await page.evaluate(() => MorvaineWeb.lastCalendarSeconds());
+  const start = headless(['key Return', 'dump start.json'], { screen: { width: screen.width, height: screen.height }, clock: 0 })('start.json');
+  const clock = dealtAt - Math.floor(start.clock_ms / 1000);
+  const play = more => headless(['key Return', 'shot dealt.png', ...more], { screen, clock });
+  return { screen, shots: play(lines), play };
+}
+
+// The width the ten columns' cards span, in the program's pixels, at the card size that a client
+// area of that width and height takes.
+function cardSpan(client) {
+  return client.width >= 754 && client.height >= 384 ? 10 * 75 - 4 : 10 * 57 - 6;
+}
+
+test('the table fills the page on a phone, a tablet and a desktop', { timeout: 240000 }, async t => {
+  const cases = [
+    { what: 'a phone upright', viewport: { width: 390, height: 844 }, ratio: 3, span: 0.85 },
+    { what: 'a phone on its side', viewport: { width: 844, height: 390 }, ratio: 3, span: 0.70, cardCss: 50 },
+    { what: 'a tablet upright', viewport: { width: 768, height: 1024 }, ratio: 2, span: 0.85 },
+    { what: 'a desktop', viewport: { width: 1280, height: 800 }, ratio: 1, span: 0.70 },
+  ];
+  for (const c of cases) {
+    await t.test(c.what, async t => {
+      const opened = await openPage(t, { viewport: c.viewport, deviceScaleFactor: c.ratio });
+      if (!opened) return;
+      const { page, url } = opened;
+      await startGame(page, url);
+      const w = await mainWindow(page);
+      const box = await page.locator('#screen').boundingBox();
+      const canvasWidth = await page.evaluate(() => MorvaineWeb.screenWidth());
+      const cssPerPixel = box.width / canvasWidth;
+      const pageWidth = c.viewport.width;
+      assert.ok(w.width * cssPerPixel >= 0.95 * pageWidth, `the main window is ${w.width * cssPerPixel} of ${pageWidth} CSS pixels wide`);
+      const { screen, shots } = await runnerShots(page, []);
+      const span = cardSpan(screen.client) * cssPerPixel;
+      assert.ok(span >= c.span * pageWidth, `the cards span ${span.toFixed(0)} of ${pageWidth} CSS pixels`);
+      if (c.cardCss) {
+        const card = (cardSpan(screen.client) === 746 ? 71 : 51) * cssPerPixel;
+        assert.ok(card >= c.cardCss, `a card is ${card.toFixed(1)} CSS pixels wide`);
+      }
+      const scale = await page.evaluate(() => MorvaineWeb.scale());
+      if (c.ratio < 2) assert.equal(scale, Math.round(scale), 'each pixel of the program is a whole number of screen pixels');
+      const size = shots('dealt.png');
+      assertSameTable(size, await clientArea(page, size), 'the dealt table');
+      const portrait = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+      assert.equal(portrait, c.viewport.height > c.viewport.width && c.viewport.width < 820, 'the suggestion to turn the phone');
+    });
+  }
+});
+
+test('on a touch screen, taps and a drag play and a save name is typed on the screen\'s keyboard', { timeout: 180000 }, async t => {
+  // The deal of the first test, which has a card that a drag moves.
+  const opened = await openPage(t, { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true }, 1000000);
+  if (!opened) return;
+  const { page, url } = opened;
+  await startGame(page, url);
+  const w = await mainWindow(page);
+  const client = { width: w.width - SCROLL_BAR, height: w.height - MENU_BAR };
+  assert.equal(cardSpan(client), 746, 'the large cards');
+  const { shots, play } = await runnerShots(page, [`click ${at(STOCK)}`, 'shot turned.png']);
+  const size = shots('dealt.png');
+  assertSameTable(size, await clientArea(page, size), 'the dealt table');
+
+  const tap = async p => {
+    const q = await pagePoint(page, p, size.height);
+    await page.touchscreen.tap(q.x, q.y);
+    await settle(page);
+  };
+  await tap(STOCK);
+  assertSameTable(shots('turned.png'), await clientArea(page, size), 'after a tap on the stock');
+
+  // A touch drag of a card, as the screen's events: start, moves, end.
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, p) => session.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+  let moved = false;
+  const sources = [WASTE_TOP, ...Array.from({ length: 10 }, (_, c) => columnTop(c))];
+  for (let s = 0; s < sources.length && !moved; ++s) {
+    for (let c = 0; c < 10 && !moved; ++c) {
+      if (s === c + 1) continue;
+      const lines = [`click ${at(STOCK)}`, `drag ${at(sources[s])} ${at(columnDrop(c))}`, 'shot dragged.png'];
+      const dragged = play(lines)('dragged.png');
+      if (samePixels(dragged, shots('turned.png'))) continue;
+      const from = await pagePoint(page, sources[s], size.height);
+      const to = await pagePoint(page, columnDrop(c), size.height);
+      await touch('touchStart', from);
+      for (let i = 1; i <= 8; ++i) await touch('touchMove', { x: from.x + (to.x - from.x) * i / 8, y: from.y + (to.y - from.y) * i / 8 });
+      await touch('touchEnd');
+      await settle(page);
+      assertSameTable(dragged, await clientArea(page, size), 'after a touch drag');
+      moved = true;
+    }
+  }
+  assert.ok(moved, 'this deal has a card that a drag moves to another column');
+
+  // Game/Save from a tap on the menu: the name field takes the screen's keyboard.
+  await page.touchscreen.tap((await pagePoint(page, { x: 12, y: -MENU_BAR / 2 }, size.height)).x,
+    (await pagePoint(page, { x: 12, y: -MENU_BAR / 2 }, size.height)).y);
+  await settle(page);
+  await page.keyboard.press('s');
+  await settle(page);
+  assert.equal((await topWindow(page)).title, 'Save Game to File');
+  const typing = () => page.evaluate(() => ({ focused: document.activeElement.id, value: document.getElementById('typing').value }));
+  const proposed = await typing();
+  assert.equal(proposed.focused, 'typing', 'the page\'s text field has the keys');
+  assert.match(proposed.value, /^morvsave\.\d{3}$/, 'it shows the name the dialog proposes');
+  await page.keyboard.type('touched');
+  await settle(page);
+  // Return does nothing in this dialog: its OK button is tapped, at the middle of its place in
+  // dialog units (4, 42, 40 x 14; a dialog unit is 6/4 by 13/8 pixels of the dialog's font).
+  const dialog = await topWindow(page);
+  const box = await page.locator('#screen').boundingBox();
+  const unit = box.width / await page.evaluate(() => MorvaineWeb.screenWidth());
+  await page.touchscreen.tap(box.x + (dialog.x + 24 * 6 / 4) * unit, box.y + (dialog.y + 49 * 13 / 8) * unit);
+  await settle(page);
+  assert.equal((await topWindow(page)).title, 'touched', 'the message box names the file saved');
+  assert.ok((await page.evaluate(() => MorvaineWeb.savedGames())).includes('touched'));
+  assert.notEqual((await typing()).focused, 'typing', 'the screen\'s keyboard is closed after the dialog');
 });

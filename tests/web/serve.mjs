@@ -7,10 +7,12 @@ import zlib from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root`; answers { url, close, sent } where `sent` counts the bytes sent, which are
-// compressed with gzip when the browser asks for it, as a static server would.
+// Serves `root`; answers { url, close, stop, sent } where `sent` counts the bytes sent, which are
+// compressed with gzip when the browser asks for it, as a static server would, and `stop` ends the
+// open connections too, as a network gone.
 export async function serve(root) {
   const top = path.resolve(root);
   const counter = { bytes: 0 };
@@ -45,6 +47,7 @@ export async function serve(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}`,
     close: () => server.close(),
+    stop: () => { server.close(); server.closeAllConnections(); },
     sent: () => counter.bytes,
   };
 }

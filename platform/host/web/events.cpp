@@ -3,6 +3,8 @@
 // queues input or the deadline comes.
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "platform/host/web/web_host.h"
 
 namespace host::web {
@@ -10,11 +12,14 @@ namespace host::web {
 namespace {
 
 // One input event as the page queues it, in words: kind, x, y, buttons, vk, modifiers, character,
-// time, whether a key down is a repeat. Kinds are host::EventKind's values; x and y are desktop
-// pixels.
-enum Field { KIND, X, Y, BUTTONS, VK, MODIFIERS, CHARACTER, TIME, REPEAT, FIELDS };
+// time, whether a key down is a repeat, and the text of an EditText (a malloc'd string, 0 for
+// none). Kinds are host::EventKind's values; x and y are the canvas's pixels, or an EditText's
+// selection.
+enum Field { KIND, X, Y, BUTTONS, VK, MODIFIERS, CHARACTER, TIME, REPEAT, TEXT, FIELDS };
 
-static_assert(static_cast<int>(EventKind::MouseMove) == 1 && static_cast<int>(EventKind::Text) == 6,
+static_assert(static_cast<int>(EventKind::MouseMove) == 1 &&
+                  static_cast<int>(EventKind::Text) == 6 &&
+                  static_cast<int>(EventKind::EditText) == 12,
               "the page's event kinds follow host::EventKind");
 
 EM_JS(int, TakePageEvent, (int32_t * fields), { return MorvaineWeb.takeEvent(fields); });
@@ -41,8 +46,15 @@ bool TakeEvent(Event* event) {
         e.ch = static_cast<char>(f[CHARACTER]);
         e.timeMs = static_cast<uint32_t>(f[TIME]);
         e.repeat = f[REPEAT] != 0;
-        if (Pointer(e.kind)) {
-            Spot spot = SpotAt(f[X], f[Y]);
+        if (char* text = reinterpret_cast<char*>(static_cast<intptr_t>(f[TEXT]))) {
+            e.text = text;
+            free(text);
+        }
+        if (e.kind == EventKind::EditText) {
+            e.x = f[X];
+            e.y = f[Y];
+        } else if (Pointer(e.kind)) {
+            Spot spot = SpotAt(f[X], f[Y] + HIDDEN_ROWS);
             if (e.kind == EventKind::ButtonDown && (spot.surface != 0 || spot.frameOf != 0))
                 Raise(spot.surface != 0 ? spot.surface : spot.frameOf);
             if (e.kind == EventKind::ButtonDown && spot.onCloseBox) {
@@ -69,7 +81,7 @@ bool TakeEvent(Event* event) {
 // the files stored; false when the deadline came first.
 bool WaitForEvent(Event* event, bool limited, uint32_t deadline) {
     for (;;) {
-        FollowScreenSize();
+        if (FollowScreenSize(event)) return true;
         if (TakeEvent(event)) return true;
         StoreChangedFiles();
         int timeout = -1;
@@ -89,10 +101,7 @@ bool WaitForEvent(Event* event, bool limited, uint32_t deadline) {
 namespace host {
 
 bool NextEvent(Event* event, bool wait) {
-    if (!wait) {
-        web::FollowScreenSize();
-        return web::TakeEvent(event);
-    }
+    if (!wait) return web::FollowScreenSize(event) || web::TakeEvent(event);
     return web::WaitForEvent(event, false, 0);
 }
 

@@ -33,6 +33,7 @@ int main() {
         std::fprintf(stderr,
                      "morvaine: the browser keeps no files for this page: saved games last "
                      "until it is closed\n");
+    host::web::ListenToProgram();
     setenv("HOME", HOME, 1);
     unsetenv("XDG_CONFIG_HOME");
     if (chdir(HOME) != 0) std::perror("morvaine: cannot enter the folder of saved games");
@@ -45,7 +46,8 @@ int main() {
         PageProgramEnded(early);
         return early;
     }
-    int result = WinMain(INSTANCE, NO_PREVIOUS_INSTANCE, commandLine.data(), SW_SHOWNORMAL);
+    // The page is the program's screen: its window is shown maximised, filling it.
+    int result = WinMain(INSTANCE, NO_PREVIOUS_INSTANCE, commandLine.data(), SW_SHOWMAXIMIZED);
     host::web::StoreChangedFiles();
     PageProgramEnded(result);
     return result;

@@ -32,7 +32,11 @@ SurfaceId nextId = 1;
 // a window of its own with the windows it owns.
 std::vector<SurfaceId> stack;
 
-Desktop desktop;  // what the canvas shows, as large as the usable screen
+// The usable screen: the canvas, with HIDDEN_ROWS above it where the maximised main window's
+// caption lies, out of sight (the page's header names the game).
+Desktop desktop;
+// The program's main window, the first window of its own: it fills the canvas, maximised.
+SurfaceId mainSurface = 0;
 
 // A window has a frame when it is the program's own or an owned one with a caption text; an owned
 // window without one (a pop-up menu) draws its own border inside its framebuffer.
@@ -85,12 +89,13 @@ void DrawFramebuffer(const Window& w, const RECT& clip) {
 }
 
 EM_JS(void, ShowDesktopRect,
-      (const uint32_t* pixels, int width, int height, int left, int top, int right, int bottom),
-      { MorvaineWeb.show(pixels, width, height, left, top, right - left, bottom - top); });
+      (const uint32_t* pixels, int width, int height, int hidden, int left, int top, int right,
+       int bottom),
+      { MorvaineWeb.show(pixels, width, height, hidden, left, top, right - left, bottom - top); });
 
 // Composes `area` of the desktop from the windows, bottom to top, and copies it to the canvas.
 void Compose(const RECT& area) {
-    RECT clip = Intersection(area, RECT{0, 0, desktop.width, desktop.height});
+    RECT clip = Intersection(area, RECT{0, HIDDEN_ROWS, desktop.width, desktop.height});
     if (IsEmpty(clip)) return;
     Fill(desktop, clip, clip, DESKTOP_COLOUR);
     const Window* active = ActiveWindow();
@@ -100,8 +105,8 @@ void Compose(const RECT& area) {
         if (Framed(w)) DrawFrame(desktop, LookOf(w, &w == active), clip);
         DrawFramebuffer(w, clip);
     }
-    ShowDesktopRect(desktop.pixels.data(), desktop.width, desktop.height, clip.left, clip.top,
-                    clip.right, clip.bottom);
+    ShowDesktopRect(desktop.pixels.data(), desktop.width, desktop.height, HIDDEN_ROWS, clip.left,
+                    clip.top, clip.right, clip.bottom);
 }
 
 void ComposeWhole() {
@@ -128,8 +133,10 @@ EM_JS(void, TellPage,
       { MorvaineWeb.windowChanged(id, x, y, width, height, visible, owner, title); });
 EM_JS(void, TellPageGone, (int id), { MorvaineWeb.windowGone(id); });
 
+// In the canvas's pixels.
 void Tell(SurfaceId id, const Window& w) {
-    TellPage(id, w.x, w.y, w.shown.width, w.shown.height, w.visible, w.owner, w.title.c_str());
+    TellPage(id, w.x, w.y - HIDDEN_ROWS, w.shown.width, w.shown.height, w.visible, w.owner,
+             w.title.c_str());
 }
 
 EM_JS(int, PageScreenWidth, (), { return MorvaineWeb.screenWidth(); });
@@ -138,17 +145,25 @@ EM_JS(int, PageScreenHeight, (), { return MorvaineWeb.screenHeight(); });
 }  // namespace
 
 ScreenSize Screen() {
-    if (desktop.width == 0) FollowScreenSize();
+    if (desktop.width == 0) FollowScreenSize(nullptr);
     return ScreenSize{desktop.width, desktop.height};
 }
 
-void FollowScreenSize() {
-    int width = PageScreenWidth(), height = PageScreenHeight();
-    if (width == desktop.width && height == desktop.height) return;
+bool FollowScreenSize(Event* resize) {
+    int width = PageScreenWidth(), height = PageScreenHeight() + HIDDEN_ROWS;
+    if (width == desktop.width && height == desktop.height) return false;
     desktop.width = width;
     desktop.height = height;
     desktop.pixels.assign(static_cast<size_t>(width) * height, DESKTOP_COLOUR);
     ComposeWhole();
+    // The maximised main window follows the screen, as it would a changed display.
+    if (resize == nullptr || mainSurface == 0) return false;
+    *resize = Event{};
+    resize->kind = EventKind::Resized;
+    resize->surface = mainSurface;
+    resize->width = width;
+    resize->height = height - HIDDEN_ROWS;
+    return true;
 }
 
 Spot SpotAt(int x, int y) {
@@ -200,7 +215,7 @@ using web::Find;
 
 // The page draws every window's frame itself from its style: the kind adds nothing here.
 SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, SurfaceId owner,
-                        SurfaceKind) {
+                        SurfaceKind kind) {
     web::Screen();
     SurfaceId id = web::nextId++;
     web::Window& w = web::windows[id];
@@ -212,6 +227,7 @@ SurfaceId CreateSurface(int x, int y, int width, int height, const char* title, 
     w.shown = gdi::Surface(std::max(width, 1), std::max(height, 1));
     web::MakeTitleMask(w);
     web::Tell(id, w);
+    if (web::mainSurface == 0 && owner == 0 && kind == SurfaceKind::Window) web::mainSurface = id;
     return id;
 }
 
@@ -268,6 +284,7 @@ void DestroySurface(SurfaceId id) {
     if (w == nullptr) return;
     bool wasVisible = w->visible;
     web::windows.erase(id);
+    if (id == web::mainSurface) web::mainSurface = 0;
     web::stack.erase(std::find(web::stack.begin(), web::stack.end(), id));
     web::TellPageGone(id);
     // The active caption may move to the window below.

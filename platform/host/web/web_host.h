@@ -5,14 +5,20 @@
 #include <cstdint>
 
 #include "platform/host/host.h"
+#include "platform/host/web/frame.h"
 
 namespace host::web {
 
-// The usable screen in the canvas's pixels (one pixel of the program each), as the page last
-// measured it; a changed size redraws the whole desktop.
+// The rows of the desktop above the canvas: the main window is shown maximised, and its caption
+// lies there, out of sight.
+constexpr int HIDDEN_ROWS = CAPTION_ROWS;
+
+// The usable screen in the program's pixels, as the page last measured it: the canvas with the
+// hidden rows above it. A changed size redraws the whole desktop.
 ScreenSize Screen();
-// Takes the page's new screen size, if it changed since last asked, and redraws the desktop.
-void FollowScreenSize();
+// Takes the page's new screen size, if it changed since last asked, and redraws the desktop; true
+// with `resize` set (when given) to the main window's new size, which fills the canvas again.
+bool FollowScreenSize(Event* resize);
 
 // The visible surface whose framebuffer covers the desktop point (x, y), and the point in that
 // framebuffer; surface 0 when none does. `frameOf` is the surface whose frame or caption (drawn by
@@ -28,6 +34,9 @@ Spot SpotAt(int x, int y);
 // Puts the window of its own that `id` is or belongs to, with the windows it owns, above the
 // others, as a click on it does.
 void Raise(SurfaceId id);
+
+// Has the stand-in tell the page what a screen reader says and which edit field has the keys.
+void ListenToProgram();
 
 // Stores the files written since the last call in the browser's storage before the program shows
 // anything more or waits, so that what it reports as saved is saved.

@@ -5,37 +5,38 @@ var MorvaineWeb = (function () {
   'use strict';
 
   const params = new URLSearchParams(location.search);
+  // The program's files are asked for under the build's name that the page gives its script, so
+  // that the service worker keeps the files of one build together.
+  const buildQuery = document.currentScript ? new URL(document.currentScript.src).search : '';
+  Module.locateFile = (path, prefix) => prefix + path + buildQuery;
   const canvas = document.getElementById('screen');
   const area = document.getElementById('screen-area');
   const context = canvas.getContext('2d', { alpha: false });
   const start = performance.now();
 
   // host::EventKind's values.
-  const MOUSE_MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3, KEY_DOWN = 4, KEY_UP = 5, TEXT = 6;
+  const MOUSE_MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3, KEY_DOWN = 4, KEY_UP = 5, TEXT = 6, EDIT_TEXT = 12;
   const MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4;
   const MK_LBUTTON = 1;
 
-  // -------- the screen: the canvas in the program's pixels, each `scale` device pixels wide.
-  const MAX_SCALE = 4, MIN_WIDTH = 640, MIN_HEIGHT = 480;
+  // -------- the screen: the canvas in the program's pixels, each `scale` device pixels wide. The
+  // program's main window fills the canvas, maximised.
   let scale = 1;
   const forcedScale = /^[1-4]$/.test(params.get('scale') || '') ? Number(params.get('scale')) : 0;
 
   function measure() {
     const ratio = window.devicePixelRatio || 1;
     const cssWidth = area.clientWidth, cssHeight = area.clientHeight;
-    scale = forcedScale || Math.min(MAX_SCALE, Math.max(1, Math.floor(ratio)));
-    // A scale that would leave the program less than a VGA screen is lowered; a page smaller than
-    // that still gives it a VGA screen, shrunk to fit (a phone), its pixels no longer whole.
-    while (scale > 1 && (cssWidth * ratio / scale < MIN_WIDTH || cssHeight * ratio / scale < MIN_HEIGHT)) --scale;
-    const width = Math.max(MIN_WIDTH, Math.floor(cssWidth * ratio / scale));
-    const height = Math.max(MIN_HEIGHT, Math.floor(cssHeight * ratio / scale));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+    const fit = MorvaineLayout.choose(cssWidth * ratio, cssHeight * ratio, ratio, forcedScale);
+    scale = fit.scale;
+    if (canvas.width !== fit.width || canvas.height !== fit.height) {
+      canvas.width = fit.width;
+      canvas.height = fit.height;
     }
-    const cssPixel = Math.min(scale / ratio, cssWidth / width, cssHeight / height);
-    canvas.style.width = (width * cssPixel) + 'px';
-    canvas.style.height = (height * cssPixel) + 'px';
+    canvas.style.width = (fit.width * scale / ratio) + 'px';
+    canvas.style.height = (fit.height * scale / ratio) + 'px';
+    // A phone held upright is told that its side gives larger cards.
+    document.body.classList.toggle('portrait', cssHeight > cssWidth && cssWidth < 820);
   }
   measure();
   window.addEventListener('resize', () => { measure(); wakeUp(); });
@@ -47,13 +48,14 @@ var MorvaineWeb = (function () {
   let runningSince = performance.now();
   function pause() { counts.busyMs += performance.now() - runningSince; }
   function resume() { runningSince = performance.now(); }
-  function show(pixels, width, height, x, y, w, h) {
+  // Rows above `hidden` lie above the canvas.
+  function show(pixels, width, height, hidden, x, y, w, h) {
     counts.shownPixels += w * h;
     if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
         image.width !== width || image.height !== height) {
       image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
-    context.putImageData(image, 0, 0, x, y, w, h);
+    context.putImageData(image, 0, -hidden, x, y, w, h);
   }
 
   // -------- Windows-1252, the program's code page.
@@ -102,16 +104,19 @@ var MorvaineWeb = (function () {
   }
   function tickMs() { return Math.floor(performance.now() - start) >>> 0; }
   function push(kind, fields) {
-    queue.push(Object.assign({ kind, x: 0, y: 0, buttons: 0, vk: 0, modifiers: 0, ch: 0, time: tickMs(), repeat: false }, fields));
+    queue.push(Object.assign({ kind, x: 0, y: 0, buttons: 0, vk: 0, modifiers: 0, ch: 0, time: tickMs(), repeat: false, text: null }, fields));
     wakeUp();
   }
+  // The last word is the text of an EDIT_TEXT event, malloc'd for the program, which frees it.
   function takeEvent(out) {
     const e = queue.shift();
     if (!e) return 0;
+    if (e.kind === EDIT_TEXT) --editsQueued;
     const f = out >> 2;
     HEAP32[f] = e.kind; HEAP32[f + 1] = e.x; HEAP32[f + 2] = e.y; HEAP32[f + 3] = e.buttons;
     HEAP32[f + 4] = e.vk; HEAP32[f + 5] = e.modifiers; HEAP32[f + 6] = e.ch; HEAP32[f + 7] = e.time;
     HEAP32[f + 8] = e.repeat ? 1 : 0;
+    HEAP32[f + 9] = e.text === null ? 0 : toProgram(e.text);
     return 1;
   }
   function waitForInput(timeoutMs) {
@@ -146,7 +151,10 @@ var MorvaineWeb = (function () {
     };
   }
   canvas.addEventListener('pointerdown', e => {
-    canvas.focus();
+    touching = e.pointerType === 'touch';
+    // A tap is the moment a touch screen's keyboard may be raised, for an edit field that has
+    // the focus; anything else takes the keys back to the canvas.
+    if (touching && entry) typing.focus({ preventScroll: true }); else canvas.focus();
     if (e.button !== 0) return;
     canvas.setPointerCapture(e.pointerId);
     push(BUTTON_DOWN, Object.assign(spot(e), { buttons: MK_LBUTTON, modifiers: modifiersOf(e) }));
@@ -227,6 +235,55 @@ var MorvaineWeb = (function () {
     if (vk) push(KEY_UP, { vk, modifiers: modifiersOf(e) });
   });
 
+  // -------- the program's edit fields on a touch screen: a real text field, unseen over the one it
+  // stands for, takes the typing of the screen's keyboard, and the program's field is kept equal
+  // to it (and it to the program's, which may refuse what passes its limit).
+  const typing = document.getElementById('typing');
+  let touching = false;   // the last press was a touch
+  let entry = null;       // the program's focused edit field, null for none
+  let editsQueued = 0;    // EDIT_TEXT events the program has not taken yet
+  function textEntryChanged(active, text, start, end, left, top, right, bottom) {
+    if (!active) {
+      entry = null;
+      if (document.activeElement === typing) canvas.focus({ preventScroll: true });
+      return;
+    }
+    entry = { text: fromProgram(text), start, end };
+    const r = canvas.getBoundingClientRect(), a = area.getBoundingClientRect();
+    const unit = r.width / canvas.width;
+    Object.assign(typing.style, {
+      left: (r.left - a.left + left * unit) + 'px', top: (r.top - a.top + top * unit) + 'px',
+      width: Math.max(1, (right - left) * unit) + 'px', height: Math.max(1, (bottom - top) * unit) + 'px',
+    });
+    // What the player types meanwhile is not undone by the program's answer to an earlier change.
+    if (editsQueued === 0 && typing.value !== entry.text) typing.value = entry.text;
+    if (editsQueued === 0) typing.setSelectionRange(start, end);
+    if (touching && document.activeElement !== typing) typing.focus({ preventScroll: true });
+  }
+  typing.addEventListener('input', () => {
+    ++editsQueued;
+    push(EDIT_TEXT, { text: typing.value, x: typing.selectionStart, y: typing.selectionEnd });
+  });
+  // Return, Escape and Tab are the dialog's: they reach the program as keys.
+  typing.addEventListener('keydown', e => {
+    const vk = { Enter: 13, Escape: 27, Tab: 9 }[e.key];
+    if (!vk) return;
+    e.preventDefault();
+    e.stopPropagation();
+    push(KEY_DOWN, { vk, modifiers: modifiersOf(e) });
+    push(KEY_UP, { vk, modifiers: modifiersOf(e) });
+  });
+  typing.addEventListener('keyup', e => e.stopPropagation());
+
+  // -------- what a screen reader says: the program's announcements, in a live region. The same
+  // text twice in a row (the focus on a place it already stood on) is said again.
+  const spoken = document.getElementById('spoken');
+  function announce(text) {
+    if (!spoken) return;
+    const said = fromProgram(text);
+    spoken.textContent = spoken.textContent === said ? said + '\u00a0' : said;
+  }
+
   // -------- the clocks. ?clock=SECONDS sets the calendar at start, which then runs on.
   const clockSetting = params.get('clock');
   const calendarBase = /^[0-9]+$/.test(clockSetting || '') && Number(clockSetting) <= 0xFFFFFFFF
@@ -253,8 +310,19 @@ var MorvaineWeb = (function () {
     FS.rename = function () { changed = true; return rename.apply(this, arguments); };
     FS.unlink = function () { changed = true; return unlink.apply(this, arguments); };
   }
+  // A store that fails or does not end within STORE_WAIT_MS is reported, and the program goes on:
+  // the files are still in the page, and the next store tries again.
+  const STORE_WAIT_MS = 3000;
   function sync(populate) {
-    return new Promise(resolve => FS.syncfs(populate, error => resolve(!error)));
+    return new Promise(resolve => {
+      const timer = setTimeout(() => resolve('late'), STORE_WAIT_MS);
+      try {
+        FS.syncfs(populate, error => { clearTimeout(timer); resolve(error ? 'failed' : 'stored'); });
+      } catch (e) {
+        clearTimeout(timer);
+        resolve('failed');
+      }
+    });
   }
   async function openStorage(folder) {
     home = fromProgram(folder);
@@ -262,7 +330,7 @@ var MorvaineWeb = (function () {
     let ok = true;
     try {
       FS.mount(IDBFS, {}, home);
-      ok = await sync(true);
+      ok = (await sync(true)) === 'stored';
     } catch (e) {
       ok = false;
     }
@@ -271,53 +339,85 @@ var MorvaineWeb = (function () {
     if (!ok) setStatus('The browser keeps no files for this page: saved games last only until it is closed.');
     return ok ? 1 : 0;
   }
+  // Each store starts when the one before has ended or been given up.
   function storeFiles() {
     changed = false;
-    stored = stored.then(() => sync(false)).then(ok => {
-      if (!ok) setStatus('The browser did not store the files: they last only until the page is closed.');
+    stored = stored.then(() => sync(false)).then(outcome => {
+      if (outcome === 'failed') setStatus('The browser did not store the files: they last only until the page is closed.');
+      if (outcome === 'late') setStatus('The browser is slow to store the files: they are kept in the page meanwhile.');
       refreshFiles();
     });
     return stored;
   }
 
-  // The saved games in the folder, for the page's download list.
+  // The saved games in the folder, for the page's download list: its files, the settings folder
+  // not among them.
   function savedGames() {
     if (!home) return [];
     return FS.readdir(home).filter(name => name !== '.' && name !== '..' && FS.isFile(FS.stat(home + '/' + name).mode)).sort();
   }
   function savedGame(name) { return FS.readFile(home + '/' + name); }
+  function download(name) {
+    const blob = new Blob([savedGame(name)], { type: 'application/octet-stream' });
+    const url = URL.createObjectURL(blob);
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
   const fileList = document.getElementById('saved-files');
   function refreshFiles() {
     if (!fileList) return;
-    fileList.textContent = '';
-    for (const name of savedGames()) {
-      const link = document.createElement('a');
-      link.textContent = name;
-      link.href = '#';
-      link.addEventListener('click', e => {
-        e.preventDefault();
-        const blob = new Blob([savedGame(name)], { type: 'application/octet-stream' });
-        const url = URL.createObjectURL(blob);
-        const a = document.createElement('a');
-        a.href = url;
-        a.download = name;
-        a.click();
-        setTimeout(() => URL.revokeObjectURL(url), 1000);
-      });
-      fileList.append(link, ' ');
+    while (fileList.options.length > 1) fileList.remove(1);
+    for (const name of savedGames()) fileList.add(new Option(name, name));
+  }
+  if (fileList) {
+    fileList.addEventListener('change', () => {
+      const name = fileList.value;
+      fileList.value = '';
+      if (name) download(name);
+      canvas.focus();
+    });
+  }
+
+  // The largest file the program reads as a saved game: a header and 400 records of 126 bytes.
+  const SAVED_GAME_MAX = 50526;
+  // The name a chosen file is kept under: letters, digits, '.', '_' and '-', never starting with a
+  // dot (the settings folder and the page's own names are dot names), never that of another
+  // file or a folder; one with the same bytes is kept under its name again.
+  function nameForChosen(fileName, bytes) {
+    let name = fileName.replace(/[^A-Za-z0-9._-]/g, '_').replace(/^\.+/, '').slice(0, 64) || 'saved-game';
+    const taken = n => { try { return FS.stat(home + '/' + n); } catch (e) { return null; } };
+    const same = n => { const st = taken(n); return st && FS.isFile(st.mode) && equalBytes(FS.readFile(home + '/' + n), bytes); };
+    if (!taken(name) || same(name)) return name;
+    const dot = name.lastIndexOf('.');
+    const stem = dot > 0 ? name.slice(0, dot) : name, ext = dot > 0 ? name.slice(dot) : '';
+    for (let i = 2; ; ++i) {
+      const candidate = stem + '-' + i + ext;
+      if (!taken(candidate) || same(candidate)) return candidate;
     }
   }
-  // A file chosen on the page is put in the folder under its own name, for Game/Load to open.
+  function equalBytes(a, b) {
+    return a.length === b.length && a.every((v, i) => v === b[i]);
+  }
+  // A file chosen on the page is put in the folder, for Game/Load to open.
   const upload = document.getElementById('load-file');
+  const uploadButton = document.getElementById('load-button');
+  if (uploadButton && upload) uploadButton.addEventListener('click', () => upload.click());
   if (upload) {
     upload.addEventListener('change', async () => {
       const file = upload.files[0];
       upload.value = '';
       canvas.focus();
       if (!file || !home) return;
-      const name = file.name.replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64);
-      if (!name || name === '.' || name === '..') return;
-      FS.writeFile(home + '/' + name, new Uint8Array(await file.arrayBuffer()));
+      if (file.size > SAVED_GAME_MAX) {
+        setStatus('"' + file.name + '" is not a saved game: it is larger than one can be (' + SAVED_GAME_MAX + ' bytes).');
+        return;
+      }
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const name = nameForChosen(file.name, bytes);
+      FS.writeFile(home + '/' + name, bytes);
       await storeFiles();
       setStatus('"' + name + '" is in the game\'s folder: choose Game, Load and type its name.');
     });
@@ -336,6 +436,12 @@ var MorvaineWeb = (function () {
 
   const status = document.getElementById('status');
   function setStatus(text) { if (status) status.textContent = text; }
+
+  // -------- offline and installable: the service worker (sw.js) keeps the page's files, and a new
+  // build is taken at the visit after it was first seen.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 
   return {
     screenWidth: () => canvas.width,
@@ -364,6 +470,8 @@ var MorvaineWeb = (function () {
     },
     windowChanged,
     windowGone: id => { windows.delete(id); },
+    textEntryChanged,
+    announce,
     // For tests and the curious: the windows, whether the program waits for input, what it last
     // read of the calendar, and its files.
     windows: () => [...windows.values()],
@@ -373,6 +481,7 @@ var MorvaineWeb = (function () {
     savedGames,
     savedGame,
     scale: () => scale,
+    spoken: () => (spoken ? spoken.textContent : ''),
     started: start,
   };
 })();
