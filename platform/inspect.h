@@ -178,4 +178,11 @@ void SetProfileDirectory(const char* path);
 // The folder that holds profile files with a bare name now; "" when no folder can be found.
 std::string ProfileDirectory();
 
+// ---- What a screen reader is told
+// -------------------------------------------------------------
+
+// What the program has a screen reader say (AnnounceText, a message box's text) is handed to
+// `call` as it is said; nullptr: to nothing.
+void HearAnnouncements(void (*call)(const std::string& text));
+
 }  // namespace inspect

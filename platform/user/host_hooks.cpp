@@ -1,6 +1,7 @@
 // host_hooks.cpp: the calls a host asked to be made (host_hooks.h), and AnnounceText, through which
 // the program has something said to a screen reader.
 #include "platform/host/host_hooks.h"
+#include "platform/inspect.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ void TellTextEntry(const host::TextEntry& entry) {
 }
 
 }  // namespace user
+
+void inspect::HearAnnouncements(void (*call)(const std::string& text)) {
+    host::SetAnnounceCall(call);
+}
 
 void AnnounceText(LPCSTR text) {
     user::Announce(text != nullptr ? text : "");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host_hooks.h"
+#include "platform/inspect.h"
 #include "tests/view/table_setup.h"
 #include "tests/view/table_window.h"
 #include "view/keyboard.h"
@@ -21,7 +21,7 @@ class Spoken : public TableWindowTest {
   protected:
     void SetUp() override {
         TableWindowTest::SetUp();
-        host::SetAnnounceCall([](const std::string& text) { said.push_back(text); });
+        inspect::HearAnnouncements([](const std::string& text) { said.push_back(text); });
         LayTable();
     }
     // Column 1 Seven of Spades on a King, column 2 Seven of Hearts, column 3 Ace of Spades on a
@@ -39,7 +39,7 @@ class Spoken : public TableWindowTest {
         PaintWhole();
     }
     void TearDown() override {
-        host::SetAnnounceCall(nullptr);
+        inspect::HearAnnouncements(nullptr);
         TableWindowTest::TearDown();
     }
 };
