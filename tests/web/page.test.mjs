@@ -113,6 +113,13 @@ async function settle(page) {
     if (!seen) await page.waitForTimeout(50);
   }
 }
+// Presses each key in turn, letting the program settle after each.
+async function pressKeys(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await settle(page);
+  }
+}
 const windows = page => page.evaluate(() => MorvaineWeb.windows());
 async function mainWindow(page) {
   return (await windows(page)).find(w => w.owner === 0 && w.title === 'Morvaine (Forty Thieves)');
@@ -315,10 +322,7 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     // The stored copy goes, so that only the one loaded from the page can bring the game back.
     await page.evaluate(name => FS.unlink('/morvaine/' + name), savedName);
     await page.locator('#screen').focus();
-    await page.keyboard.press('Alt+g');
-    await settle(page);
-    await page.keyboard.press('l');
-    await settle(page);
+    await pressKeys(page, 'Alt+g', 'l');
     await page.keyboard.type('downloaded_game');
     await page.keyboard.press('Alt+o');
     await settle(page);
@@ -339,12 +343,7 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     await page.waitForFunction(() => /not a saved game/.test(document.getElementById('status').textContent), null, { timeout: 5000 });
     assert.deepEqual(await page.evaluate(() => MorvaineWeb.savedGames()), files, 'nothing was put in the folder');
     await page.locator('#screen').focus();
-    await page.keyboard.press('Alt+g');
-    await settle(page);
-    await page.keyboard.press('s');
-    await settle(page);
-    await page.keyboard.press('Alt+o');
-    await settle(page);
+    await pressKeys(page, 'Alt+g', 's', 'Alt+o');
     const box = await topWindow(page);
     assert.match(box.title, /^morvsave\.\d{3}$/, 'the save completed and says so');
     assert.ok((await page.evaluate(() => MorvaineWeb.savedGames())).includes(box.title));
