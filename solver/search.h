@@ -25,7 +25,10 @@ struct Clock {
     static constexpr bool is_steady = true;
     static time_point now() noexcept {
         timespec spent{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        // A platform that keeps no processor time per thread (a web page) counts the time that
+        // passes, as the budget would otherwise never run out.
+        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent) != 0)
+            clock_gettime(CLOCK_MONOTONIC, &spent);
         return time_point(duration(static_cast<rep>(spent.tv_sec) * 1000000000 + spent.tv_nsec));
     }
 };
