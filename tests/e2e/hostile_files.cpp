@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -130,6 +131,15 @@ Outcome RunHostile(const std::string& folder, std::vector<std::string> argv, Run
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.stderrText = ReadFile(errPath);
     return outcome;
+}
+
+Outcome RunRunner(const std::string& folder, const std::string& script, RunLimits limits) {
+    std::ofstream(folder + "/" + SCRIPT_NAME, std::ios::binary) << script;
+    fs::create_directories(folder + "/" + CONFIG_NAME);
+    return RunHostile(folder,
+                      {MORVAINE_HEADLESS, "--config-dir", folder + "/" + CONFIG_NAME, "--screen",
+                       "1024x768", "--clock", "4", folder + "/" + SCRIPT_NAME},
+                      limits);
 }
 
 }  // namespace e2e

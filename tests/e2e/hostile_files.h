@@ -63,4 +63,8 @@ struct RunLimits {
 // standard error in STDERR_NAME; kills it when it takes longer than TIME_ALLOWED.
 Outcome RunHostile(const std::string& folder, std::vector<std::string> argv, RunLimits limits = {});
 
+// Runs morvaine-headless that way on `script` (written to SCRIPT_NAME) in `folder`, its settings
+// in CONFIG_NAME, on a 1024x768 screen with the deal of game 7.
+Outcome RunRunner(const std::string& folder, const std::string& script, RunLimits limits = {});
+
 }  // namespace e2e

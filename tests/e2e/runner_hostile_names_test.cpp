@@ -34,6 +34,7 @@ using e2e::Describe;
 using e2e::Entry;
 using e2e::Outcome;
 using e2e::RunLimits;
+using e2e::RunRunner;
 using e2e::Snapshot;
 using e2e::TIME_ALLOWED;
 using e2e::Tree;
@@ -41,24 +42,12 @@ using nlohmann::json;
 
 constexpr int RECORD_SIZE = 126;
 constexpr uint8_t MAGIC = 0x92;
-const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
 
 const char SAVED[] = "File Saved Sucessfully.";
 const char NOT_SAVED[] = "Error writing file! Game NOT saved.";
 const char NOT_OPENED[] = "Fail to open file.";
 const char NOT_A_GAME[] = "Data read error.";
 const char LOADED[] = "";  // no message box: the game is on the table
-
-// Runs the runner on `script` in `folder`, as nobody when root.
-Outcome RunFor(const std::string& folder, const std::string& script, RunLimits limits = {}) {
-    std::ofstream(folder + "/" + e2e::SCRIPT_NAME, std::ios::binary) << script;
-    fs::create_directories(folder + "/" + e2e::CONFIG_NAME);
-    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir",
-                                     folder + "/" + e2e::CONFIG_NAME};
-    argv.insert(argv.end(), SEED_7.begin(), SEED_7.end());
-    argv.push_back(folder + "/" + e2e::SCRIPT_NAME);
-    return e2e::RunHostile(folder, argv, limits);
-}
 
 // The text of the message box on top of a dump, "" when no message box is there.
 std::string MessageOf(const std::string& dumpPath) {
@@ -161,7 +150,7 @@ void SaveAndLoad(const NameCase& c) {
                                c.typed + "\nbutton 101\ndump load.json\n";
     RunLimits limits;
     limits.stdinOpenPipe = c.stdinOpenPipe;
-    const Outcome run = RunFor(folder.path, script, limits);
+    const Outcome run = RunRunner(folder.path, script, limits);
     ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(MessageOf(folder / "save.json"), c.saveMessage);
@@ -200,9 +189,9 @@ TEST_F(HostileNames, AFifoAmongTheNumberedNamesIsTakenNotWaitedOn) {
     e2e::KeptFolder folder;
     ASSERT_EQ(::mkfifo((folder / "morvsave.000").c_str(), 0644), 0);
     const Outcome run =
-        RunFor(folder.path,
-               "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
-               "dump load_dialog.json\nbutton 101\ndump load.json\n");
+        RunRunner(folder.path,
+                  "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
+                  "dump load_dialog.json\nbutton 101\ndump load.json\n");
     ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     auto proposal = [&](const std::string& dump) {
@@ -221,7 +210,7 @@ TEST_F(HostileNames, AFifoAsTheSettingsFileIsNeitherWaitedOnNorReplaced) {
     e2e::KeptFolder folder;
     fs::create_directories(folder / "config");
     ASSERT_EQ(::mkfifo((folder / "config/tavrine.ini").c_str(), 0644), 0);
-    const Outcome run = RunFor(
+    const Outcome run = RunRunner(
         folder.path, "button 100\nmenu Game/Variations\nbutton 102\nbutton 103\ndump new.json\n");
     ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
@@ -248,7 +237,7 @@ TEST_F(HostileNames, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
         script += "menu Game/Save\ntype " + name + "\nbutton 101\ndump save.json\n";
         RunLimits limits;
         limits.fileSize = LIMIT;
-        const Outcome run = RunFor(folder.path, script, limits);
+        const Outcome run = RunRunner(folder.path, script, limits);
         const Tree after = Snapshot(folder.path);
         ::chmod((folder / "locked").c_str(), 0755);  // so that the folder can be removed
         ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";

@@ -5,6 +5,7 @@
 
 #include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
+#include "tools/drive/quoted.h"
 
 namespace drive {
 
@@ -129,7 +130,7 @@ bool MenuBarItemPoint(const std::string& title, POINT* screen, std::string* erro
     }
     if (!inspect::FindMenuPath(main->hwnd, title, "", &bar, &item) ||
         !inspect::MenuItemPoint(main->hwnd, bar, -1, screen)) {
-        *error = "no menu '" + title + "' on the menu bar";
+        *error = "no menu " + Quoted(title) + " on the menu bar";
         return false;
     }
     openedMenuTitle = title;
@@ -141,7 +142,7 @@ bool MenuPopupItemPoint(const std::string& itemText, POINT* screen, std::string*
     int bar = 0, item = 0;
     if (!main || !inspect::FindMenuPath(main->hwnd, openedMenuTitle, itemText, &bar, &item) ||
         item < 0 || !inspect::MenuItemPoint(main->hwnd, bar, item, screen)) {
-        *error = "no item '" + itemText + "' in the menu '" + openedMenuTitle + "'";
+        *error = "no item " + Quoted(itemText) + " in the menu " + Quoted(openedMenuTitle);
         return false;
     }
     return true;

@@ -106,7 +106,10 @@ bool ShootMainClient(const std::string& path, std::string* error) {
     }
     RECT area{client.x - frame.x, client.y - frame.y, client.x - frame.x + main->clientWidth,
               client.y - frame.y + main->clientHeight};
-    return host::headless::WritePng(main->surface, &area, path, error);
+    if (host::headless::WritePng(main->surface, &area, path, error)) return true;
+    // The host's reason begins with the file's name, which the runner's message quotes itself.
+    if (error->rfind(path + ": ", 0) == 0) error->erase(0, path.size() + 2);
+    return false;
 }
 
 }  // namespace runner

@@ -9,6 +9,7 @@
 #include "platform/host/headless/headless.h"
 #include "platform/inspect.h"
 #include "platform/win.h"
+#include "tools/drive/quoted.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/targets.h"
 #include "tools/runner/dump.h"
@@ -146,13 +147,14 @@ void PlanWait(const Command& c) {
 
 void PlanShot(const Command& c) {
     std::string error;
-    if (!ShootMainClient(c.text, &error)) ScriptError(c.line, "shot " + c.text + ": " + error);
+    if (!ShootMainClient(c.text, &error))
+        ScriptError(c.line, "shot " + drive::Quoted(c.text) + ": " + error);
 }
 
 void PlanDump(const Command& c) {
     std::string error;
     if (!WriteDumpFile(c.text, state.programEnded, state.exitCode, &error))
-        ScriptError(c.line, "dump " + c.text + ": " + error);
+        ScriptError(c.line, "dump " + drive::Quoted(c.text) + ": " + error);
 }
 
 // What each command does, and whether it needs the program still running: after the end, input

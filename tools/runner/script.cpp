@@ -11,6 +11,7 @@
 #include "platform/host/host.h"
 #include "platform/inspect.h"
 #include "platform/win.h"
+#include "tools/drive/quoted.h"
 
 namespace runner {
 
@@ -69,13 +70,13 @@ bool ParseKey(const std::string& keys, Command* command, std::string* error) {
         else if (m == "alt")
             command->modifiers |= host::MOD_ALT;
         else {
-            *error = "key: unknown modifier '" + parts[i] + "'";
+            *error = "key: unknown modifier " + drive::Quoted(parts[i]);
             return false;
         }
     }
     command->vk = NamedKey(parts.back());
     if (command->vk == 0) {
-        *error = "key: unknown key '" + parts.back() + "'";
+        *error = "key: unknown key " + drive::Quoted(parts.back());
         return false;
     }
     return true;
@@ -148,7 +149,7 @@ bool ReadNumbers(const std::string& name, const std::vector<std::string>& args, 
     for (const std::string& a : args) {
         int v = 0;
         if (!ParseInt(a, &v)) {
-            *error = name + ": '" + a + "' is not a whole number";
+            *error = name + ": " + drive::Quoted(a) + " is not a whole number";
             return false;
         }
         command->numbers.push_back(v);
@@ -308,7 +309,7 @@ bool ParseLine(const std::string& raw, int lineNumber, Command* command, bool* i
         return ParseNumeric(name, numeric->second, rest, command, error);
     auto word = WordCommands().find(name);
     if (word != WordCommands().end()) return word->second(name, rest, command, error);
-    *error = "unknown command '" + name + "'";
+    *error = "unknown command " + drive::Quoted(name);
     return false;
 }
 

@@ -1,0 +1,177 @@
+// runner_outputs_test.cpp: the files morvaine-headless writes for `shot` and `dump`, given names
+// that are not what they seem, and its messages about lines that are not what they should be: a
+// name that is no regular file the user may write is a script error at once (never a wait), a
+// link is written through, a file past the file-size limit is a script error and not the end of
+// the runner by a signal, and a message quotes at most a line's first 80 characters, escaped.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/hostile_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Describe;
+using e2e::Tree;
+
+constexpr int SCRIPT_ERROR = 2;
+const std::string OLD_BYTES = "the user's own bytes\n";
+const char PNG_SIGNATURE[] = "\x89PNG";
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    ::chmod(path.c_str(), mode);
+}
+
+class RunnerOutputs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (e2e::AsRoot() && !e2e::CanRunAsNobody())
+            GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
+    }
+};
+
+struct OutputCase {
+    const char* what;
+    std::function<bool(const std::string& folder)> plant;  // false: cannot be set up here
+    std::string named;                                     // the file named by shot and dump
+    std::string written;  // the entry that holds the output afterwards, "" when none may change
+    bool asNobody = true;
+};
+
+const std::vector<OutputCase>& OutputCases() {
+    static const std::vector<OutputCase> cases = {
+        {"a file of the user's",
+         [](const std::string& f) {
+             WriteFile(f + "/out", OLD_BYTES, 0640);
+             return true;
+         },
+         "out", "out"},
+        {"a FIFO without a reader",
+         [](const std::string& f) { return ::mkfifo((f + "/fifo").c_str(), 0666) == 0; }, "fifo",
+         ""},
+        {"a folder", [](const std::string& f) { return fs::create_directory(f + "/folder"); },
+         "folder", ""},
+        {"a read-only file",
+         [](const std::string& f) {
+             WriteFile(f + "/readonly", OLD_BYTES, 0444);
+             return true;
+         },
+         "readonly", ""},
+        {"a link to a file",
+         [](const std::string& f) {
+             WriteFile(f + "/target", OLD_BYTES, 0644);
+             fs::create_symlink("target", f + "/link");
+             return true;
+         },
+         "link", "target"},
+        {"a link that leads nowhere",
+         [](const std::string& f) {
+             fs::create_symlink("absent", f + "/dangling");
+             return true;
+         },
+         "dangling", ""},
+        // Only the superuser may make a device node, and only it could replace one.
+        {"a device node, run as root",
+         [](const std::string& f) {
+             return e2e::AsRoot() &&
+                    ::mknod((f + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         },
+         "device", "", false},
+    };
+    return cases;
+}
+
+TEST_F(RunnerOutputs, ShotAndDumpWriteOnlyARegularFileTheUserMayWrite) {
+    for (const char* command : {"shot", "dump"}) {
+        for (const OutputCase& c : OutputCases()) {
+            SCOPED_TRACE(std::string(command) + " to " + c.what);
+            e2e::KeptFolder folder;
+            if (!c.plant(folder.path)) {
+                std::printf("skipped \"%s\": it cannot be set up by this user\n", c.what);
+                continue;
+            }
+            const Tree before = e2e::Snapshot(folder.path);
+            e2e::RunLimits limits;
+            limits.asNobody = c.asNobody;
+            const e2e::Outcome run = e2e::RunRunner(
+                folder.path, "button 100\n" + std::string(command) + " " + c.named + "\n", limits);
+            ASSERT_TRUE(run.ended) << "still running after " << e2e::TIME_ALLOWED.count() << " s";
+            Tree after = e2e::Snapshot(folder.path);
+            if (!c.written.empty()) {
+                EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+                ASSERT_TRUE(after.count(c.written)) << Describe(after);
+                const std::string& bytes = after[c.written].content;
+                EXPECT_EQ(bytes.rfind(std::string(command) == "shot" ? PNG_SIGNATURE : "{", 0), 0u);
+                EXPECT_EQ(after[c.written].mode, before.at(c.written).mode);
+                after.erase(c.written);
+            } else {
+                EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
+                EXPECT_NE(run.stderrText.find("scenario.script:2: " + std::string(command) + " '" +
+                                              c.named + "'"),
+                          std::string::npos)
+                    << run.stderrText;
+            }
+            Tree unchanged = before;
+            unchanged.erase(c.written);
+            EXPECT_EQ(after, unchanged) << "before:\n"
+                                        << Describe(unchanged) << "after:\n"
+                                        << Describe(after);
+        }
+    }
+}
+
+// No save runs first: the runner itself deals with a write past the limit.
+TEST_F(RunnerOutputs, AnOutputPastTheFileSizeLimitIsAScriptError) {
+    for (const char* command : {"shot", "dump"}) {
+        SCOPED_TRACE(command);
+        e2e::KeptFolder folder;
+        WriteFile(folder / "out", OLD_BYTES, 0644);
+        const Tree before = e2e::Snapshot(folder.path);
+        e2e::RunLimits limits;
+        limits.fileSize = 1000;  // below a picture of the table and a dump, above a message
+        const e2e::Outcome run =
+            e2e::RunRunner(folder.path, "button 100\n" + std::string(command) + " out\n", limits);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+        EXPECT_EQ(run.exitCode, SCRIPT_ERROR) << run.stderrText;
+        EXPECT_NE(run.stderrText.find("scenario.script:2:"), std::string::npos) << run.stderrText;
+        EXPECT_EQ(e2e::Snapshot(folder.path), before) << Describe(e2e::Snapshot(folder.path));
+    }
+}
+
+// A megabyte of a line, with bytes that would drive a terminal, in every place a message quotes.
+TEST_F(RunnerOutputs, AMessageQuotesAtMostEightyCharactersOfALineEscaped) {
+    const std::string flood = "\x1b[31m\xff" + std::string(1 << 20, 'x');
+    const std::string lines[] = {
+        "unknown" + flood,          "key " + flood,       "key " + flood + "+a",
+        "click " + flood + " 1",    "menu Game/" + flood, "menu " + flood + "/New",
+        "shot " + flood + "/s.png", "dump " + flood,
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 12));
+        e2e::KeptFolder folder;
+        const e2e::Outcome run = e2e::RunRunner(folder.path, "button 100\n" + line + "\n");
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
+        EXPECT_NE(run.stderrText.find("scenario.script:2:"), std::string::npos)
+            << run.stderrText.substr(0, 300);
+        EXPECT_LT(run.stderrText.size(), 400u) << run.stderrText.substr(0, 300);
+        EXPECT_NE(run.stderrText.find("\\x1B[31m\\xFFxxx"), std::string::npos)
+            << run.stderrText.substr(0, 300);
+        for (char c : run.stderrText)
+            ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
+                << "a raw byte " << static_cast<int>(static_cast<unsigned char>(c));
+    }
+}
+
+}  // namespace
