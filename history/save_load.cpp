@@ -76,10 +76,12 @@ void ProposeSaveName(LPARAM mode, char* out) {
     int n = 0;
     for (; n < SAVE_NAME_NUMBERS; ++n) {
         SaveName(n, name);
-        // The probe opens the name for reading and closes it again; a name that is there but is no
-        // file to read (a folder, a device, a FIFO) is taken without being opened.
+        // The probe is the reader's own open, closed again at once; a name that is no file to read
+        // (a folder, a device, a FIFO) fails it without a wait, and so ends the proposal.
         OFSTRUCT info;
-        if (OpenFile(name, &info, OF_READ | OF_EXIST) == HFILE_ERROR) break;
+        HFILE probe = OpenFile(name, &info, OF_READ);
+        if (probe == HFILE_ERROR) break;
+        _lclose(probe);
     }
     // The first free number is proposed for a save and the one before it for a load; deliberately
     // no search past a gap, so files numbered after a missing one are not proposed.

@@ -53,21 +53,6 @@ bool WriterEnded(pid_t writer) {
     return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
-// Removes the temporary `name` in the folder `dir` when no process holds it locked: its writer
-// holds the lock from the moment it makes it until it is renamed or removed.
-void RemoveIfUnlocked(int dir, const char* name) {
-    int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat opened {
-    }, named{};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
-        named.st_dev == opened.st_dev)
-        ::unlinkat(dir, name, 0);
-    ::close(fd);
-}
-
 void SyncFolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     int dir = OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
@@ -145,6 +130,38 @@ bool IsTemporaryOf(const std::string& name, const std::string& base) {
     return true;
 }
 
+bool TakeStaleTemporary(int dir, const std::string& name, const std::string& base, int* fd) {
+    if (!IsTemporaryOf(name, base) || !WriterEnded(WriterOf(name, base))) return false;
+    // Its writer holds the lock from the moment it makes it until it is renamed or removed.
+    int opened =
+        ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (opened < 0) return false;
+    struct stat info {
+    }, named{};
+    if (::fstat(opened, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::flock(opened, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_ino == info.st_ino && named.st_dev == info.st_dev) {
+        *fd = opened;
+        return true;
+    }
+    ::close(opened);
+    return false;
+}
+
+bool LockWithin(int fd, int operation, int waitMs) {
+    constexpr int POLL_MS = 10;
+    for (int waited = 0;; waited += POLL_MS) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (waited >= waitMs) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        ::usleep(POLL_MS * 1000);
+    }
+}
+
 bool BeginReplacement(const std::string& target, const struct stat* oldFile, mode_t newMode,
                       Replacement* replacement) {
     IgnoreFileSizeSignal();
@@ -207,9 +224,12 @@ void RemoveStaleTemporaries(const std::string& target) {
     const std::string base = path.filename().string();
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
-    while (const dirent* entry = ::readdir(dir))
-        if (IsTemporaryOf(entry->d_name, base) && WriterEnded(WriterOf(entry->d_name, base)))
-            RemoveIfUnlocked(::dirfd(dir), entry->d_name);
+    while (const dirent* entry = ::readdir(dir)) {
+        int stale = -1;
+        if (!TakeStaleTemporary(::dirfd(dir), entry->d_name, base, &stale)) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(stale);
+    }
     ::closedir(dir);
 }
 

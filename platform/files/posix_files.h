@@ -51,4 +51,13 @@ void RemoveStaleTemporaries(const std::string& target);
 // Whether `name` is one of the temporary names BeginReplacement gives for a file named `base`.
 bool IsTemporaryOf(const std::string& name, const std::string& base);
 
+// Whether the temporary `name` of `base` in the folder `dir` (a descriptor) was left by a writer
+// that is gone: its process has ended and no process holds it locked. Then answers it open for
+// reading and locked in `fd`, for the caller to use and close; false leaves it alone.
+bool TakeStaleTemporary(int dir, const std::string& name, const std::string& base, int* fd);
+
+// Takes an flock (LOCK_EX or LOCK_SH) on fd, waiting for another holder at most `waitMs`
+// milliseconds; false with errno EWOULDBLOCK when it is still held then.
+bool LockWithin(int fd, int operation, int waitMs);
+
 }  // namespace files

@@ -18,6 +18,7 @@
 #include "platform/files/posix_files.h"
 #include "platform/files/replacing_writer.h"
 #include "platform/kernel/host_files.h"
+#include "platform/kernel/in_place_write.h"
 #include "platform/kernel/kernel_internal.h"
 #include "platform/win.h"
 
@@ -29,9 +30,6 @@ constexpr HFILE FIRST_FILE_HANDLE = 5;
 // Files open at once; one more open fails with DOS error 4.
 constexpr int MAX_OPEN_FILES = 64;
 constexpr BYTE OFSTRUCT_BYTES = 136;
-// The largest old file of which a copy is kept while it is written in place; a larger one is
-// written in place as a plain create would, without a way back.
-constexpr off_t IN_PLACE_COPY_LIMIT = 1 << 20;
 // Mode 0644 before the umask, as any program creates a document.
 constexpr mode_t CREATED_FILE_MODE = 0644;
 
@@ -61,11 +59,9 @@ struct OpenHandle {
     files::Replacement replacement;
     bool writeFailed = false;  // a failed write: closing then reports the failure, and a
                                // replacement is dropped rather than put in the old file's place
-    // A file created in place over an old one: the old bytes, put back should the new ones not
-    // all reach the file.
+    // A file created in place over an old one, locked, its old bytes in a journal until closed.
     bool inPlace = false;
-    bool oldBytesKept = false;
-    std::string oldBytes;
+    kernel::InPlaceWrite inPlaceWrite;
 };
 
 // Slot i is handle FIRST_FILE_HANDLE + i.
@@ -133,53 +129,27 @@ int OpenFlagsFor(UINT style) {
     }
 }
 
-// Reads the whole file at fd, from its start, into bytes; false on a read error.
-bool ReadFromStart(int fd, std::string* bytes) {
-    char chunk[4096];
-    for (off_t at = 0;;) {
-        ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        bytes->append(chunk, static_cast<size_t>(got));
-        at += got;
-    }
-}
-
-// Makes the file at fd hold exactly `bytes` again, flushed to the disk.
-bool PutBack(int fd, const std::string& bytes) {
-    if (::ftruncate(fd, 0) != 0) return false;
-    for (size_t done = 0; done < bytes.size();) {
-        ssize_t put =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<size_t>(put);
-    }
-    return ::fsync(fd) == 0;
-}
-
-// The handle of a file written in place over the old one at fd, of which a copy is kept when it
-// is small enough.
-bool CreateInPlace(int fd, const struct stat& old, OpenHandle* handle) {
+// The handle of a file written in place over the old one at fd.
+bool CreateInPlace(int fd, const std::string& path, OpenHandle* handle) {
     OpenHandle inPlace;
+    if (!kernel::BeginInPlaceWrite(fd, path, &inPlace.inPlaceWrite)) return false;
     inPlace.fd = fd;
     inPlace.inPlace = true;
-    inPlace.oldBytesKept =
-        old.st_size <= IN_PLACE_COPY_LIMIT && ReadFromStart(fd, &inPlace.oldBytes);
-    if (::ftruncate(fd, 0) != 0) return false;
     *handle = std::move(inPlace);
     return true;
 }
 
 // OF_CREATE: an empty file open for reading and writing that takes the name when closed. Only what
 // a plain create-and-truncate could open is replaced: a regular file this user may read and write,
-// or no file. In a folder the user may not write, such a file is written in place instead, and put
-// back as it was when a write to it fails.
+// or no file. The new file keeps the old one's permissions, owner and group. Where it cannot be
+// replaced so (a folder the user may not write, an owner or group the user may not give, a file of
+// more than one name), the old file is written in place instead, under a lock and with its old
+// bytes kept until the new ones are all in.
 UINT Create(const std::string& path, OpenHandle* handle) {
     files::IgnoreFileSizeSignal();
     std::string target;
     if (!files::WrittenTarget(path, &target)) return DosErrorFor(errno, path);
+    kernel::RestoreKilledInPlaceWrite(target);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return DosErrorFor(errno, target);
@@ -188,18 +158,25 @@ UINT Create(const std::string& path, OpenHandle* handle) {
         return DosErrorFor(errno, target);
 
     files::Replacement replacement;
+    int error = 0;
     if (files::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
+        if (!exists || (replacement.ownerKept && old.st_nlink == 1)) {
+            if (oldFile >= 0) ::close(oldFile);
+            *handle = OpenHandle{};
+            handle->fd = replacement.fd;
+            handle->replacing = true;
+            handle->replacement = replacement;
+            return 0;
+        }
+        files::AbandonReplacement(&replacement);
+    } else if ((error = errno) != EACCES && error != EPERM && error != EROFS) {
         if (oldFile >= 0) ::close(oldFile);
-        *handle = OpenHandle{};
-        handle->fd = replacement.fd;
-        handle->replacing = true;
-        handle->replacement = replacement;
-        return 0;
+        return DosErrorFor(error, target);
     }
-    const int error = errno;
-    if (oldFile >= 0 && (error == EACCES || error == EPERM) && CreateInPlace(oldFile, old, handle))
-        return 0;
-    if (oldFile >= 0) ::close(oldFile);
+    if (oldFile < 0) return DosErrorFor(error, target);
+    if (CreateInPlace(oldFile, target, handle)) return 0;
+    error = errno;
+    ::close(oldFile);
     return DosErrorFor(error, target);
 }
 
@@ -211,18 +188,15 @@ bool Finish(OpenHandle* handle) {
         files::AbandonReplacement(&handle->replacement);
         return false;
     }
-    if (handle->inPlace) {
-        ok = ::fsync(handle->fd) == 0 && ok;
-        if (!ok && handle->oldBytesKept) PutBack(handle->fd, handle->oldBytes);
-    }
+    if (handle->inPlace) return kernel::FinishInPlaceWrite(&handle->inPlaceWrite, ok);
     return ::close(handle->fd) == 0 && ok;
 }
 
 }  // namespace
 
 // OpenFile: opens, creates (OF_CREATE: empty, in the name's place once closed) or probes (OF_EXIST)
-// a regular file and fills the OFSTRUCT. It never waits: a FIFO, a device or a folder is refused,
-// except by the probe, for which such a name is there.
+// a regular file and fills the OFSTRUCT. It never waits: a FIFO, a device or a folder is refused.
+// A file that a killed writer left half written in place has its old bytes back first.
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
     OFSTRUCT scratch{};
     OFSTRUCT* of = reOpenBuff != nullptr ? reOpenBuff : &scratch;
@@ -252,9 +226,7 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* reOpenBuff, UINT style) {
         if (style & OF_EXIST) return _lclose(handle) == 0 ? handle : Fail(of, DOS_ACCESS_DENIED);
         return handle;
     }
-    struct stat info {};
-    if ((style & OF_EXIST) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return handle;
+    kernel::RestoreKilledInPlaceWrite(path);
     if (style & OF_ACCESS_BITS) files::IgnoreFileSizeSignal();
     int fd = files::OpenRegularFile(path, OpenFlagsFor(style));
     if (fd < 0) return Fail(of, DosErrorFor(errno, path));

@@ -82,8 +82,17 @@ bool LockExclusively(int fd) {
     return result == 0;
 }
 
-// mkdir -p with SETTINGS_FOLDER_MODE for every folder it makes.
-bool CreateFolders(const std::filesystem::path& folder) {
+// The path a rewrite replaces: a symbolic link's target, so a linked settings file stays linked.
+std::filesystem::path ReplacedPath(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+
+}  // namespace
+
+bool CreatePrivateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
     std::error_code ec;
     for (const auto& part : folder) {
@@ -95,16 +104,6 @@ bool CreateFolders(const std::filesystem::path& folder) {
     }
     return std::filesystem::is_directory(folder, ec);
 }
-
-// The path a rewrite replaces: a symbolic link's target, so a linked settings file stays linked.
-std::filesystem::path ReplacedPath(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) return path;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target;
-}
-
-}  // namespace
 
 ProfileLocation LocationOf(LPCSTR fileName) {
     return std::strchr(fileName, '/') == nullptr ? ProfileLocation::SettingsFolder
@@ -142,7 +141,7 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
                         const std::function<std::string(const std::string&)>& edit) {
     const std::filesystem::path target = ReplacedPath(path);
     const std::filesystem::path folder = target.parent_path();
-    if (location == ProfileLocation::SettingsFolder && !CreateFolders(folder)) return false;
+    if (location == ProfileLocation::SettingsFolder && !CreatePrivateFolders(folder)) return false;
 
     // Every running copy takes this lock for its whole read-modify-write cycle, so two copies
     // writing at once never lose each other's keys.

@@ -1,6 +1,7 @@
 // profile_store.h: where profile files live, and reading and replacing them safely.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,10 @@ namespace kernel {
 // How a file name maps to a path: a bare name lies in the settings folder, a name with a folder
 // part is used as given.
 enum class ProfileLocation { SettingsFolder, AsGiven };
+
+// mkdir -p, every folder it makes private to the user (mode 0700); false when `folder` is not a
+// folder afterwards.
+bool CreatePrivateFolders(const std::filesystem::path& folder);
 
 // Where fileName (not nullptr) belongs: a name without any '/' is bare.
 ProfileLocation LocationOf(LPCSTR fileName);

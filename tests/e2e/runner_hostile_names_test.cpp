@@ -183,26 +183,46 @@ TEST_F(HostileNames, SaveAndLoadEndPromptlyAndKeepEveryOldFile) {
     }
 }
 
-// The proposal probes morvsave.000 and on each time a name dialog opens: a FIFO there is a name
-// that is taken, never waited on.
-TEST_F(HostileNames, AFifoAmongTheNumberedNamesIsTakenNotWaitedOn) {
-    e2e::KeptFolder folder;
-    ASSERT_EQ(::mkfifo((folder / "morvsave.000").c_str(), 0644), 0);
-    const Outcome run =
-        RunRunner(folder.path,
-                  "button 100\nmenu Game/Save\ndump save.json\nbutton 102\nmenu Game/Load\n"
-                  "dump load_dialog.json\nbutton 101\ndump load.json\n");
-    ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
-    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-    auto proposal = [&](const std::string& dump) {
-        const json windows = e2e::ReadJson(folder / dump).at("windows");
-        const json* box = e2e::FindChild(windows.back(), 100);
-        return box != nullptr ? box->at("text").get<std::string>() : "<no name box>";
+// The proposal probes each numbered name with the reader's own open: a name that is no file to
+// read (a FIFO, a folder) fails it at once, never waited on, and so ends the proposal there.
+TEST_F(HostileNames, ANumberedNameThatIsNoFileEndsTheProposalWithoutAWait) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& folder)> plant;
+        const char* saveProposal;
+        const char* loadProposal;
     };
-    EXPECT_EQ(proposal("save.json"), "morvsave.001");
-    EXPECT_EQ(proposal("load_dialog.json"), "morvsave.000");
-    EXPECT_EQ(MessageOf(folder / "load.json"), NOT_OPENED);
-    EXPECT_EQ(fs::symlink_status(folder / "morvsave.000").type(), fs::file_type::fifo);
+    const Case cases[] = {
+        {"a FIFO at the first number",
+         [](const std::string& f) { ::mkfifo((f + "/morvsave.000").c_str(), 0644); },
+         "morvsave.000", ""},
+        {"a folder after a saved game",
+         [](const std::string& f) {
+             WriteFile(f + "/morvsave.000", OLD_BYTES, 0644);
+             fs::create_directory(f + "/morvsave.001");
+             WriteFile(f + "/morvsave.002", OLD_BYTES, 0644);
+         },
+         "morvsave.001", "morvsave.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::KeptFolder folder;
+        c.plant(folder.path);
+        const Tree before = Snapshot(folder.path);
+        const Outcome run = RunRunner(folder.path,
+                                      "button 100\nmenu Game/Save\ndump save.json\nbutton 102\n"
+                                      "menu Game/Load\ndump load_dialog.json\nbutton 102\n");
+        ASSERT_TRUE(run.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+        EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+        auto proposal = [&](const std::string& dump) {
+            const json windows = e2e::ReadJson(folder / dump).at("windows");
+            const json* box = e2e::FindChild(windows.back(), 100);
+            return box != nullptr ? box->at("text").get<std::string>() : "<no name box>";
+        };
+        EXPECT_EQ(proposal("save.json"), c.saveProposal);
+        EXPECT_EQ(proposal("load_dialog.json"), c.loadProposal);
+        EXPECT_EQ(Snapshot(folder.path), before);
+    }
 }
 
 // A settings file that is a FIFO is read as no file and never replaced.

@@ -111,11 +111,11 @@ TEST_F(Files, ExistProbeClosesTheFileAgain) {
     EXPECT_EQ(kernel::OpenFileHandles(), 0);
     EXPECT_EQ(OpenFile("morvsave.004", &of, OF_READ | OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(of.nErrCode, 2);
-    // A name that is there but is no file to read is there for the probe, which does not open it.
+    // A name that is there but is no file to read fails the probe as it fails the open, at once.
     std::filesystem::create_directory("morvsave.005");
     ASSERT_EQ(::mkfifo("morvsave.006", 0644), 0);
-    EXPECT_NE(OpenFile("morvsave.005", &of, OF_READ | OF_EXIST), HFILE_ERROR);
-    EXPECT_NE(OpenFile("morvsave.006", &of, OF_READ | OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(OpenFile("morvsave.005", &of, OF_READ | OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(OpenFile("morvsave.006", &of, OF_READ | OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(kernel::OpenFileHandles(), 0);
 }
 
