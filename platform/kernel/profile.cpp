@@ -14,7 +14,9 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
     const std::string path = kernel::ProfilePath(fileName);
     std::string text;
     std::string value;
-    if (path.empty() || kernel::ReadProfileFile(path, &text) != kernel::ProfileRead::Read ||
+    if (path.empty()) return fallback;
+    const kernel::ProfileRead read = kernel::ReadProfileFile(path, &text);
+    if ((read != kernel::ProfileRead::Read && read != kernel::ProfileRead::TooLong) ||
         !kernel::FindProfileValue(text, section, key, &value))
         return fallback;
     return kernel::ProfileValueToUint(value);

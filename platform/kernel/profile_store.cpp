@@ -26,8 +26,8 @@ constexpr const char* SETTINGS_FOLDER_NAME = "morvaine";
 constexpr mode_t SETTINGS_FOLDER_MODE = 0700;
 // A profile file written for the first time: 0666 before the umask, like any created document.
 constexpr mode_t NEW_PROFILE_MODE = 0666;
-// A settings file longer than this is no settings file: it is read as unreadable, so its settings
-// have their defaults and the file is never replaced.
+// A settings file longer than this is read only as far as this, in whole lines, and never replaced:
+// whatever a program wrote beyond it stays as it was.
 constexpr size_t PROFILE_SIZE_LIMIT = 64 * 1024;
 constexpr size_t READ_CHUNK_BYTES = 4096;
 
@@ -55,14 +55,6 @@ class Descriptor {
     int fd_;
 };
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -80,14 +72,6 @@ bool LockExclusively(int fd) {
         result = ::flock(fd, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     return result == 0;
-}
-
-// The path a rewrite replaces: a symbolic link's target, so a linked settings file stays linked.
-std::filesystem::path ReplacedPath(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) return path;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target;
 }
 
 }  // namespace
@@ -131,30 +115,39 @@ ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
         if (got == 0) return ProfileRead::Read;
         text->append(chunk, static_cast<size_t>(got));
         if (text->size() > PROFILE_SIZE_LIMIT) {
-            text->clear();
-            return ProfileRead::Failed;
+            // Only whole lines of the first part are read: a line cut short could give a wrong
+            // value.
+            text->resize(PROFILE_SIZE_LIMIT);
+            const size_t lastEnd = text->find_last_of("\r\n");
+            text->resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+            return ProfileRead::TooLong;
         }
     }
 }
 
 bool RewriteProfileFile(const std::string& path, ProfileLocation location,
                         const std::function<std::string(const std::string&)>& edit) {
-    const std::filesystem::path target = ReplacedPath(path);
+    // A linked settings file stays linked: the file the link leads to is replaced. A link that
+    // leads nowhere is refused, as a save refuses it.
+    std::string linked;
+    if (!files::WrittenTarget(path, &linked)) return false;
+    const std::filesystem::path target = linked;
     const std::filesystem::path folder = target.parent_path();
     if (location == ProfileLocation::SettingsFolder && !CreatePrivateFolders(folder)) return false;
 
     // Every running copy takes this lock for its whole read-modify-write cycle, so two copies
     // writing at once never lose each other's keys.
     const std::string lockPath = target.string() + ".lock";
-    // Opened without waiting, in case something else than a lock file has that name.
+    // A regular file only, opened without waiting and never through a link, in case something else
+    // than a lock file has that name.
     Descriptor lock(
-        OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, NEW_PROFILE_MODE));
+        files::OpenRegularFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW, NEW_PROFILE_MODE));
     if (!lock.valid() || !LockExclusively(lock.get())) return false;
 
     files::RemoveStaleTemporaries(target.string());
     std::string oldText;
     ProfileRead read = ReadProfileFile(target.string(), &oldText);
-    if (read == ProfileRead::Failed) return false;
+    if (read == ProfileRead::Failed || read == ProfileRead::TooLong) return false;
     const std::string newText = edit(oldText);
     if (newText == oldText) return true;
 
@@ -181,12 +174,13 @@ std::string ProfileDirectory() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config != nullptr && config[0] == '/')
         return (std::filesystem::path(config) / SETTINGS_FOLDER_NAME).string();
+    // A relative HOME is ignored in the same way: the settings never land under the current folder.
     const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
+    if (home == nullptr || home[0] != '/') {
         const passwd* user = ::getpwuid(::getuid());
         home = user != nullptr ? user->pw_dir : nullptr;
     }
-    if (home == nullptr || home[0] == '\0') return "";
+    if (home == nullptr || home[0] != '/') return "";
     return (std::filesystem::path(home) / ".config" / SETTINGS_FOLDER_NAME).string();
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // New lines take the file's own line ending; a new file gets CR LF.
 constexpr std::string_view DEFAULT_LINE_ENDING = "\r\n";
+// A file may begin with UTF-8's byte-order mark, which is no part of its first line and is kept.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 enum class LineKind { Other, Section, Entry };
 
@@ -169,10 +171,33 @@ std::string SetValue(const std::vector<Line>& lines, std::string_view section, s
     return out;
 }
 
+// The length of the byte-order mark at the start of `text`: 0 or 3.
+size_t MarkLength(const std::string& text) {
+    return text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0 ? BYTE_ORDER_MARK.size()
+                                                                         : 0;
+}
+
+// The text after the edit, for a text without a byte-order mark.
+std::string EditLines(const std::string& text, LPCSTR section, LPCSTR key, LPCSTR value) {
+    const std::string_view sectionName = Trim(section);
+    const std::vector<Line> lines = SplitLines(text, sectionName);
+    if (key == nullptr) {
+        // The section's header and entries go; comments and blank lines in it stay.
+        return KeepLines(lines, [&](const Line& line) {
+            return line.inSection && line.kind != LineKind::Other;
+        });
+    }
+    const std::string_view keyName = Trim(key);
+    if (value == nullptr)
+        return KeepLines(lines, [&](const Line& line) { return IsEntryFor(line, keyName); });
+    return SetValue(lines, sectionName, keyName, ValueToWrite(value));
+}
+
 }  // namespace
 
-bool FindProfileValue(const std::string& text, LPCSTR section, LPCSTR key, std::string* value) {
+bool FindProfileValue(const std::string& file, LPCSTR section, LPCSTR key, std::string* value) {
     const std::string_view wanted = Trim(key);
+    const std::string text = file.substr(MarkLength(file));
     for (const Line& line : SplitLines(text, Trim(section))) {
         if (!IsEntryFor(line, wanted)) continue;
         *value = std::string(Trim(line.content.substr(line.content.find('=') + 1)));
@@ -206,19 +231,9 @@ bool ProfileEntryWritable(LPCSTR section, LPCSTR key, LPCSTR value) {
            (k.empty() || (k.front() != '[' && k.front() != ';'));
 }
 
-std::string EditProfileText(const std::string& text, LPCSTR section, LPCSTR key, LPCSTR value) {
-    const std::string_view sectionName = Trim(section);
-    const std::vector<Line> lines = SplitLines(text, sectionName);
-    if (key == nullptr) {
-        // The section's header and entries go; comments and blank lines in it stay.
-        return KeepLines(lines, [&](const Line& line) {
-            return line.inSection && line.kind != LineKind::Other;
-        });
-    }
-    const std::string_view keyName = Trim(key);
-    if (value == nullptr)
-        return KeepLines(lines, [&](const Line& line) { return IsEntryFor(line, keyName); });
-    return SetValue(lines, sectionName, keyName, ValueToWrite(value));
+std::string EditProfileText(const std::string& file, LPCSTR section, LPCSTR key, LPCSTR value) {
+    const size_t mark = MarkLength(file);
+    return file.substr(0, mark) + EditLines(file.substr(mark), section, key, value);
 }
 
 }  // namespace kernel

@@ -5,6 +5,8 @@
 // ASCII case; a key ends at its line's first '='; names and values are trimmed of spaces and tabs.
 // Lines end in CR LF or LF; a last line may have no ending, or a lone CR, which is taken as its
 // ending.
+// A UTF-8 byte-order mark at the start of the text belongs to no line: it is passed over when
+// reading and kept when editing.
 #pragma once
 
 #include <string>

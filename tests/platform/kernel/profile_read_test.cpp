@@ -38,6 +38,7 @@ const ReadCase READ_CASES[] = {
     {"indented comment", "[s]\r\n  ;k=5\r\n", "s", "k", 9, 9},
     {"missing key", "[s]\r\nother=5\r\n", "s", "k", 9, 9},
     {"missing section", "[t]\r\nk=5\r\n", "s", "k", 9, 9},
+    {"a byte-order mark before the first section", "\xEF\xBB\xBF[s]\r\nk=4\r\n", "s", "k", 9, 4},
     {"key of another section", "[t]\r\nk=5\r\n[s]\r\nj=1\r\n", "s", "k", 9, 9},
     {"entry before every section", "k=5\r\n[s]\r\n", "s", "k", 9, 9},
     {"first of two entries wins", "[s]\r\nk=1\r\nk=2\r\n", "s", "k", 9, 1},

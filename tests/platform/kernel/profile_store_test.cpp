@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -136,24 +137,16 @@ TEST_F(SettingsEnvironment, FileThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(home / "tavrine.ini"));
 }
 
-// A settings file that is no file of settings (too long to be one, a device, a FIFO) is read as
-// unreadable: every setting has its default, and it is never replaced.
+// A settings file that is no file of settings (a device, a FIFO) is read as unreadable: every
+// setting has its default, and it is never replaced.
 TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
-    const std::string entry = "[s]\nk=7\n";
-    const std::string atLimit = entry + std::string(64 * 1024 - entry.size(), '\n');
-    WriteWhole(home / "limit.ini", atLimit);
-    WriteWhole(home / "long.ini", atLimit + "\n");
     std::filesystem::create_symlink("/dev/zero", home / "zero.ini");
     ASSERT_EQ(::mkfifo((home / "fifo.ini").c_str(), 0644), 0);
-    EXPECT_EQ(GetPrivateProfileInt("s", "k", 5, (home / "limit.ini").c_str()), 7u)
-        << "64 KiB is still read";
-
     struct Case {
         const char* name;
         std::filesystem::file_type type;
     };
-    for (const Case& c : {Case{"long.ini", std::filesystem::file_type::regular},
-                          Case{"zero.ini", std::filesystem::file_type::symlink},
+    for (const Case& c : {Case{"zero.ini", std::filesystem::file_type::symlink},
                           Case{"fifo.ini", std::filesystem::file_type::fifo}}) {
         SCOPED_TRACE(c.name);
         const std::string path = home / c.name;
@@ -161,7 +154,78 @@ TEST_F(SettingsEnvironment, WhatIsNoSettingsFileReadsAsDefaultsAndIsKept) {
         EXPECT_FALSE(WritePrivateProfileString("s", "k", "9", path.c_str()));
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type);
     }
-    EXPECT_EQ(ReadWhole(home / "long.ini"), atLimit + "\n");
+}
+
+// A settings file longer than 64 KiB is read as far as that, in whole lines, and never replaced.
+TEST_F(SettingsEnvironment, ALongSettingsFileIsReadInItsFirst64KiBAndKept) {
+    const std::string entry = "[morvai_f]\r\nVariation=3\r\n";
+    const std::string atLimit = entry + std::string(64 * 1024 - entry.size(), '\n');
+    WriteWhole(home / "limit.ini", atLimit);
+    // A line that the limit cuts in two is not read: "late=12" would read as 1.
+    const std::string longer = atLimit.substr(0, atLimit.size() - 6) + "late=12\r\n" +
+                               std::string(10 * 1024, ';') + "\r\n";
+    WriteWhole(home / "long.ini", longer);
+    EXPECT_EQ(GetPrivateProfileInt("morvai_f", "Variation", 5, (home / "limit.ini").c_str()), 3u);
+    const std::string path = home / "long.ini";
+    EXPECT_EQ(GetPrivateProfileInt("morvai_f", "Variation", 5, path.c_str()), 3u);
+    EXPECT_EQ(GetPrivateProfileInt("morvai_f", "late", 5, path.c_str()), 5u);
+    EXPECT_FALSE(WritePrivateProfileString("morvai_f", "Variation", "1", path.c_str()));
+    EXPECT_EQ(ReadWhole(path), longer);
+}
+
+// The lock every writer takes is a regular file of its own: a link planted at its name is not
+// followed (its target is neither made nor opened), and anything else there refuses the write.
+TEST_F(SettingsEnvironment, ALockThatIsNoRegularFileRefusesTheWrite) {
+    std::filesystem::create_directory(home / "folder");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& lock)> plant;
+    };
+    const Case cases[] = {
+        {"a link to a file that is not there",
+         [&](const std::string& lock) { std::filesystem::create_symlink(home / "made", lock); }},
+        {"a link to a device",
+         [](const std::string& lock) { std::filesystem::create_symlink("/dev/null", lock); }},
+        {"a FIFO", [](const std::string& lock) { ::mkfifo(lock.c_str(), 0644); }},
+        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string ini = home / "folder/tavrine.ini";
+        c.plant(ini + ".lock");
+        const auto type = std::filesystem::symlink_status(ini + ".lock").type();
+        EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", ini.c_str()));
+        EXPECT_FALSE(std::filesystem::exists(home / "made"));
+        EXPECT_FALSE(std::filesystem::exists(ini));
+        EXPECT_EQ(std::filesystem::symlink_status(ini + ".lock").type(), type);
+        std::filesystem::remove(ini + ".lock");
+    }
+}
+
+// A link that leads nowhere as the settings file is refused, as a save refuses it: nothing is made
+// where it points, and the link stays.
+TEST_F(SettingsEnvironment, ADanglingLinkAsTheSettingsFileIsRefused) {
+    std::filesystem::create_symlink(home / "absent/tavrine.ini", home / "tavrine.ini");
+    std::filesystem::create_directory(home / "absent");
+    std::filesystem::remove(home / "absent");
+    std::filesystem::create_symlink(home / "gone.ini", home / "dangling.ini");
+    for (const char* name : {"tavrine.ini", "dangling.ini"}) {
+        SCOPED_TRACE(name);
+        const std::string path = home / name;
+        EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", path.c_str()));
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(home / "gone.ini"));
+    EXPECT_FALSE(std::filesystem::exists(home / "absent"));
+}
+
+// A relative HOME is ignored like a relative XDG_CONFIG_HOME: the settings never go under the
+// current folder.
+TEST_F(SettingsEnvironment, ARelativeHomeIsIgnored) {
+    ::setenv("HOME", "relative/home", 1);
+    const std::string folder = kernel::ProfileDirectory();
+    EXPECT_TRUE(folder.empty() || folder[0] == '/') << folder;
+    EXPECT_EQ(folder.find("relative/home"), std::string::npos) << folder;
 }
 
 // A writer ended while writing leaves its temporary file; the next writer takes them away, and
