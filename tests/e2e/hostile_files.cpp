@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,55 @@ std::string Describe(const Tree& tree) {
         text += name + " " + entry.type + " " + std::to_string(entry.mode) + " (" +
                 std::to_string(entry.content.size()) + " bytes)\n";
     return text;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    ::chmod(path.c_str(), mode);
+}
+
+const std::vector<OutputName>& OutputNames() {
+    static const std::string OLD_BYTES = "the user's own bytes\n";
+    static const std::vector<OutputName> cases = {
+        {"a file of the user's",
+         [](const std::string& f) {
+             WriteFile(f + "/out", OLD_BYTES, 0640);
+             return true;
+         },
+         "out", "out"},
+        {"a FIFO without a reader",
+         [](const std::string& f) { return ::mkfifo((f + "/fifo").c_str(), 0666) == 0; }, "fifo",
+         ""},
+        {"a folder", [](const std::string& f) { return fs::create_directory(f + "/folder"); },
+         "folder", ""},
+        {"a read-only file",
+         [](const std::string& f) {
+             WriteFile(f + "/readonly", OLD_BYTES, 0444);
+             return true;
+         },
+         "readonly", ""},
+        {"a link to a file",
+         [](const std::string& f) {
+             WriteFile(f + "/target", OLD_BYTES, 0644);
+             fs::create_symlink("target", f + "/link");
+             return true;
+         },
+         "link", "target"},
+        {"a link that leads nowhere",
+         [](const std::string& f) {
+             fs::create_symlink("absent", f + "/dangling");
+             return true;
+         },
+         "dangling", ""},
+        // Only the superuser may make a device node, and only it could replace one.
+        {"a device node, run as root",
+         [](const std::string& f) {
+             return AsRoot() &&
+                    ::mknod((f + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         },
+         "device", "", false},
+    };
+    return cases;
 }
 
 void GiveAway(const std::string& folder) {

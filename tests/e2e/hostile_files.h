@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,23 @@ constexpr const char* STDERR_NAME = "run.stderr";
 // Every entry under `folder` but the run's own files.
 Tree Snapshot(const std::string& folder);
 std::string Describe(const Tree& tree);
+
+// Writes a file with the permission bits `mode`.
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode);
+
+// A name that a program is told to write its output to, and what is there before it runs.
+struct OutputName {
+    const char* what;
+    std::function<bool(const std::string& folder)> plant;  // false: cannot be set up here
+    std::string named;                                     // the name given to the program
+    std::string written;   // the entry that holds the output afterwards, "" when none may change
+    bool asNobody = true;  // false: the case is about what the superuser could do
+};
+
+// The names an output must treat with care: a file of the user's and a link to one are written
+// (the link's target), a FIFO without a reader, a folder, a read-only file, a link that leads
+// nowhere and (run as root) a device node are refused, at once and untouched.
+const std::vector<OutputName>& OutputNames();
 
 // Hands every entry of the folder to nobody when the test runs as root.
 void GiveAway(const std::string& folder);

@@ -38,6 +38,7 @@ using e2e::RunRunner;
 using e2e::Snapshot;
 using e2e::TIME_ALLOWED;
 using e2e::Tree;
+using e2e::WriteFile;
 using nlohmann::json;
 
 constexpr int RECORD_SIZE = 126;
@@ -63,11 +64,6 @@ bool IsSavedGame(const Entry& entry) {
     return entry.type == 'f' && entry.content.size() >= 2u * RECORD_SIZE &&
            entry.content.size() % RECORD_SIZE == 0 &&
            static_cast<uint8_t>(entry.content[1]) == MAGIC;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
 }
 
 class HostileNames : public ::testing::Test {

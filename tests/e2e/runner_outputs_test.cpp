@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,13 +23,7 @@ using e2e::Describe;
 using e2e::Tree;
 
 constexpr int SCRIPT_ERROR = 2;
-const std::string OLD_BYTES = "the user's own bytes\n";
 const char PNG_SIGNATURE[] = "\x89PNG";
-
-void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
 
 class RunnerOutputs : public ::testing::Test {
   protected:
@@ -40,60 +33,9 @@ class RunnerOutputs : public ::testing::Test {
     }
 };
 
-struct OutputCase {
-    const char* what;
-    std::function<bool(const std::string& folder)> plant;  // false: cannot be set up here
-    std::string named;                                     // the file named by shot and dump
-    std::string written;  // the entry that holds the output afterwards, "" when none may change
-    bool asNobody = true;
-};
-
-const std::vector<OutputCase>& OutputCases() {
-    static const std::vector<OutputCase> cases = {
-        {"a file of the user's",
-         [](const std::string& f) {
-             WriteFile(f + "/out", OLD_BYTES, 0640);
-             return true;
-         },
-         "out", "out"},
-        {"a FIFO without a reader",
-         [](const std::string& f) { return ::mkfifo((f + "/fifo").c_str(), 0666) == 0; }, "fifo",
-         ""},
-        {"a folder", [](const std::string& f) { return fs::create_directory(f + "/folder"); },
-         "folder", ""},
-        {"a read-only file",
-         [](const std::string& f) {
-             WriteFile(f + "/readonly", OLD_BYTES, 0444);
-             return true;
-         },
-         "readonly", ""},
-        {"a link to a file",
-         [](const std::string& f) {
-             WriteFile(f + "/target", OLD_BYTES, 0644);
-             fs::create_symlink("target", f + "/link");
-             return true;
-         },
-         "link", "target"},
-        {"a link that leads nowhere",
-         [](const std::string& f) {
-             fs::create_symlink("absent", f + "/dangling");
-             return true;
-         },
-         "dangling", ""},
-        // Only the superuser may make a device node, and only it could replace one.
-        {"a device node, run as root",
-         [](const std::string& f) {
-             return e2e::AsRoot() &&
-                    ::mknod((f + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-         },
-         "device", "", false},
-    };
-    return cases;
-}
-
 TEST_F(RunnerOutputs, ShotAndDumpWriteOnlyARegularFileTheUserMayWrite) {
     for (const char* command : {"shot", "dump"}) {
-        for (const OutputCase& c : OutputCases()) {
+        for (const e2e::OutputName& c : e2e::OutputNames()) {
             SCOPED_TRACE(std::string(command) + " to " + c.what);
             e2e::KeptFolder folder;
             if (!c.plant(folder.path)) {
@@ -135,7 +77,7 @@ TEST_F(RunnerOutputs, AnOutputPastTheFileSizeLimitIsAScriptError) {
     for (const char* command : {"shot", "dump"}) {
         SCOPED_TRACE(command);
         e2e::KeptFolder folder;
-        WriteFile(folder / "out", OLD_BYTES, 0644);
+        e2e::WriteFile(folder / "out", "the user's own bytes\n", 0644);
         const Tree before = e2e::Snapshot(folder.path);
         e2e::RunLimits limits;
         limits.fileSize = 1000;  // below a picture of the table and a dump, above a message

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,78 +25,31 @@ constexpr int WON_GAME = 7;  // won in a few hundredths of a second
 constexpr int EXIT_ERROR = 3;
 const std::string OLD_BYTES = "the user's own bytes\n";
 
-void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
-
 e2e::Outcome Solve(const std::string& folder, const std::string& script, e2e::RunLimits limits) {
     return e2e::RunHostile(
         folder, {MORVAINE_SOLVER, "--game", std::to_string(WON_GAME), "--script", script}, limits);
 }
 
-struct ScriptCase {
-    const char* what;
-    std::function<bool(const std::string& folder)> plant;  // false: cannot be set up here
-    std::string named;                                     // the name given to --script
-    std::string written;  // the entry that holds the script afterwards, "" when none may change
-    bool asNobody = true;
-};
-
-const std::vector<ScriptCase>& ScriptCases() {
-    static const std::vector<ScriptCase> cases = {
-        {"no file", [](const std::string&) { return true; }, "won.script", "won.script"},
-        {"a file of the user's",
-         [](const std::string& f) {
-             WriteFile(f + "/won.script", OLD_BYTES, 0640);
-             return true;
-         },
-         "won.script", "won.script"},
-        {"a FIFO", [](const std::string& f) { return ::mkfifo((f + "/fifo").c_str(), 0666) == 0; },
-         "fifo", ""},
-        {"a folder", [](const std::string& f) { return fs::create_directory(f + "/folder"); },
-         "folder", ""},
-        {"a read-only file",
-         [](const std::string& f) {
-             WriteFile(f + "/readonly.script", OLD_BYTES, 0444);
-             return true;
-         },
-         "readonly.script", ""},
-        {"a link to a file",
-         [](const std::string& f) {
-             WriteFile(f + "/target.script", OLD_BYTES, 0644);
-             fs::create_symlink("target.script", f + "/link.script");
-             return true;
-         },
-         "link.script", "target.script"},
-        {"a link that leads nowhere",
-         [](const std::string& f) {
-             fs::create_symlink("absent.script", f + "/dangling");
-             return true;
-         },
-         "dangling", ""},
-        {"a link planted at the old temporary name",
-         [](const std::string& f) {
-             WriteFile(f + "/victim", OLD_BYTES, 0644);
-             fs::create_symlink("victim", f + "/decoy.script.partial");
-             return true;
-         },
-         "decoy.script", "decoy.script"},
-        // Only the superuser may make a device node, and only it could replace one.
-        {"a device node, run as root",
-         [](const std::string& f) {
-             return e2e::AsRoot() &&
-                    ::mknod((f + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-         },
-         "device", "", false},
-    };
-    return cases;
+// The names every output treats with care, and two of a script's own: no file yet, and a link
+// planted at the name an earlier solver wrote its script under before renaming it.
+std::vector<e2e::OutputName> ScriptNames() {
+    std::vector<e2e::OutputName> names = e2e::OutputNames();
+    names.push_back(
+        {"no file", [](const std::string&) { return true; }, "won.script", "won.script"});
+    names.push_back({"a link planted at the old temporary name",
+                     [](const std::string& f) {
+                         e2e::WriteFile(f + "/victim", OLD_BYTES, 0644);
+                         fs::create_symlink("victim", f + "/decoy.script.partial");
+                         return true;
+                     },
+                     "decoy.script", "decoy.script"});
+    return names;
 }
 
 TEST(SolverScriptFiles, OnlyARegularFileTheUserMayWriteIsReplaced) {
     if (e2e::AsRoot() && !e2e::CanRunAsNobody())
         GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
-    for (const ScriptCase& c : ScriptCases()) {
+    for (const e2e::OutputName& c : ScriptNames()) {
         SCOPED_TRACE(c.what);
         e2e::KeptFolder folder;
         if (!c.plant(folder.path)) {
@@ -138,7 +90,7 @@ TEST(SolverScriptFiles, AScriptPastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     if (e2e::AsRoot() && !e2e::CanRunAsNobody())
         GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
     e2e::KeptFolder folder;
-    WriteFile(folder / "won.script", OLD_BYTES, 0644);
+    e2e::WriteFile(folder / "won.script", OLD_BYTES, 0644);
     const Tree before = e2e::Snapshot(folder.path);
     e2e::RunLimits limits;
     limits.fileSize = 4096;  // a won game's script is several times that
