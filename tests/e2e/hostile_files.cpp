@@ -2,6 +2,8 @@
 // photographed entry by entry.
 #include "tests/e2e/hostile_files.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -125,6 +127,42 @@ const std::vector<OutputName>& OutputNames() {
          "device", "", false},
     };
     return cases;
+}
+
+void ExpectOutputsOnlyWhereAllowed(const std::vector<OutputName>& names, const OutputRun& run,
+                                   const std::string& signature, int refusedStatus,
+                                   const std::function<std::string(const std::string&)>& refusal) {
+    for (const OutputName& c : names) {
+        SCOPED_TRACE(c.what);
+        KeptFolder folder;
+        if (!c.plant(folder.path)) {
+            std::printf("skipped \"%s\": it cannot be set up by this user\n", c.what);
+            continue;
+        }
+        const Tree before = Snapshot(folder.path);
+        const Outcome outcome = run(folder.path, c);
+        ASSERT_TRUE(outcome.ended) << "still running after " << TIME_ALLOWED.count() << " s";
+        Tree after = Snapshot(folder.path);
+        if (!c.written.empty()) {
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.stderrText;
+            ASSERT_TRUE(after.count(c.written)) << Describe(after);
+            EXPECT_EQ(after[c.written].type, 'f');
+            EXPECT_EQ(after[c.written].content.rfind(signature, 0), 0u) << "the output";
+            if (before.count(c.written)) {
+                EXPECT_EQ(after[c.written].mode, before.at(c.written).mode);
+            }
+            after.erase(c.written);
+        } else {
+            EXPECT_EQ(outcome.exitCode, refusedStatus);
+            EXPECT_NE(outcome.stderrText.find(refusal(c.named)), std::string::npos)
+                << outcome.stderrText;
+        }
+        Tree unchanged = before;
+        unchanged.erase(c.written);
+        EXPECT_EQ(after, unchanged) << "before:\n"
+                                    << Describe(unchanged) << "after:\n"
+                                    << Describe(after);
+    }
 }
 
 void GiveAway(const std::string& folder) {

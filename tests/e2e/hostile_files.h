@@ -85,4 +85,16 @@ Outcome RunHostile(const std::string& folder, std::vector<std::string> argv, Run
 // in CONFIG_NAME, on a 1024x768 screen with the deal of game 7.
 Outcome RunRunner(const std::string& folder, const std::string& script, RunLimits limits = {});
 
+// How a program is run on one of the OutputNames, in a fresh folder.
+using OutputRun = std::function<Outcome(const std::string& folder, const OutputName& name)>;
+
+// Runs `run` on each of `names` in a fresh folder and checks what it left: where the name may be
+// written, success and an output that begins with `signature` at the entry written, with the old
+// entry's permissions; where it may not, the exit status `refusedStatus` and `refusal(named)` in
+// the messages; and every other entry as it was. A case that cannot be set up is skipped, saying
+// so.
+void ExpectOutputsOnlyWhereAllowed(const std::vector<OutputName>& names, const OutputRun& run,
+                                   const std::string& signature, int refusedStatus,
+                                   const std::function<std::string(const std::string&)>& refusal);
+
 }  // namespace e2e

@@ -34,41 +34,20 @@ class RunnerOutputs : public ::testing::Test {
 };
 
 TEST_F(RunnerOutputs, ShotAndDumpWriteOnlyARegularFileTheUserMayWrite) {
-    for (const char* command : {"shot", "dump"}) {
-        for (const e2e::OutputName& c : e2e::OutputNames()) {
-            SCOPED_TRACE(std::string(command) + " to " + c.what);
-            e2e::KeptFolder folder;
-            if (!c.plant(folder.path)) {
-                std::printf("skipped \"%s\": it cannot be set up by this user\n", c.what);
-                continue;
-            }
-            const Tree before = e2e::Snapshot(folder.path);
-            e2e::RunLimits limits;
-            limits.asNobody = c.asNobody;
-            const e2e::Outcome run = e2e::RunRunner(
-                folder.path, "button 100\n" + std::string(command) + " " + c.named + "\n", limits);
-            ASSERT_TRUE(run.ended) << "still running after " << e2e::TIME_ALLOWED.count() << " s";
-            Tree after = e2e::Snapshot(folder.path);
-            if (!c.written.empty()) {
-                EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-                ASSERT_TRUE(after.count(c.written)) << Describe(after);
-                const std::string& bytes = after[c.written].content;
-                EXPECT_EQ(bytes.rfind(std::string(command) == "shot" ? PNG_SIGNATURE : "{", 0), 0u);
-                EXPECT_EQ(after[c.written].mode, before.at(c.written).mode);
-                after.erase(c.written);
-            } else {
-                EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
-                EXPECT_NE(run.stderrText.find("scenario.script:2: " + std::string(command) + " '" +
-                                              c.named + "'"),
-                          std::string::npos)
-                    << run.stderrText;
-            }
-            Tree unchanged = before;
-            unchanged.erase(c.written);
-            EXPECT_EQ(after, unchanged) << "before:\n"
-                                        << Describe(unchanged) << "after:\n"
-                                        << Describe(after);
-        }
+    for (const std::string command : {"shot", "dump"}) {
+        SCOPED_TRACE(command);
+        e2e::ExpectOutputsOnlyWhereAllowed(
+            e2e::OutputNames(),
+            [&](const std::string& folder, const e2e::OutputName& name) {
+                e2e::RunLimits limits;
+                limits.asNobody = name.asNobody;
+                return e2e::RunRunner(folder, "button 100\n" + command + " " + name.named + "\n",
+                                      limits);
+            },
+            command == "shot" ? PNG_SIGNATURE : "{", SCRIPT_ERROR,
+            [&](const std::string& named) {
+                return "scenario.script:2: " + command + " '" + named + "'";
+            });
     }
 }
 

@@ -49,39 +49,14 @@ std::vector<e2e::OutputName> ScriptNames() {
 TEST(SolverScriptFiles, OnlyARegularFileTheUserMayWriteIsReplaced) {
     if (e2e::AsRoot() && !e2e::CanRunAsNobody())
         GTEST_SKIP() << "run as root, and the user nobody cannot be taken on";
-    for (const e2e::OutputName& c : ScriptNames()) {
-        SCOPED_TRACE(c.what);
-        e2e::KeptFolder folder;
-        if (!c.plant(folder.path)) {
-            std::printf("skipped \"%s\": it cannot be set up by this user\n", c.what);
-            continue;
-        }
-        const Tree before = e2e::Snapshot(folder.path);
-        e2e::RunLimits limits;
-        limits.asNobody = c.asNobody;
-        const e2e::Outcome run = Solve(folder.path, c.named, limits);
-        ASSERT_TRUE(run.ended) << "still running after " << e2e::TIME_ALLOWED.count() << " s";
-        Tree after = e2e::Snapshot(folder.path);
-        if (!c.written.empty()) {
-            EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-            ASSERT_TRUE(after.count(c.written)) << Describe(after);
-            EXPECT_EQ(after[c.written].type, 'f');
-            EXPECT_EQ(after[c.written].content.rfind("# ", 0), 0u) << "a script";
-            if (before.count(c.written)) {
-                EXPECT_EQ(after[c.written].mode, before.at(c.written).mode);
-            }
-            after.erase(c.written);
-        } else {
-            EXPECT_EQ(run.exitCode, EXIT_ERROR);
-            EXPECT_NE(run.stderrText.find("cannot write " + c.named), std::string::npos)
-                << run.stderrText;
-        }
-        Tree unchanged = before;
-        unchanged.erase(c.written);
-        EXPECT_EQ(after, unchanged) << "before:\n"
-                                    << Describe(unchanged) << "after:\n"
-                                    << Describe(after);
-    }
+    e2e::ExpectOutputsOnlyWhereAllowed(
+        ScriptNames(),
+        [](const std::string& folder, const e2e::OutputName& name) {
+            e2e::RunLimits limits;
+            limits.asNobody = name.asNobody;
+            return Solve(folder, name.named, limits);
+        },
+        "# ", EXIT_ERROR, [](const std::string& named) { return "cannot write " + named; });
 }
 
 // Past the file-size limit the script cannot be written: a message, not the end of the program by

@@ -397,6 +397,8 @@ TEST_F(SavedGameTest, ASaveThatCannotBeCreatedOrPutInPlaceFails) {
     // A folder without write permission, where that means something: a file there that may be
     // written is written in place, as a plain create would; a new file cannot be made.
     if (geteuid() != 0) {
+        // The old bytes of a file written in place are kept in the settings folder meanwhile.
+        inspect::SetProfileDirectory(PathOf("settings").c_str());
         UseName("games/morvsave.001");
         const Bytes existing = Save();
         chmod(sub.c_str(), 0555);
@@ -406,6 +408,7 @@ TEST_F(SavedGameTest, ASaveThatCannotBeCreatedOrPutInPlaceFails) {
         UseName("games/morvsave.002");
         EXPECT_EQ(WriteSavedGame(), 1);
         chmod(sub.c_str(), 0755);
+        inspect::SetProfileDirectory(nullptr);
         EXPECT_EQ(inPlace.size(), existing.size() + 126);
     }
 }
