@@ -1,7 +1,7 @@
 // profile_text_fuzzer.cpp: arbitrary settings texts edited with arbitrary sections, keys and
 // values. A value set reads back (trimmed), a deleted key or section no longer reads, every other
-// entry reads as before, every other line stays byte for byte and in order, and an edit made twice
-// changes nothing the second time.
+// entry reads as before, every other line stays byte for byte and in order, a byte-order mark
+// stays at the start, and an edit made twice changes nothing the second time.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
@@ -40,10 +40,17 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The text's lines without their endings.
+// A UTF-8 byte-order mark at the start of a text, which belongs to no line.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+bool StartsWithMark(const std::string& text) {
+    return text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0;
+}
+
+// The text's lines without their endings (and without a byte-order mark before the first).
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
-    size_t at = 0;
+    size_t at = StartsWithMark(text) ? BYTE_ORDER_MARK.size() : 0;
     while (at < text.size()) {
         size_t newline = text.find('\n', at);
         size_t end = newline == std::string::npos ? text.size() : newline;
@@ -114,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string after = kernel::EditProfileText(text, section.c_str(), keyArg, valueArg);
     if (kernel::EditProfileText(after, section.c_str(), keyArg, valueArg) != after)
         Fail("a second edit changed the text");
+    if (StartsWithMark(text) != StartsWithMark(after)) Fail("the byte-order mark was not kept");
     kernel::ProfileValueToUint(value);
 
     // What the edit is about: the value set reads back; a deleted key or section reads no more.
