@@ -1,5 +1,6 @@
 // measure.mjs: what the page costs, in the system's headless Chromium: the bytes a first visit
-// transfers (gzip, as a static server sends them), the time from load to the notice dialog, and the
+// transfers (gzip, as a static server sends them) up to the notice dialog and once the service
+// worker has kept the page's files, the time from load to the notice dialog, and the
 // processor time of the whole browser while the game waits and while a card is dragged. Prints
 // figures, asserts none.
 //
@@ -68,8 +69,10 @@ try {
   await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
     MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'));
   const notice = await page.evaluate(() => MorvaineWeb.started + MorvaineWeb.windows()[0].shownAt);
-  console.log(`transferred on a first visit: ${(server.sent() / 1024).toFixed(0)} KiB (gzip)`);
+  console.log(`transferred on a first visit up to the notice dialog: ${(server.sent() / 1024).toFixed(0)} KiB (gzip)`);
   console.log(`load to the notice dialog: ${Math.round(notice)} ms`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  console.log(`transferred once the service worker has kept the page: ${(server.sent() / 1024).toFixed(0)} KiB (gzip)`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('screen').style.cursor !== 'wait' && MorvaineWeb.idle(),
     null, { timeout: 20000 });

@@ -538,3 +538,45 @@ test('on a touch screen, taps and a drag play and a save name is typed on the sc
   assert.ok((await page.evaluate(() => MorvaineWeb.savedGames())).includes('touched'));
   assert.notEqual((await typing()).focused, 'typing', 'the screen\'s keyboard is closed after the dialog');
 });
+
+test('a new build is taken at the next visit, and kept for a visit with no network', { timeout: 120000 }, async t => {
+  const reason = missing();
+  if (reason) {
+    t.skip(reason);
+    return;
+  }
+  // A copy of the page, whose build the test then replaces by another: the same program under a
+  // new build's name, with a page that says which build it is.
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'morvaine-site-'));
+  t.after(() => fs.rmSync(copy, { recursive: true, force: true }));
+  fs.cpSync(site, copy, { recursive: true });
+  const server = await serve(copy);
+  const browser = await chromium.launch({ executablePath: browserPath, args: launchArgs });
+  t.after(async () => { await browser.close(); server.stop(); });
+  const page = await (await browser.newContext()).newPage();
+  const kept = () => page.evaluate(async () => (await caches.keys()).filter(k => k.startsWith('morvaine-')).sort());
+  const buildOf = file => /const BUILD = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(copy, file), 'utf8'))[1];
+
+  await page.goto(`${server.url}/index.html`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const first = buildOf('sw.js');
+  assert.deepEqual(await kept(), [`morvaine-${first}`]);
+
+  const second = 'f'.repeat(first.length);
+  for (const file of ['sw.js', 'index.html'])
+    fs.writeFileSync(path.join(copy, file), fs.readFileSync(path.join(copy, file), 'utf8').replaceAll(first, second));
+  fs.writeFileSync(path.join(copy, 'index.html'),
+    fs.readFileSync(path.join(copy, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="second"><title>'));
+
+  const marked = () => page.evaluate(() => document.querySelector('meta[name=build]')?.content || null);
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined');
+  assert.equal(await marked(), 'second', 'the next visit opens the new build');
+  await page.waitForFunction(async b => (await caches.keys()).join() === `morvaine-${b}`, second, { timeout: 30000, polling: 100 });
+
+  server.stop();
+  await page.reload();
+  await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
+    MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'), null, { timeout: 30000 });
+  assert.equal(await marked(), 'second', 'with no network the new build is the one kept');
+});

@@ -437,11 +437,31 @@ var MorvaineWeb = (function () {
   const status = document.getElementById('status');
   function setStatus(text) { if (status) status.textContent = text; }
 
-  // -------- offline and installable: the service worker (sw.js) keeps the page's files, and a new
-  // build is taken at the visit after it was first seen.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  // -------- offline and installable: the service worker (sw.js) keeps the files of this build in a
+  // cache named after it. The program's code is fetched once: instantiated as it arrives and kept
+  // in that cache, so that the worker, registered once it is there, need not fetch it again.
+  const build = new URLSearchParams(buildQuery).get('v');
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator && window.isSecureContext) navigator.serviceWorker.register('sw.js').catch(() => {});
   }
+  Module.instantiateWasm = (imports, receiveInstance) => {
+    const url = Module.locateFile('morvaine.wasm', '');
+    fetch(url, { credentials: 'same-origin' }).then(async response => {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      // The copy is taken before the code is read.
+      const copy = response.clone();
+      const kept = build && window.caches
+        ? caches.open('morvaine-' + build).then(cache => cache.put(url, copy)).catch(() => {})
+        : Promise.resolve();
+      const made = WebAssembly.instantiateStreaming
+        ? await WebAssembly.instantiateStreaming(response, imports)
+        : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+      receiveInstance(made.instance, made.module);
+      await kept;
+      registerServiceWorker();
+    }).catch(error => setStatus('The game could not be loaded (' + error.message + '): reload the page to try again.'));
+    return {};
+  };
 
   return {
     screenWidth: () => canvas.width,
