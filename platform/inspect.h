@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/host_hooks.h"
 #include "platform/win.h"
 
 namespace inspect {
@@ -178,11 +179,14 @@ void SetProfileDirectory(const char* path);
 // The folder that holds profile files with a bare name now; "" when no folder can be found.
 std::string ProfileDirectory();
 
-// ---- What a screen reader is told
+// ---- What a screen reader and a host's own text field are told
 // -------------------------------------------------------------
 
 // What the program has a screen reader say (AnnounceText, a message box's text) is handed to
 // `call` as it is said; nullptr: to nothing.
 void HearAnnouncements(void (*call)(const std::string& text));
+// The focused edit control's text and selection, as a host with a text field of its own is told
+// them, are handed to `call`; nullptr: to nothing.
+void WatchTextEntry(void (*call)(const host::TextEntry& entry));
 
 }  // namespace inspect

@@ -38,6 +38,10 @@ void inspect::HearAnnouncements(void (*call)(const std::string& text)) {
     host::SetAnnounceCall(call);
 }
 
+void inspect::WatchTextEntry(void (*call)(const host::TextEntry& entry)) {
+    host::SetTextEntryCall(call);
+}
+
 void AnnounceText(LPCSTR text) {
     user::Announce(text != nullptr ? text : "");
 }

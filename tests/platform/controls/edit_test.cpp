@@ -2,7 +2,9 @@
 // and its look (border inside, the selection in highlight colours and hidden without the focus).
 #include "tests/platform/controls/controls_fixture.h"
 
+#include "platform/host/headless/headless.h"
 #include "platform/host/host.h"
+#include "platform/inspect.h"
 
 namespace controls_test {
 namespace {
@@ -63,6 +65,82 @@ TEST_F(EditTest, TypingPastTheLimitChangesNothingAndSaysSo) {
     Type("x");
     Pump();
     EXPECT_EQ(Text(), "x");
+}
+
+std::vector<host::TextEntry> told;
+
+// A host with a text field of its own (a touch screen's keyboard) is told the focused control's
+// text and selection at every change, and what is typed in its field is typed into the control.
+TEST_F(EditTest, AHostsOwnTextFieldAndTheFocusedEditAreKeptEqual) {
+    told.clear();
+    inspect::WatchTextEntry([](const host::TextEntry& entry) { told.push_back(entry); });
+    auto typedInHostField = [](const char* text, int start, int end) {
+        host::Event e;
+        e.kind = host::EventKind::EditText;
+        e.text = text;
+        e.x = start;
+        e.y = end;
+        host::headless::QueueEvent(e);
+        Pump();
+    };
+    auto last = [] { return told.empty() ? host::TextEntry{} : told.back(); };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool active;
+        const char* text;  // what the control and the host's field hold after
+        size_t start, end;
+        std::vector<int> notifications;
+    };
+    const Case cases[] = {
+        {"the program sets the text",
+         [&] { SetWindowText(edit, "morvsave.001"); },
+         true,
+         "morvsave.001",
+         0,
+         0,
+         {EN_UPDATE, EN_CHANGE}},
+        {"the program selects it all",
+         [&] { SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 255)); },
+         true,
+         "morvsave.001",
+         0,
+         12,
+         {}},
+        {"typed in the host's field",
+         [&] { typedInHostField("mine", 4, 4); },
+         true,
+         "mine",
+         4,
+         4,
+         {EN_UPDATE, EN_CHANGE}},
+        {"past the limit: refused whole, the field told what the control keeps",
+         [&] {
+             SendMessage(edit, EM_LIMITTEXT, 5, 0);
+             typedInHostField("toolong", 7, 7);
+         },
+         true,
+         "mine",
+         4,
+         4,
+         {EN_MAXTEXT}},
+        {"the focus goes elsewhere", [&] { SetFocus(owner); }, false, "", 0, 0, {EN_KILLFOCUS}},
+    };
+    for (const Case& c : cases) {
+        ownerLog.clear();
+        size_t toldBefore = told.size();
+        c.act();
+        Pump();
+        EXPECT_GT(told.size(), toldBefore) << c.what << ": the host is told every time";
+        host::TextEntry entry = last();
+        EXPECT_EQ(entry.active, c.active) << c.what;
+        EXPECT_EQ(entry.text, c.text) << c.what;
+        EXPECT_EQ(entry.selectionStart, c.start) << c.what;
+        EXPECT_EQ(entry.selectionEnd, c.end) << c.what;
+        if (c.active) EXPECT_EQ(Text(), c.text) << c.what;
+        EXPECT_EQ(Notifications(), c.notifications) << c.what;
+    }
+    inspect::WatchTextEntry(nullptr);
 }
 
 TEST_F(EditTest, SetSelSelectsAllRemovesAndOrders) {

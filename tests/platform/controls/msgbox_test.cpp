@@ -2,6 +2,8 @@
 // its parts as inspection sees them, and the boxes it cannot make.
 #include "tests/platform/controls/controls_fixture.h"
 
+#include "platform/inspect.h"
+
 namespace controls_test {
 namespace {
 
@@ -45,6 +47,24 @@ TEST_F(MessageBoxTest, EveryWayOfClosingItAnswersOk) {
         EXPECT_TRUE(IsWindowEnabled(owner)) << c.name;
         EXPECT_EQ(user::TopLevelWindows().size(), 1u) << c.name;
     }
+}
+
+std::vector<std::string> heard;
+
+TEST_F(MessageBoxTest, AScreenReaderIsToldItsCaptionAndTextAsItShows) {
+    HWND owner = MakeOwner();
+    heard.clear();
+    inspect::HearAnnouncements([](const std::string& text) { heard.push_back(text); });
+    std::vector<std::string> heardWhileUp;
+    Script script;
+    script.then([&] {
+        heardWhileUp = heard;
+        Key(VK_RETURN);
+    });
+    MessageBox(owner, "Fail to open file.", "ERROR", MB_OK);
+    inspect::HearAnnouncements(nullptr);
+    EXPECT_EQ(heardWhileUp, std::vector<std::string>{"ERROR: Fail to open file."});
+    EXPECT_EQ(heard, heardWhileUp) << "nothing more when it closes";
 }
 
 TEST_F(MessageBoxTest, ShowsItsTextInAStaticAndOkAsButtonOneCentredOnTheScreen) {
