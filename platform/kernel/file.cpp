@@ -160,7 +160,8 @@ UINT Create(const std::string& path, OpenHandle* handle) {
     files::Replacement replacement;
     int error = 0;
     if (files::BeginReplacement(target, exists ? &old : nullptr, CREATED_FILE_MODE, &replacement)) {
-        if (!exists || (replacement.ownerKept && old.st_nlink == 1)) {
+        // A count of 0: another copy has just put a new file in its place.
+        if (!exists || (replacement.ownerKept && old.st_nlink <= 1)) {
             if (oldFile >= 0) ::close(oldFile);
             *handle = OpenHandle{};
             handle->fd = replacement.fd;
