@@ -440,13 +440,21 @@ test('the table fills the page on a phone, a tablet and a desktop', { timeout: 2
     { what: 'a phone on its side', viewport: { width: 844, height: 390 }, ratio: 3, span: 0.70, cardCss: 50 },
     { what: 'a tablet upright', viewport: { width: 768, height: 1024 }, ratio: 2, span: 0.85 },
     { what: 'a desktop', viewport: { width: 1280, height: 800 }, ratio: 1, span: 0.70 },
+    { what: 'a phone turned on its side after the deal', start: { width: 390, height: 844 },
+      viewport: { width: 844, height: 390 }, ratio: 3, span: 0.70, cardCss: 50 },
   ];
   for (const c of cases) {
     await t.test(c.what, async t => {
-      const opened = await openPage(t, { viewport: c.viewport, deviceScaleFactor: c.ratio });
+      const opened = await openPage(t, { viewport: c.start || c.viewport, deviceScaleFactor: c.ratio });
       if (!opened) return;
       const { page, url } = opened;
       await startGame(page, url);
+      if (c.start) {
+        const before = await mainWindow(page);
+        await page.setViewportSize(c.viewport);
+        await page.waitForFunction(w => MorvaineWeb.windows().find(v => v.id === w.id).width !== w.width, before);
+        await settle(page);
+      }
       const w = await mainWindow(page);
       const box = await page.locator('#screen').boundingBox();
       const canvasWidth = await page.evaluate(() => MorvaineWeb.screenWidth());
