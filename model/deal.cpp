@@ -19,16 +19,9 @@ uint32_t randomState;
 // same second deal the same game; that is intended. A game chosen on the command line, or the
 // winnable game the clock's leads to, takes the clock's place.
 void Shuffle() {
-    bool taken[DECK_SIZE] = {};
-    SeedRandom(TakeGameNumber(static_cast<uint16_t>(GetCalendarTime() & 0xFFFF)));
-    for (int p = 0; p < DECK_SIZE; ++p) {
-        int slot;
-        do {
-            slot = NextRandom() % DECK_SIZE;
-        } while (taken[slot]);
-        taken[slot] = true;
-        tableState.deckOrder[p] = static_cast<CardCode>(slot % CARD_KINDS);
-    }
+    uint16_t game = TakeGameNumber(static_cast<uint16_t>(GetCalendarTime() & 0xFFFF));
+    ShuffleGame(game, tableState.deckOrder, nullptr);
+    SetTableGameNumber(GameNumberKnown::Yes, game);
 }
 
 void ClearPiles() {
@@ -55,6 +48,33 @@ void SeedRandom(uint16_t seed) {
 uint16_t NextRandom() {
     randomState = randomState * RANDOM_MULTIPLIER + RANDOM_INCREMENT;
     return static_cast<uint16_t>((randomState >> 16) & 0x7FFF);
+}
+
+int ShuffleGame(uint16_t game, CardCode* deck, const CardCode* against) {
+    bool taken[DECK_SIZE] = {};
+    SeedRandom(game);
+    for (int p = 0; p < DECK_SIZE; ++p) {
+        int slot;
+        do {
+            slot = NextRandom() % DECK_SIZE;
+        } while (taken[slot]);
+        taken[slot] = true;
+        deck[p] = static_cast<CardCode>(slot % CARD_KINDS);
+        if (against != nullptr && deck[p] != against[p]) return p;
+    }
+    return DECK_SIZE;
+}
+
+bool FindGameOfDeck(const CardCode* deckOrder, uint16_t* game) {
+    // Nearly every number parts from the deck at its first card, so the whole search is quick.
+    CardCode deck[DECK_SIZE];
+    for (uint32_t g = 0; g < GAME_COUNT; ++g) {
+        if (ShuffleGame(static_cast<uint16_t>(g), deck, deckOrder) == DECK_SIZE) {
+            *game = static_cast<uint16_t>(g);
+            return true;
+        }
+    }
+    return false;
 }
 
 void DealGame(bool reshuffle) {

@@ -6,8 +6,23 @@ namespace {
 bool chosenPending = false;
 uint16_t chosenGame = 0;
 const uint8_t* winnableTable = nullptr;
+bool tableGameKnown = false;
+uint16_t tableGame = 0;
 
 }  // namespace
+
+bool ReadGameNumber(const char* text, uint16_t* game) {
+    uint32_t value = 0;
+    int digits = 0;
+    for (; text[digits] != '\0'; ++digits) {
+        char c = text[digits];
+        if (c < '0' || c > '9' || digits == 5) return false;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (digits == 0 || value >= GAME_COUNT) return false;
+    *game = static_cast<uint16_t>(value);
+    return true;
+}
 
 void DealGameNext(uint16_t game) {
     chosenPending = true;
@@ -21,6 +36,16 @@ void DealOnlyWinnable(const uint8_t* wonTable) {
 void DealFromClock() {
     chosenPending = false;
     winnableTable = nullptr;
+}
+
+void SetTableGameNumber(GameNumberKnown known, uint16_t game) {
+    tableGameKnown = known == GameNumberKnown::Yes;
+    tableGame = game;
+}
+
+bool TableGameNumber(uint16_t* game) {
+    if (tableGameKnown) *game = tableGame;
+    return tableGameKnown;
 }
 
 uint16_t TakeGameNumber(uint16_t clockGame) {

@@ -178,6 +178,9 @@ void UseRealFreeSpace();
 void SetProfileDirectory(const char* path);
 // The folder that holds profile files with a bare name now; "" when no folder can be found.
 std::string ProfileDirectory();
+// Puts data files into `path`; nullptr or "" goes back to the data folder ($XDG_DATA_HOME/morvaine
+// or $HOME/.local/share/morvaine).
+void SetDataDirectory(const char* path);
 
 // ---- What a screen reader and a host's own text field are told
 // -------------------------------------------------------------

@@ -384,6 +384,7 @@ constexpr BYTE GetBValue(COLORREF c) {
 #define MF_ENABLED 0x0000
 #define MF_GRAYED 0x0001
 #define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
 #define MF_CHECKED 0x0008
 #define MF_POPUP 0x0010
 #define MF_END 0x0080
@@ -604,6 +605,32 @@ HFILE _lclose(HFILE file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
+// Stand-in extension: data files, the program's own files that are no settings (its statistics),
+// kept by bare name in the data folder: $XDG_DATA_HOME/morvaine, else $HOME/.local/share/morvaine
+// (a Windows host answers %APPDATA%\Morvaine). The longest data file read or written.
+constexpr int DATA_FILE_LIMIT = 64 * 1024;
+constexpr int DATA_FILE_MISSING = -1;
+constexpr int DATA_FILE_UNREADABLE = -2;
+// Copies the data folder's path into buffer; answers its length, 0 when there is no such folder to
+// be found or it does not fit.
+int GetDataFolder(LPSTR buffer, int size);
+// Reads the data file `name` whole into buffer (no terminator added): answers its length,
+// DATA_FILE_MISSING when there is none, DATA_FILE_UNREADABLE when it cannot be read, is no regular
+// file (never waiting on a FIFO or a device) or is longer than `size` or DATA_FILE_LIMIT. A file is
+// only ever replaced whole, so a read never sees half of a write.
+int ReadDataFile(LPCSTR name, LPSTR buffer, int size);
+// What EditDataFile asks of its caller: the new text for the file's present `text` (length 0 for
+// no file), written into `out` (room for outSize bytes); answers its length, or -1 to leave the
+// file as it is.
+typedef int (*DATAFILEEDITPROC)(LPCSTR text, int length, LPSTR out, int outSize, LPVOID data);
+// One read-modify-write of the data file `name`: under a lock that every running copy of the
+// program takes for its own cycle, reads the file, asks `edit` for the new text and replaces the
+// file with it atomically, the same way profile files are replaced; the folder is made (mode 0700)
+// when missing. So two copies never tear the file nor lose each other's change. FALSE when it
+// failed, the file then untouched; a file that cannot be read or is longer than DATA_FILE_LIMIT is
+// never given to `edit` and never replaced.
+BOOL EditDataFile(LPCSTR name, DATAFILEEDITPROC edit, LPVOID data);
+
 // Milliseconds since the system started; wraps after 2^32.
 DWORD GetCurrentTime(void);
 DWORD GetTickCount(void);
@@ -654,6 +681,9 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
 // GetMessage's order without waiting and without presenting: FALSE when nothing is there.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
+// Whether Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) was held at the key message taken
+// last: negative when it was; 0 for it not held and for every other key.
+int16_t GetKeyState(int virtKey);
 // Calls the window's procedure, then shows every framebuffer that changed meanwhile.
 LONG DispatchMessage(const MSG* msg);
 // Queues the message; fails only for a window that does not exist (the queue has no size limit).
@@ -703,7 +733,19 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 
 HMENU GetMenu(HWND hwnd);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);  // the previous state, or -1
+// The item's flags (MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR), by command or
+// position; -1 when there is no such item.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+// Sets or clears the check mark of an item (MF_CHECKED or MF_UNCHECKED, by command or position);
+// the previous state (MF_CHECKED or MF_UNCHECKED), or -1 when there is no such item.
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 void DrawMenuBar(HWND hwnd);
+// A menu made from the program's RT_MENU resource `name`; 0 when there is none.
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
+// Gives the window `menu` as its menu bar (0: none); the menu it had is not destroyed.
+BOOL SetMenu(HWND hwnd, HMENU menu);
+// Frees a menu that no window holds, with its pop-ups.
+BOOL DestroyMenu(HMENU menu);
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogFunc);
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogFunc,

@@ -1,4 +1,4 @@
-// dialog_templates.cpp: the program's four dialog templates, in dialog units of the 8-point "Helv".
+// dialog_templates.cpp: the program's dialog templates, in dialog units of the 8-point "Helv".
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 
@@ -54,6 +54,16 @@ const DLGITEMTEMPLATE nameItems[] = {
     {48, 42, 40, 14, IDC_FILE_CANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "&Cancel"},
 };
 
+// Extras mode's chosen game: OK is the default button, so Return presses it, and Cancel is
+// IDCANCEL, so Escape does.
+const DLGITEMTEMPLATE dealNumberItems[] = {
+    {6, 8, 96, 10, IDC_NONE, CONTROL | SS_LEFT | WS_GROUP, "STATIC", "Game &number (0 to 65535):"},
+    {104, 6, 30, 12, IDC_GAME_NUMBER, CONTROL | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, "EDIT",
+     ""},
+    {30, 28, 40, 14, IDOK, CONTROL | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "OK"},
+    {76, 28, 40, 14, IDCANCEL, CONTROL | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "Cancel"},
+};
+
 template <int N>
 constexpr int Count(const DLGITEMTEMPLATE (&)[N]) {
     return N;
@@ -70,3 +80,6 @@ const DLGTEMPLATE noticeDialogTemplate = {
     DIALOG_STYLE, 0, 0, 280, 170, "FREEWARE NOTICE", 8, "Helv", noticeItems, Count(noticeItems)};
 const DLGTEMPLATE nameDialogTemplate = {DIALOG_STYLE, 108, 90,     154,       60,
                                         "",           8,   "Helv", nameItems, Count(nameItems)};
+const DLGTEMPLATE dealNumberDialogTemplate = {
+    DIALOG_STYLE,          0, 0, 142, 48, "Deal Game Number", 8, "Helv", dealNumberItems,
+    Count(dealNumberItems)};

@@ -6,9 +6,12 @@
 
 extern const MENUITEMTEMPLATE mainMenuTemplate[];
 extern const DWORD mainMenuTemplateSize;
+extern const MENUITEMTEMPLATE extrasMenuTemplate[];
+extern const DWORD extrasMenuTemplateSize;
 extern const DLGTEMPLATE variationsDialogTemplate;
 extern const DLGTEMPLATE aboutDialogTemplate;
 extern const DLGTEMPLATE noticeDialogTemplate;
 extern const DLGTEMPLATE nameDialogTemplate;
+extern const DLGTEMPLATE dealNumberDialogTemplate;
 extern const char helpText[];
 extern const DWORD helpTextSize;

@@ -10,10 +10,12 @@ namespace {
 std::vector<RESOURCEENTRY> BuildTable() {
     std::vector<RESOURCEENTRY> table(pictureResources, pictureResources + pictureResourceCount);
     table.push_back({RT_MENU, "MAINMENU", mainMenuTemplate, mainMenuTemplateSize});
+    table.push_back({RT_MENU, "EXTRASMENU", extrasMenuTemplate, extrasMenuTemplateSize});
     table.push_back({RT_DIALOG, "OPTIONDLG", &variationsDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "ABOUTDLG", &aboutDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "FREEMSGDLG", &noticeDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "NAMEDLG", &nameDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "DEALNUMDLG", &dealNumberDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_HELPTEXT, "MORVAINE.HLP", helpText, helpTextSize});
     return table;
 }

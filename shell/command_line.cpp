@@ -27,19 +27,6 @@ std::vector<std::string> Words(const char* line) {
     return words;
 }
 
-// A game number: decimal digits only, 0 to 65535.
-bool ParseGameNumber(const std::string& text, uint16_t* game) {
-    if (text.empty() || text.size() > 5) return false;
-    uint32_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (value >= GAME_COUNT) return false;
-    *game = static_cast<uint16_t>(value);
-    return true;
-}
-
 // What --winnable says in a build that knows no winnable game.
 constexpr const char* NO_WON_GAME =
     "--winnable: this build knows no winnable game (it was built without the atlas of deals, "
@@ -55,15 +42,19 @@ CommandLineVerdict ParseCommandLine(const char* line, ProgramOptions* options, s
         if (word == "--version") return CommandLineVerdict::Version;
         if (word == "--winnable") {
             options->winnable = true;
+        } else if (word == "--extras") {
+            options->extras = ExtrasChoice::On;
+        } else if (word == "--classic") {
+            options->extras = ExtrasChoice::Off;
         } else if (word == "--game") {
-            if (i + 1 >= words.size() || !ParseGameNumber(words[i + 1], &options->game)) {
+            if (i + 1 >= words.size() || !ReadGameNumber(words[i + 1].c_str(), &options->game)) {
                 *error = "--game expects a game number, 0 to 65535";
                 return CommandLineVerdict::Error;
             }
             options->gameGiven = true;
             ++i;
         } else if (word.rfind("--game=", 0) == 0) {
-            if (!ParseGameNumber(word.substr(7), &options->game)) {
+            if (!ReadGameNumber(word.c_str() + 7, &options->game)) {
                 *error = "--game expects a game number, 0 to 65535";
                 return CommandLineVerdict::Error;
             }
@@ -93,7 +84,7 @@ bool ApplyProgramOptions(const ProgramOptions& options, const uint8_t* wonTable,
 
 std::string HelpText(uint32_t wonCount) {
     return std::string(
-               "usage: morvaine [--game N] [--winnable]\n"
+               "usage: morvaine [--game N] [--winnable] [--extras | --classic]\n"
                "       morvaine --help | --version\n"
                "\n"
                "Forty Thieves, a patience with two packs of cards.\n"
@@ -103,6 +94,14 @@ std::string HelpText(uint32_t wonCount) {
                "  --winnable   every New deals a game known to be winnable: the first at or after "
                "the\n"
                "               clock's game number that the atlas of deals records as won\n"
+               "  --extras     plays in extras mode, kept for the next starts: the game number "
+               "and\n"
+               "               what the atlas says of it in the status bar, an Extras menu (Deal\n"
+               "               Game Number, Deal Winnable Games Only, Statistics), the keys F2 "
+               "New,\n"
+               "               Ctrl+Z Undo, Ctrl+Y and Shift+Ctrl+Z Redo, F1 Help, a bold focus "
+               "ring\n"
+               "  --classic    plays the classic program again (also Extras > Classic Mode)\n"
                "  --help       shows this text and ends\n"
                "  --version    shows the program's version and ends\n"
                "\n"
@@ -120,6 +119,8 @@ std::string HelpText(uint32_t wonCount) {
            "  morvaine-solver --saved FILE --hint\n"
            "\n"
            "Settings are kept in $XDG_CONFIG_HOME/morvaine/tavrine.ini (~/.config/morvaine/);\n"
+           "the statistics of extras mode in $XDG_DATA_HOME/morvaine/statistics "
+           "(~/.local/share/morvaine/);\n"
            "saved games are written in the current folder. MORVAINE_SCALE=1..4 sets the size of\n"
            "each of the program's pixels on the screen; MORVAINE_CLOCK=SECONDS deals from a given\n"
            "calendar time.\n";
@@ -147,9 +148,8 @@ int CheckCommandLine(LPCSTR lpCmdLine) {
     return CONTINUE_STARTING;
 }
 
-bool StartFromCommandLine(LPCSTR lpCmdLine) {
-    ProgramOptions options;
+bool StartFromCommandLine(LPCSTR lpCmdLine, ProgramOptions* options) {
     std::string error;
-    if (ParseCommandLine(lpCmdLine, &options, &error) != CommandLineVerdict::Play) return false;
-    return ApplyProgramOptions(options, WON_GAMES, WON_GAME_COUNT, &error);
+    if (ParseCommandLine(lpCmdLine, options, &error) != CommandLineVerdict::Play) return false;
+    return ApplyProgramOptions(*options, WON_GAMES, WON_GAME_COUNT, &error);
 }

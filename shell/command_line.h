@@ -1,5 +1,5 @@
-// command_line.h: the program's own options (--game, --winnable, --help, --version), read from the
-// command line WinMain is given.
+// command_line.h: the program's own options (--game, --winnable, --extras, --classic, --help,
+// --version), read from the command line WinMain is given.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,14 @@
 
 #include "platform/win.h"
 
+// Whether this start turns extras mode on or off, or keeps the choice made before.
+enum class ExtrasChoice { Kept, On, Off };
+
 struct ProgramOptions {
     bool gameGiven = false;
     uint16_t game = 0;      // with gameGiven: the game the first deal deals
     bool winnable = false;  // every New deals a game known to be winnable
+    ExtrasChoice extras = ExtrasChoice::Kept;
 };
 
 enum class CommandLineVerdict { Play, Help, Version, Error };
@@ -25,8 +29,8 @@ bool ApplyProgramOptions(const ProgramOptions& options, const uint8_t* wonTable,
                          std::string* error);
 
 // WinMain's reading of its command line: puts its options into effect; false when the line cannot
-// be followed (CheckCommandLine, run before any window, has said why).
-bool StartFromCommandLine(LPCSTR lpCmdLine);
+// be followed (CheckCommandLine, run before any window, has said why). `options` receives them.
+bool StartFromCommandLine(LPCSTR lpCmdLine, ProgramOptions* options);
 
 // What --help and --version print.
 std::string HelpText(uint32_t wonCount);

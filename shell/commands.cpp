@@ -5,23 +5,16 @@
 #include "history/save_load.h"
 #include "model/deal.h"
 #include "model/score.h"
+#include "model/game_number.h"
 #include "resources/resource_ids.h"
 #include "shell/dialogs.h"
+#include "shell/extras_commands.h"
+#include "shell/extras_mode.h"
+#include "shell/game_line.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
 #include "view/keyboard.h"
 #include "view/pointer.h"
-
-namespace {
-
-// Each modal dialog runs through a procedure instance made right before it and freed right after.
-void RunDialog(LPCSTR templateName, DLGPROC procedure) {
-    DLGPROC instance = MakeProcInstance(procedure, ProgramInstance());
-    DialogBox(ProgramInstance(), templateName, MainWindow(), instance);
-    FreeProcInstance(instance);
-}
-
-}  // namespace
 
 void StartGame(bool isNew) {
     HWND window = MainWindow();
@@ -37,12 +30,25 @@ void StartGame(bool isNew) {
     ForgetCarriedCard();
     ResetHistory();
     InvalidateRect(window, nullptr, TRUE);
+    if (ExtrasMode()) ShowDealVerdict();
+}
+
+void NameLoadedGame() {
+    uint16_t game = 0;
+    bool known = FindGameOfDeck(tableState.deckOrder, &game);
+    SetTableGameNumber(known ? GameNumberKnown::Yes : GameNumberKnown::No, game);
+    ShowDealVerdict();
 }
 
 void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     // A card lifted from the keyboard goes back before every command, also one the program posts
     // itself, so that no command meets it; an unknown identifier still changes nothing.
-    if (command >= IDM_EXIT && command <= IDM_REDO) PutBackLiftedCard(window);
+    bool extrasCommand = ExtrasMode() && command >= IDM_EXTRAS_FIRST && command <= IDM_EXTRAS_LAST;
+    if ((command >= IDM_EXIT && command <= IDM_REDO) || extrasCommand) PutBackLiftedCard(window);
+    if (extrasCommand) {
+        DispatchExtrasCommand(window, command);
+        return;
+    }
     switch (command) {
     case IDM_EXIT:
         // No question and no save: Exit ends the program at once, as closing the window does.
@@ -58,6 +64,7 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     case IDM_UNDO:
         PutBackCarriedCard(window);
         UndoMove(LOWORD(lParam));
+        if (lParam == UNDO_FROM_LOAD && ExtrasMode()) NameLoadedGame();
         break;
     case IDM_SAVE:
         PutBackCarriedCard(window);

@@ -39,6 +39,13 @@ BOOL EndOnAnyAnswer(HWND dialog, UINT message, WPARAM wParam) {
 
 }  // namespace
 
+int RunDialog(LPCSTR templateName, DLGPROC procedure) {
+    DLGPROC instance = MakeProcInstance(procedure, ProgramInstance());
+    int result = DialogBox(ProgramInstance(), templateName, MainWindow(), instance);
+    FreeProcInstance(instance);
+    return result;
+}
+
 void PlaceDialog(HWND dialog) {
     RECT d;
     RECT m;

@@ -3,6 +3,10 @@
 
 #include "platform/win.h"
 
+// Runs the modal dialog of template `templateName` over the main window, through a procedure
+// instance made right before it and freed right after; answers the dialog's result.
+int RunDialog(LPCSTR templateName, DLGPROC procedure);
+
 // Centres a dialog over the main window and keeps it on the screen, right and bottom edges last.
 void PlaceDialog(HWND dialog);
 

@@ -12,6 +12,10 @@
 #include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/dialogs.h"
+#include "shell/extras_commands.h"
+#include "shell/extras_mode.h"
+#include "shell/game_line.h"
+#include "shell/shortcut_keys.h"
 #include "view/card_images.h"
 #include "view/changed_places.h"
 #include "view/geometry.h"
@@ -50,6 +54,10 @@ LRESULT OnCreate(HWND window) {
                              client.bottom - menuHeight, client.right - client.left, menuHeight,
                              window, 0, programInstance, nullptr);
     ShowWindow(statusBar, SW_SHOW);
+    if (ExtrasMode()) {
+        CreateGameLine(window);
+        PlaceStatusBar(window);
+    }
     SetStatusBarWindow(statusBar);
     ShowScore();
     PostMessage(window, WM_APPSTART, 0, 0);
@@ -98,9 +106,7 @@ LRESULT OnAppStart(HWND window) {
 LRESULT OnSize(HWND window) {
     RECT client;
     GetClientRect(window, &client);
-    int menuHeight = GetSystemMetrics(SM_CYMENU);
-    MoveWindow(statusBar, client.left, client.bottom - menuHeight, client.right - client.left,
-               menuHeight, FALSE);
+    PlaceStatusBar(window);
     SizeClass newClass = ChooseSizeClassForClient(static_cast<int16_t>(client.right - client.left),
                                                   static_cast<int16_t>(client.bottom - client.top));
     ApplySizeClass(newClass);
@@ -141,6 +147,18 @@ int16_t PointY(LPARAM lParam) {
 
 }  // namespace
 
+void PlaceStatusBar(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    int menuHeight = GetSystemMetrics(SM_CYMENU);
+    int width = client.right - client.left;
+    // In extras mode the game line takes the left of the bar and the score its right.
+    int split = ScoreBarLeft(width);
+    MoveWindow(statusBar, client.left + split, client.bottom - menuHeight, width - split,
+               menuHeight, FALSE);
+    PlaceGameLine(client.left, client.bottom - menuHeight, split, menuHeight);
+}
+
 HINSTANCE ProgramInstance() {
     return programInstance;
 }
@@ -149,7 +167,10 @@ HWND MainWindow() {
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
-    if (!StartFromCommandLine(lpCmdLine)) return COMMAND_LINE_ERROR;
+    ProgramOptions options;
+    if (!StartFromCommandLine(lpCmdLine, &options)) return COMMAND_LINE_ERROR;
+    ChooseExtrasMode(options.extras);
+    ChooseWinnableOnly(options.winnable);
     if (hPrevInstance == 0 && !RegisterMainClass(hInstance)) return 0;
     if (!StartInstance(hInstance, nCmdShow)) return 0;
     MSG msg{};
@@ -193,8 +214,9 @@ BOOL StartInstance(HINSTANCE instance, int showCommand) {
     int y = m;
     mainWindow =
         CreateWindow("MainClass", "Morvaine (Forty Thieves)", WS_OVERLAPPEDWINDOW | WS_VSCROLL, x,
-                     y, width, height, 0, 0, instance, nullptr);
+                     y, width, height, 0, ExtrasMenuForStart(instance), instance, nullptr);
     if (mainWindow == 0) return 0;
+    if (ExtrasMode()) InitExtrasMenu(mainWindow);
     SetHistoryWindow(mainWindow, InvalidateChangedPlaces);
     SetSaveLoadContext(instance, mainWindow, PlaceDialog);
     ShowWindow(mainWindow, showCommand);
@@ -261,6 +283,8 @@ LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         LeaveKeyboardPlay(window);
         return DefWindowProc(window, message, wParam, lParam);
     case WM_KEYDOWN:
+        // In extras mode a shortcut key is its menu item's command and nothing else.
+        if (ExtrasMode() && HandleShortcutKey(window, wParam)) return 0;
         // The play keys act on the table, and every key still reaches the default handling, which
         // keeps Alt and F10 opening the menu exactly as before.
         HandleKey(window, wParam, lParam);

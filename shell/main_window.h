@@ -15,6 +15,10 @@ void DrawSplash();
 // The main window's procedure; every message it does not handle goes to DefWindowProc.
 LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Lays out the status bar along the client area's bottom: the score across it, or in extras mode
+// the game line at its left and the score at its right.
+void PlaceStatusBar(HWND window);
+
 // The handles stored at start: the dialogs place themselves over the main window and post to it.
 HINSTANCE ProgramInstance();
 HWND MainWindow();

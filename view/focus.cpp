@@ -9,6 +9,8 @@
 
 namespace {
 
+FocusRingStyle ringStyle = FOCUS_RING_DOTTED;
+
 struct Row {
     const PileId* places;  // left to right
     int count;
@@ -87,4 +89,28 @@ RECT FocusRing(PileId focus) {
         if (ring.bottom < ring.top) ring.bottom = ring.top;
     }
     return ring;
+}
+
+void SetFocusRingStyle(FocusRingStyle style) {
+    ringStyle = style;
+}
+
+void DrawFocusRing(HDC dc, const RECT& ring) {
+    if (ringStyle == FOCUS_RING_DOTTED) {
+        DrawFocusRect(dc, &ring);
+        return;
+    }
+    // The four sides of the band, each FOCUS_MARGIN wide; a ring cut to nothing at the upper area
+    // draws nothing.
+    HBRUSH brush = CreateSolidBrush(BOLD_RING_COLOR);
+    const int w = FOCUS_MARGIN;
+    const RECT sides[] = {
+        {ring.left, ring.top, ring.right, ring.top + w},
+        {ring.left, ring.bottom - w, ring.right, ring.bottom},
+        {ring.left, ring.top, ring.left + w, ring.bottom},
+        {ring.right - w, ring.top, ring.right, ring.bottom},
+    };
+    for (const RECT& side : sides)
+        if (ring.bottom - ring.top >= w && ring.right - ring.left >= w) FillRect(dc, &side, brush);
+    DeleteObject(brush);
 }

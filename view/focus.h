@@ -10,6 +10,16 @@
 // The ring lies this many pixels outside the card place, on the cloth around it.
 constexpr int16_t FOCUS_MARGIN = 2;
 
+// How the ring is drawn: dotted, or in extras mode a solid band filling the whole margin in a
+// colour that shows on the green cloth, on the white of the cards and on their pips alike.
+enum FocusRingStyle : uint8_t { FOCUS_RING_DOTTED, FOCUS_RING_BOLD };
+constexpr COLORREF BOLD_RING_COLOR = RGB(255, 0, 255);
+
+// The style every paint from now on draws the ring in; dotted at start.
+void SetFocusRingStyle(FocusRingStyle style);
+// Draws the ring `ring` (a FocusRing) in the style set.
+void DrawFocusRing(HDC dc, const RECT& ring);
+
 // Whether the key moves the focus: an arrow, Home or End.
 bool IsFocusKey(WPARAM key);
 // Where the focus goes from `focus` on `key`: Left and Right along its row (the foundations; the

@@ -93,7 +93,7 @@ TableBand BandOf(PileId pile) {
 }
 
 // The keyboard's marks on the places of one band: a lifted card is shown inverted on its place, and
-// the focus ring is dotted around its place. Neither is drawn before the first play key, so a game
+// the focus ring is drawn around its place. Neither is drawn before the first play key, so a game
 // played with the pointer alone is painted without them.
 void DrawKeyboardMarks(HDC dc, TableBand band) {
     const KeyboardPlay& play = CurrentKeyboardPlay();
@@ -104,7 +104,7 @@ void DrawKeyboardMarks(HDC dc, TableBand band) {
     }
     if (play.shown && BandOf(play.focus) == band) {
         RECT ring = FocusRing(play.focus);
-        DrawFocusRect(dc, &ring);
+        DrawFocusRing(dc, ring);
     }
 }
 

@@ -29,4 +29,10 @@ void SetProfileDirectory(LPCSTR path);
 // The folder that holds profile files with a bare name now; "" when no folder can be found.
 std::string ProfileDirectory();
 
+// Puts data files into `path` (the runner's --data-dir); nullptr or "" goes back to the data
+// folder, $XDG_DATA_HOME/morvaine or $HOME/.local/share/morvaine.
+void SetDataDirectory(LPCSTR path);
+// The folder that holds data files now; "" when no folder can be found.
+std::string DataDirectory();
+
 }  // namespace kernel

@@ -371,6 +371,19 @@ POINT PointerPosition() {
 unsigned HeldModifiers() {
     return In().keyModifiers;
 }
+
+namespace {
+
+unsigned ModifierOfKey(int virtKey) {
+    switch (virtKey) {
+    case VK_SHIFT: return host::MOD_SHIFT;
+    case VK_CONTROL: return host::MOD_CTRL;
+    case VK_MENU: return host::MOD_ALT;
+    default: return 0;
+    }
+}
+
+}  // namespace
 bool ButtonHeld() {
     return In().buttonDown;
 }
@@ -485,4 +498,9 @@ BOOL TranslateMessage(const MSG* msg) {
         PostMessage(msg->hwnd, keyDown ? WM_CHAR : WM_SYSCHAR, static_cast<uint8_t>(ch),
                     msg->lParam);
     return TRUE;
+}
+
+int16_t GetKeyState(int virtKey) {
+    unsigned modifier = ModifierOfKey(virtKey);
+    return modifier != 0 && (In().keyModifiers & modifier) != 0 ? static_cast<int16_t>(0x8000u) : 0;
 }

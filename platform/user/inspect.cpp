@@ -339,5 +339,8 @@ void SetProfileDirectory(const char* path) {
 std::string ProfileDirectory() {
     return kernel::ProfileDirectory();
 }
+void SetDataDirectory(const char* path) {
+    kernel::SetDataDirectory(path);
+}
 
 }  // namespace inspect

@@ -1,4 +1,5 @@
-// menu.cpp: menus made from templates, their handles, and GetMenu, EnableMenuItem, DrawMenuBar.
+// menu.cpp: menus made from templates, their handles, and GetMenu, EnableMenuItem, CheckMenuItem,
+// DrawMenuBar, LoadMenu, SetMenu, DestroyMenu.
 #include "platform/user/menu.h"
 
 #include <cctype>
@@ -82,6 +83,13 @@ MenuItem* FindByCommand(HMENU menu, UINT id) {
     return nullptr;
 }
 
+// The item named by position (MF_BYPOSITION in `flags`) or by command.
+MenuItem* FindItem(HMENU menu, UINT item, UINT flags) {
+    if (!(flags & MF_BYPOSITION)) return FindByCommand(menu, item);
+    Menu* m = MenuFromHandle(menu);
+    return m && item < m->items.size() ? &m->items[item] : nullptr;
+}
+
 }  // namespace
 
 Menu* MenuFromHandle(HMENU menu) {
@@ -149,13 +157,7 @@ HMENU GetMenu(HWND hwnd) {
 }
 
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
-    MenuItem* target = nullptr;
-    if (flags & MF_BYPOSITION) {
-        Menu* m = MenuFromHandle(menu);
-        if (m && item < m->items.size()) target = &m->items[item];
-    } else {
-        target = FindByCommand(menu, item);
-    }
+    MenuItem* target = FindItem(menu, item, flags);
     if (!target) return -1;
     BOOL previous = static_cast<BOOL>(target->flags & STATE_FLAGS);
     target->flags = (target->flags & ~STATE_FLAGS) | (flags & STATE_FLAGS);
@@ -167,4 +169,42 @@ void DrawMenuBar(HWND hwnd) {
     if (!w || !w->menu || !IsWindowVisible(hwnd)) return;
     // The bar is part of the frame: drawing the frame again shows the items' new states.
     PaintFrame(*w);
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
+    MenuItem* target = FindItem(menu, item, flags);
+    return target ? target->flags : static_cast<UINT>(-1);
+}
+
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags) {
+    MenuItem* target = FindItem(menu, item, flags);
+    if (!target) return static_cast<DWORD>(-1);
+    DWORD previous = target->flags & MF_CHECKED;
+    target->flags = (target->flags & ~MF_CHECKED) | (flags & MF_CHECKED);
+    return previous;
+}
+
+HMENU LoadMenu(HINSTANCE, LPCSTR name) {
+    return name != nullptr ? LoadMenuResource(name) : 0;
+}
+
+BOOL SetMenu(HWND hwnd, HMENU menu) {
+    Window* w = WindowFromHandle(hwnd);
+    if (!w || !IsTopLevel(*w) || (menu != 0 && !MenuFromHandle(menu))) return FALSE;
+    bool barComesOrGoes = (w->menu == 0) != (menu == 0);
+    w->menu = menu;
+    // A bar that comes or goes changes the client area; one menu in another's place keeps it.
+    if (barComesOrGoes)
+        RelayoutFrame(*w);
+    else
+        DrawMenuBar(hwnd);
+    return TRUE;
+}
+
+BOOL DestroyMenu(HMENU menu) {
+    if (!MenuFromHandle(menu)) return FALSE;
+    for (HWND h : TopLevelWindows())
+        if (Window* w = WindowFromHandle(h); w && w->menu == menu) return FALSE;
+    DestroyMenuTree(menu);
+    return TRUE;
 }

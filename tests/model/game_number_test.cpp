@@ -100,3 +100,47 @@ TEST_F(GameNumber, FirstWonGameFromAnEmptyOrFullTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameNumbers, OnlyDecimalNumbersUpTo65535AreGameNumbers) {
+    struct Case {
+        const char* text;
+        bool good;
+        uint16_t game;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"65535", true, 65535}, {"00042", true, 42},  {"65536", false, 0},
+        {"", false, 0},           {"-1", false, 0},       {"+1", false, 0},     {" 1", false, 0},
+        {"1 ", false, 0},         {"12a", false, 0},      {"000001", false, 0}, {"99999", false, 0},
+        {"4294967297", false, 0},
+    };
+    for (const Case& c : cases) {
+        uint16_t game = 7;
+        EXPECT_EQ(ReadGameNumber(c.text, &game), c.good) << c.text;
+        EXPECT_EQ(game, c.good ? c.game : 7) << c.text;
+    }
+}
+
+// The number of a deck is found again from the deck alone, and the deal names its own game.
+TEST(GameNumbers, EveryDealtDeckIsFoundByItsNumber) {
+    for (uint16_t game : {0, 1, 4242, 65535}) {
+        TableState dealt = DealtFromClockGame(game);
+        uint16_t named = 0;
+        ASSERT_TRUE(TableGameNumber(&named));
+        EXPECT_EQ(named, game);
+        uint16_t found = 0;
+        ASSERT_TRUE(FindGameOfDeck(dealt.deckOrder, &found)) << game;
+        EXPECT_EQ(found, game);
+    }
+    // A deck no number shuffles: two cards of one deck swapped.
+    TableState dealt = DealtFromClockGame(4242);
+    std::swap(dealt.deckOrder[50], dealt.deckOrder[51]);
+    uint16_t found = 0;
+    if (dealt.deckOrder[50] != dealt.deckOrder[51])
+        EXPECT_FALSE(FindGameOfDeck(dealt.deckOrder, &found));
+    SetTableGameNumber(GameNumberKnown::No, 0);
+    EXPECT_FALSE(TableGameNumber(&found));
+}
+
+}  // namespace

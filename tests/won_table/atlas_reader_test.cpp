@@ -79,4 +79,19 @@ TEST(AtlasReader, TheSourceHoldsEveryByteAndTheCount) {
     EXPECT_NE(source.find(" 128,\n};"), std::string::npos);
 }
 
+TEST(AtlasReader, LostGamesHaveATableOfTheirOwn) {
+    won_table::WonTable table;
+    std::string error;
+    ASSERT_TRUE(Read("0 lost 1\n3 won 2\n9 lost 3\n10 unknown 1\n", &table, &error));
+    EXPECT_EQ(table.won, 1u);
+    EXPECT_EQ(table.lost, 2u);
+    EXPECT_EQ(table.lostBits[0], 1u);
+    EXPECT_EQ(table.lostBits[1], 2u);
+    EXPECT_EQ(table.bits[0], 8u);
+    std::string source = won_table::TableSource(table);
+    EXPECT_NE(source.find("const uint32_t LOST_GAME_COUNT = 2;"), std::string::npos);
+    EXPECT_NE(source.find("LOST_GAMES[WON_TABLE_BYTES] = {\n    1, 2, 0,"), std::string::npos)
+        << source;
+}
+
 }  // namespace

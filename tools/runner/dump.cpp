@@ -32,7 +32,11 @@ json MenuItems(const std::vector<inspect::MenuItemInfo>& items) {
         } else if (item.popup) {
             list.push_back({{"text", Text(item.text)}, {"items", MenuItems(item.items)}});
         } else {
-            list.push_back({{"text", Text(item.text)}, {"id", item.id}, {"greyed", item.greyed}});
+            json entry = {{"text", Text(item.text)}, {"id", item.id}, {"greyed", item.greyed}};
+            // A check mark is told only where there is one, so the menus of the classic program
+            // are dumped exactly as before.
+            if (item.checked) entry["checked"] = true;
+            list.push_back(entry);
         }
     }
     return list;

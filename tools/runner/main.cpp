@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
             stderr,
             "morvaine-headless: %s\n"
             "usage: morvaine-headless [--screen WxH] [--clock SECONDS] [--config-dir DIR]\n"
+            "                         [--data-dir DIR]\n"
             "                         [--free-memory BYTES] [--missing-bitmap NAME]...\n"
-            "                         [--game N] [--winnable] SCRIPT\n",
+            "                         [--game N] [--winnable] [--extras | --classic] SCRIPT\n",
             error.c_str());
         return runner::SCRIPT_ERROR;
     }

@@ -42,6 +42,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             options->clockSeconds = static_cast<uint32_t>(seconds);
         } else if (arg == "--config-dir") {
             if (!value(&options->configDir)) return false;
+        } else if (arg == "--data-dir") {
+            if (!value(&options->dataDir)) return false;
         } else if (arg == "--free-memory") {
             uint64_t bytes = 0;
             if (!value(&v)) return false;
@@ -64,6 +66,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             options->programArguments += " --game " + std::to_string(game);
         } else if (arg == "--winnable") {
             options->programArguments += " --winnable";
+        } else if (arg == "--extras" || arg == "--classic") {
+            options->programArguments += " " + arg;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             *error = "unknown option " + arg;
             return false;

@@ -278,6 +278,7 @@ int Run(const Options& options, std::istream& script) {
     host::headless::SetCalendarSeconds(
         options.clockGiven ? options.clockSeconds : static_cast<uint32_t>(std::time(nullptr)));
     if (!options.configDir.empty()) inspect::SetProfileDirectory(options.configDir.c_str());
+    if (!options.dataDir.empty()) inspect::SetDataDirectory(options.dataDir.c_str());
     if (options.freeMemoryGiven) inspect::SetFreeSpaceAnswer(options.freeMemory);
     for (const std::string& name : options.missingBitmaps)
         inspect::FailBitmapLoad(name.c_str());

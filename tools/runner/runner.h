@@ -16,6 +16,7 @@ struct Options {
     bool clockGiven = false;
     uint32_t clockSeconds = 0;
     std::string configDir;
+    std::string dataDir;  // the folder of the program's data files (--data-dir)
     bool freeMemoryGiven = false;
     uint32_t freeMemory = 0;
     std::vector<std::string> missingBitmaps;

@@ -52,7 +52,8 @@ bool Fields(const std::string& line, std::string out[3]) {
 
 bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
     table->bits.assign(WON_TABLE_BYTES, 0);
-    table->won = table->entries = 0;
+    table->lostBits.assign(WON_TABLE_BYTES, 0);
+    table->won = table->lost = table->entries = 0;
     std::string line;
     int64_t previous = -1;
     for (int number = 1; std::getline(atlas, line); ++number) {
@@ -75,6 +76,9 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
         if (fields[1] == "won") {
             table->bits[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
             ++table->won;
+        } else if (fields[1] == "lost") {
+            table->lostBits[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
+            ++table->lost;
         }
     }
     if (atlas.bad()) {
@@ -84,17 +88,26 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
     return true;
 }
 
+namespace {
+
+void WriteBits(std::ostringstream& out, const char* name, const std::vector<uint8_t>& bits) {
+    out << "const uint8_t " << name << "[WON_TABLE_BYTES] = {";
+    for (size_t i = 0; i < bits.size(); ++i)
+        out << (i % 24 == 0 ? "\n   " : "") << ' ' << static_cast<unsigned>(bits[i]) << ',';
+    out << "\n};\n";
+}
+
+}  // namespace
+
 std::string TableSource(const WonTable& table) {
     std::ostringstream out;
     out << "// Written at build time from the atlas of deals: " << table.entries
-        << " games listed, " << table.won << " of them won.\n"
+        << " games listed, " << table.won << " of them won, " << table.lost << " lost.\n"
         << "#include \"resources/won_games.h\"\n\n"
         << "const uint32_t WON_GAME_COUNT = " << table.won << ";\n"
-        << "const uint8_t WON_GAMES[WON_TABLE_BYTES] = {";
-    for (size_t i = 0; i < table.bits.size(); ++i) {
-        out << (i % 24 == 0 ? "\n   " : "") << ' ' << static_cast<unsigned>(table.bits[i]) << ',';
-    }
-    out << "\n};\n";
+        << "const uint32_t LOST_GAME_COUNT = " << table.lost << ";\n";
+    WriteBits(out, "WON_GAMES", table.bits);
+    WriteBits(out, "LOST_GAMES", table.lostBits);
     return out.str();
 }
 

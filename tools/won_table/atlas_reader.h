@@ -1,5 +1,5 @@
 // atlas_reader.h: reading the atlas of deals (one "GAME STATUS BUDGET" line per game) into the
-// table of won games that the program embeds.
+// tables of won and lost games that the program embeds.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,11 @@
 namespace won_table {
 
 struct WonTable {
-    std::vector<uint8_t> bits;  // WON_TABLE_BYTES bytes, a bit per game (model/game_number.h)
-    uint32_t won = 0;           // games marked won
-    uint32_t entries = 0;       // lines read; a game without a line counts as unknown
+    std::vector<uint8_t> bits;      // WON_TABLE_BYTES bytes, a bit per game (model/game_number.h)
+    uint32_t won = 0;               // games marked won
+    std::vector<uint8_t> lostBits;  // the same, a bit per game marked lost
+    uint32_t lost = 0;              // games marked lost
+    uint32_t entries = 0;           // lines read; a game without a line counts as unknown
 };
 
 // Reads the atlas: lines "GAME STATUS BUDGET" with single spaces, GAME 0..65535 strictly rising,
@@ -21,7 +23,8 @@ struct WonTable {
 // smaller one.
 bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error);
 
-// The C++ source that defines WON_GAMES and WON_GAME_COUNT (resources/won_games.h) from `table`.
+// The C++ source that defines WON_GAMES, WON_GAME_COUNT, LOST_GAMES and LOST_GAME_COUNT
+// (resources/won_games.h) from `table`.
 std::string TableSource(const WonTable& table);
 
 }  // namespace won_table

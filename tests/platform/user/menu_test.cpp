@@ -307,6 +307,49 @@ TEST_F(Menus, EnableMenuItemAnswersThePreviousStateAndFindsItemsInPopups) {
     EXPECT_EQ(inspect::Resources().menus, menus - 3);  // the bar and its two pop-ups
 }
 
+TEST_F(Menus, CheckMarksAndStatesAreReadAndSetByCommandOrPosition) {
+    HWND h = MakeWindow(MENU_CLASS);
+    HMENU menu = GetMenu(h);
+    ASSERT_NE(menu, 0);
+    EXPECT_EQ(GetMenuState(menu, ID_OPEN, MF_BYCOMMAND), MF_GRAYED);
+    EXPECT_EQ(CheckMenuItem(menu, ID_NEW, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(GetMenuState(menu, ID_NEW, MF_BYCOMMAND), MF_CHECKED);
+    EXPECT_EQ(CheckMenuItem(menu, ID_NEW, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(menu, ID_NEW, MF_BYCOMMAND), MF_ENABLED);
+    // A state and a check mark are kept apart.
+    CheckMenuItem(menu, ID_OPEN, MF_BYCOMMAND | MF_CHECKED);
+    EXPECT_EQ(GetMenuState(menu, ID_OPEN, MF_BYCOMMAND), MF_GRAYED | MF_CHECKED);
+    EXPECT_TRUE(inspect::Windows()[0].menu[0].items[1].checked);
+    EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION), MF_POPUP);
+    EXPECT_EQ(GetMenuState(menu, 999, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(CheckMenuItem(menu, 999, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(-1));
+    DestroyWindow(h);
+}
+
+TEST_F(Menus, AWindowTakesAnotherMenuAndTheOldOneIsFreedByItsOwner) {
+    HWND h = MakeWindow(MENU_CLASS);
+    HMENU first = GetMenu(h);
+    int menus = inspect::Resources().menus;
+    HMENU second = LoadMenu(0, "TestMenu");
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(inspect::Resources().menus, menus + 3);
+    EXPECT_EQ(LoadMenu(0, "NoSuchMenu"), 0);
+    RECT clientBefore;
+    GetClientRect(h, &clientBefore);
+    EXPECT_TRUE(SetMenu(h, second));
+    EXPECT_EQ(GetMenu(h), second);
+    // A menu in another's place leaves the client area as it was.
+    RECT clientAfter;
+    GetClientRect(h, &clientAfter);
+    EXPECT_EQ(clientAfter.bottom, clientBefore.bottom);
+    EXPECT_FALSE(DestroyMenu(second));  // the window holds it
+    EXPECT_TRUE(DestroyMenu(first));
+    EXPECT_FALSE(DestroyMenu(first));
+    EXPECT_FALSE(SetMenu(h, first));  // no longer a menu
+    DestroyWindow(h);
+    EXPECT_EQ(inspect::Resources().menus, menus - 3);
+}
+
 // Copies what the host shows of a surface into `picture` at its place on the screen.
 void Compose(gdi::Surface& picture, POINT pictureOrigin, host::SurfaceId id) {
     host::headless::SurfaceInfo info;

@@ -122,6 +122,31 @@ TEST_F(Queue, TranslateMessagePostsTheCharacterOfTheKey) {
     }
 }
 
+// GetKeyState tells the modifiers held at the key message taken last, whatever came since.
+TEST_F(Queue, TheKeyStateIsThatOfTheKeyMessageTakenLast) {
+    struct Case {
+        unsigned modifiers;
+        bool shift, ctrl, alt;
+    };
+    const Case cases[] = {
+        {0, false, false, false},
+        {host::MOD_CTRL, false, true, false},
+        {host::MOD_SHIFT | host::MOD_CTRL, true, true, false},
+        {host::MOD_ALT, false, false, true},
+    };
+    HWND h = MakeShownWindow();
+    SetFocus(h);
+    for (const Case& c : cases) {
+        QueueKey('Z', c.modifiers);
+        MSG msg;
+        ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+        EXPECT_EQ(GetKeyState(VK_SHIFT) < 0, c.shift) << c.modifiers;
+        EXPECT_EQ(GetKeyState(VK_CONTROL) < 0, c.ctrl) << c.modifiers;
+        EXPECT_EQ(GetKeyState(VK_MENU) < 0, c.alt) << c.modifiers;
+        EXPECT_EQ(GetKeyState('Z'), 0);
+    }
+}
+
 TEST_F(Queue, KeysGoToTheFocusAndWithoutOneToTheActiveWindowAsSystemKeys) {
     HWND h = MakeShownWindow();
     HWND child = MakeChild(h, PLAIN_CLASS, WS_VISIBLE, 0, 0, 10, 10);
