@@ -1,9 +1,5 @@
 // data_file.cpp: the data folder, and data files read whole and replaced through the profile
 // files' own locked, atomic writer.
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -42,17 +38,7 @@ void SetDataDirectory(LPCSTR path) {
 
 std::string DataDirectory() {
     if (!dataDirectoryOverride.empty()) return dataDirectoryOverride;
-    // A relative XDG_DATA_HOME is not valid and is ignored, as the base-directory rules say.
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && data[0] == '/')
-        return (std::filesystem::path(data) / DATA_FOLDER_NAME).string();
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    if (home == nullptr || home[0] == '\0') return "";
-    return (std::filesystem::path(home) / ".local" / "share" / DATA_FOLDER_NAME).string();
+    return UserFolder("XDG_DATA_HOME", ".local/share", DATA_FOLDER_NAME);
 }
 
 }  // namespace kernel

@@ -29,6 +29,11 @@ void SetProfileDirectory(LPCSTR path);
 // The folder that holds profile files with a bare name now; "" when no folder can be found.
 std::string ProfileDirectory();
 
+// The user's folder `name` under the base folder that the environment `variable` names
+// (XDG_CONFIG_HOME, XDG_DATA_HOME), or without one under `underHome` in the home folder; "" when
+// there is no home folder either.
+std::string UserFolder(const char* variable, const char* underHome, const char* name);
+
 // Puts data files into `path` (the runner's --data-dir); nullptr or "" goes back to the data
 // folder, $XDG_DATA_HOME/morvaine or $HOME/.local/share/morvaine.
 void SetDataDirectory(LPCSTR path);

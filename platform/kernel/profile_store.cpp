@@ -170,18 +170,21 @@ void SetProfileDirectory(LPCSTR path) {
 
 std::string ProfileDirectory() {
     if (!profileDirectoryOverride.empty()) return profileDirectoryOverride;
-    // A relative XDG_CONFIG_HOME is not valid and is ignored, as the base-directory rules say.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/')
-        return (std::filesystem::path(config) / SETTINGS_FOLDER_NAME).string();
-    // A relative HOME is ignored in the same way: the settings never land under the current folder.
+    return UserFolder("XDG_CONFIG_HOME", ".config", SETTINGS_FOLDER_NAME);
+}
+
+std::string UserFolder(const char* variable, const char* underHome, const char* name) {
+    // A relative base folder is not valid and is ignored, as the base-directory rules say.
+    const char* base = std::getenv(variable);
+    if (base != nullptr && base[0] == '/') return (std::filesystem::path(base) / name).string();
+    // A relative HOME is ignored in the same way: no file lands under the current folder.
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] != '/') {
         const passwd* user = ::getpwuid(::getuid());
         home = user != nullptr ? user->pw_dir : nullptr;
     }
     if (home == nullptr || home[0] != '/') return "";
-    return (std::filesystem::path(home) / ".config" / SETTINGS_FOLDER_NAME).string();
+    return (std::filesystem::path(home) / underHome / name).string();
 }
 
 }  // namespace kernel
