@@ -54,10 +54,12 @@ int ReadDataFile(LPCSTR name, LPSTR buffer, int size) {
     std::string path = kernel::DataFilePath(name);
     std::string text;
     if (path.empty() || buffer == nullptr || size < 0) return DATA_FILE_UNREADABLE;
+    // A data file read only in part is no data file: it is unreadable as a whole.
     switch (kernel::ReadProfileFile(path, &text)) {
-    case kernel::ProfileRead::Missing: return DATA_FILE_MISSING;
-    case kernel::ProfileRead::Failed: return DATA_FILE_UNREADABLE;
     case kernel::ProfileRead::Read: break;
+    case kernel::ProfileRead::Missing: return DATA_FILE_MISSING;
+    case kernel::ProfileRead::TooLong:
+    case kernel::ProfileRead::Failed: return DATA_FILE_UNREADABLE;
     }
     if (text.size() > static_cast<size_t>(size) || text.size() > DATA_FILE_LIMIT)
         return DATA_FILE_UNREADABLE;
