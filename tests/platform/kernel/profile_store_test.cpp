@@ -206,8 +206,6 @@ TEST_F(SettingsEnvironment, ALockThatIsNoRegularFileRefusesTheWrite) {
 // where it points, and the link stays.
 TEST_F(SettingsEnvironment, ADanglingLinkAsTheSettingsFileIsRefused) {
     std::filesystem::create_symlink(home / "absent/tavrine.ini", home / "tavrine.ini");
-    std::filesystem::create_directory(home / "absent");
-    std::filesystem::remove(home / "absent");
     std::filesystem::create_symlink(home / "gone.ini", home / "dangling.ini");
     for (const char* name : {"tavrine.ini", "dangling.ini"}) {
         SCOPED_TRACE(name);
@@ -240,13 +238,19 @@ TEST_F(SettingsEnvironment, TemporariesOfWritersThatWereKilledAreRemoved) {
         "tavrine.ini.bak",     unlocked};
     for (const std::string& name : others)
         WriteWhole(home / name, "keep");
+    // A link planted at a stale temporary's name is no temporary of the program's: it is neither
+    // followed nor removed.
+    WriteWhole(home / "victim", "keep");
+    const std::string planted = TemporaryName("tavrine.ini", EndedProcessId(), 5);
+    std::filesystem::create_symlink("victim", home / planted);
     for (const std::string& stale : {TemporaryName("tavrine.ini", EndedProcessId(), 2),
                                      TemporaryName("tavrine.ini", 4194304, 17)})
         WriteWhole(home / stale, "stale");
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", (home / "tavrine.ini").c_str()));
     std::set<std::string> expected = others;
-    expected.insert({"tavrine.ini", "tavrine.ini.lock", running.name()});
+    expected.insert({"tavrine.ini", "tavrine.ini.lock", running.name(), "victim", planted});
     EXPECT_EQ(Entries(home.path()), expected);
+    EXPECT_EQ(ReadWhole(home / "victim"), "keep");
 }
 
 TEST_F(SettingsEnvironment, UnwritableFolderFailsAndKeepsTheOldFile) {
