@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/kernel/kernel_internal.h"
 #include "platform/kernel/profile_store.h"
@@ -55,17 +56,17 @@ bool WriteAllAt(int fd, const char* bytes, size_t count, off_t at) {
     return true;
 }
 
-// Copies `from` (from its byte `start` to its end) to the start of `to`; answers the bytes copied,
-// or -1 on a failure.
-off_t CopyFrom(int from, off_t start, int to) {
-    char chunk[COPY_CHUNK_BYTES];
+// Copies `from`, from its byte `fromStart` to its end, into `to` from its byte `toStart`; answers
+// the bytes copied, or -1 on a failure.
+off_t CopyBytes(int from, off_t fromStart, int to, off_t toStart) {
+    std::vector<char> chunk(COPY_CHUNK_BYTES);
     off_t copied = 0;
     for (;;) {
-        ssize_t got = ::pread(from, chunk, sizeof chunk, start + copied);
+        ssize_t got = ::pread(from, chunk.data(), chunk.size(), fromStart + copied);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
         if (got == 0) return copied;
-        if (!WriteAllAt(to, chunk, static_cast<size_t>(got), copied)) return -1;
+        if (!WriteAllAt(to, chunk.data(), static_cast<size_t>(got), toStart + copied)) return -1;
         copied += got;
     }
 }
@@ -97,7 +98,7 @@ bool ReadHeader(int journal, JournalHeader* header) {
 
 // Makes the file at fd hold the old bytes of the journal again, flushed to the disk.
 bool PutBack(int journal, off_t start, int fd) {
-    off_t length = CopyFrom(journal, start, fd);
+    off_t length = CopyBytes(journal, start, fd, 0);
     return length >= 0 && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
 }
 
@@ -142,21 +143,10 @@ bool Journal(int fd, const struct stat& file, const std::string& path,
     std::string header = std::to_string(file.st_size) + "\n" + path;
     header += '\0';
     if (!WriteAllAt(journal.fd, header.data(), header.size(), 0)) return false;
-    char chunk[COPY_CHUNK_BYTES];
-    off_t at = 0;
-    for (;;) {
-        ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break;
-        if (!WriteAllAt(journal.fd, chunk, static_cast<size_t>(got),
-                        static_cast<off_t>(header.size()) + at))
-            return false;
-        at += got;
-    }
-    // The file may not have grown meanwhile: it is locked, and its other writers lock it too.
-    if (at != file.st_size) {
-        errno = EAGAIN;
+    // The file cannot have grown meanwhile: it is locked, and its other writers lock it too.
+    const off_t copied = CopyBytes(fd, 0, journal.fd, static_cast<off_t>(header.size()));
+    if (copied != file.st_size) {
+        if (copied >= 0) errno = EAGAIN;
         return false;
     }
     return ::fsync(journal.fd) == 0 && SyncFolder(folder);
