@@ -13,6 +13,7 @@ constexpr int16_t TAKE_DOWN_COST = -2;
 constexpr int16_t FOUNDATION_GAIN = 2;
 
 HWND statusBar;  // 0 until the shell names it; until then only the values change
+bool scoredGameWon = false;
 
 void SetStatusText(LPCSTR format) {
     if (statusBar == 0) {
@@ -68,6 +69,7 @@ void ScoreMove(MoveOutcome outcome) {
 }
 
 void SetScoringMode(int16_t mode) {
+    scoredGameWon = mode == SCORING_WON;
     if (mode == SCORING_OFF) {
         scoringOn = 0;
         ShowStatusBar(SW_HIDE);
@@ -82,15 +84,23 @@ void SetScoringMode(int16_t mode) {
     }
 }
 
-void CheckEndOfGame() {
-    // A game that is not scored is never announced as won.
-    if (scoringOn == 0) {
-        return;
-    }
+bool AllKingsHome() {
     for (CardCode top : tableState.foundationTop) {
         if (top == NO_CARD || CardRank(top) != RANK_KING) {
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void CheckEndOfGame() {
+    // A game that is not scored is never announced as won.
+    if (scoringOn == 0 || !AllKingsHome()) {
+        return;
+    }
     SetScoringMode(SCORING_WON);
+}
+
+bool ScoredGameWon() {
+    return scoredGameWon;
 }

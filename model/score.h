@@ -27,3 +27,7 @@ void ScoreMove(MoveOutcome outcome);
 void SetScoringMode(int16_t mode);
 // While scoring, announces the win once every foundation's top is a King.
 void CheckEndOfGame();
+// Whether the bar announces the win of a scored game: from the win until the next scoring mode.
+bool ScoredGameWon();
+// Whether every foundation's top is a King: the game on the table is won.
+bool AllKingsHome();

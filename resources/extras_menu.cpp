@@ -23,6 +23,8 @@ const MENUITEMTEMPLATE extrasMenuTemplate[] = {
     {MF_ENABLED, IDM_DEAL_NUMBER, "Deal &Game Number..."},
     {MF_ENABLED, IDM_DEAL_WINNABLE, "Deal &Winnable Games Only"},
     {0, 0, ""},
+    {MF_ENABLED, IDM_STATISTICS, "&Statistics..."},
+    {0, 0, ""},
     {MF_END, IDM_CLASSIC_MODE, "&Classic Mode"},
 };
 const DWORD extrasMenuTemplateSize = sizeof(extrasMenuTemplate);

@@ -13,5 +13,7 @@ extern const DLGTEMPLATE aboutDialogTemplate;
 extern const DLGTEMPLATE noticeDialogTemplate;
 extern const DLGTEMPLATE nameDialogTemplate;
 extern const DLGTEMPLATE dealNumberDialogTemplate;
+extern const DLGTEMPLATE statisticsDialogTemplate;
+extern const DLGTEMPLATE resetDialogTemplate;
 extern const char helpText[];
 extern const DWORD helpTextSize;

@@ -16,6 +16,8 @@ std::vector<RESOURCEENTRY> BuildTable() {
     table.push_back({RT_DIALOG, "FREEMSGDLG", &noticeDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "NAMEDLG", &nameDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "DEALNUMDLG", &dealNumberDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "STATSDLG", &statisticsDialogTemplate, sizeof(DLGTEMPLATE)});
+    table.push_back({RT_DIALOG, "RESETDLG", &resetDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_HELPTEXT, "MORVAINE.HLP", helpText, helpTextSize});
     return table;
 }

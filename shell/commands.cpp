@@ -11,6 +11,7 @@
 #include "shell/extras_commands.h"
 #include "shell/extras_mode.h"
 #include "shell/game_line.h"
+#include "shell/game_tally.h"
 #include "shell/main_window.h"
 #include "view/geometry.h"
 #include "view/keyboard.h"
@@ -18,6 +19,7 @@
 
 void StartGame(bool isNew) {
     HWND window = MainWindow();
+    EndGameInHand(window);
     // The score is deliberately not set to 0: it runs on from game to game. Restart deals the same
     // deck order again (no reshuffle), so a restarted game is not scored.
     SetScoringMode(isNew ? SCORING_ON : SCORING_OFF);
@@ -30,6 +32,7 @@ void StartGame(bool isNew) {
     ForgetCarriedCard();
     ResetHistory();
     InvalidateRect(window, nullptr, TRUE);
+    BeginCountedGame();
     if (ExtrasMode()) ShowDealVerdict();
 }
 
@@ -64,7 +67,11 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     case IDM_UNDO:
         PutBackCarriedCard(window);
         UndoMove(LOWORD(lParam));
-        if (lParam == UNDO_FROM_LOAD && ExtrasMode()) NameLoadedGame();
+        if (lParam == UNDO_FROM_LOAD && ExtrasMode()) {
+            EndGameInHand(window);
+            BeginCountedGame();
+            NameLoadedGame();
+        }
         break;
     case IDM_SAVE:
         PutBackCarriedCard(window);

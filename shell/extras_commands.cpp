@@ -1,5 +1,5 @@
-// extras_commands.cpp: the Extras menu's commands: a chosen game, winnable games only, and the way
-// back to the classic program.
+// extras_commands.cpp: the Extras menu's commands: a chosen game, winnable games only, the
+// statistics, and the way back to the classic program.
 #include "shell/extras_commands.h"
 
 #include "model/game_number.h"
@@ -8,6 +8,7 @@
 #include "shell/deal_number_dialog.h"
 #include "shell/extras_mode.h"
 #include "shell/main_window.h"
+#include "shell/statistics_dialog.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ bool DispatchExtrasCommand(HWND window, WPARAM command) {
     switch (command) {
     case IDM_DEAL_NUMBER: RunDealNumberDialog(); return true;
     case IDM_DEAL_WINNABLE: ToggleWinnableOnly(window); return true;
+    case IDM_STATISTICS: RunStatisticsDialog(); return true;
     case IDM_CLASSIC_MODE: TurnExtrasModeOff(window); return true;
     default: return false;
     }

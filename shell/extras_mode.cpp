@@ -5,8 +5,11 @@
 #include "resources/resource_ids.h"
 #include "shell/dialogs.h"
 #include "shell/game_line.h"
+#include "shell/game_tally.h"
+#include "shell/hint.h"
 #include "shell/main_window.h"
 #include "view/focus.h"
+#include "view/pointer.h"
 
 namespace {
 
@@ -22,9 +25,17 @@ void ForgetChoice() {
     if (KeptChoice()) WritePrivateProfileString(EXTRAS_SECTION, nullptr, nullptr, INI_FILE);
 }
 
+// What extras mode follows every move with: the statistics see it first, then the hints, whose
+// cards sent home are moves followed in their turn.
+void FollowExtrasMove(HWND window) {
+    FollowMoveForStatistics(window);
+    FollowMove(window);
+}
+
 // The parts of the running program that differ between the modes and are not the menu bar.
 void ApplyMode() {
     SetFocusRingStyle(extrasMode ? FOCUS_RING_BOLD : FOCUS_RING_DOTTED);
+    SetMoveFollower(extrasMode ? FollowExtrasMove : nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/extras_commands.h"
 #include "shell/extras_mode.h"
 #include "shell/game_line.h"
+#include "shell/game_tally.h"
 #include "shell/shortcut_keys.h"
 #include "view/card_images.h"
 #include "view/changed_places.h"
@@ -128,6 +129,8 @@ LRESULT OnSize(HWND window) {
 }
 
 LRESULT OnDestroy(HWND window) {
+    // Exit and the close box leave the game in hand: with cards still to go, it was given up.
+    EndGameInHand(0);
     // A card still carried when the window goes gives its private picture back too.
     ForgetCarriedCard();
     if (historyBuffer != 0) GlobalFree(historyBuffer);

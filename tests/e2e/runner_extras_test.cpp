@@ -138,7 +138,7 @@ TEST(ExtrasMode, TheMenuFollowsInformationAndShowsTheKeys) {
 // and what the atlas says of it; the score keeps its own part of the bar at every card size.
 TEST(ExtrasMode, TheGameLineNamesTheGameAfterEveryDeal) {
     e2e::Run run = e2e::RunExtras(std::string(DISMISS_NOTICE) +
-                                      "dump first.json\nmenu Game/Save\nbutton 101\n"
+                                      "dump first.json\nmenu Game/Save\nbutton 101\nkey Return\n"
                                       "click 40 160\nmenu Game/Restart\ndump restart.json\n",
                                   {"--clock", CLOCK_SECONDS});
     e2e::KeptFolder kept(run.folder);
