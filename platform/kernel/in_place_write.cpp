@@ -118,13 +118,18 @@ void RestoreLocked(int fd, const std::string& folder, const std::string& base) {
     ::closedir(dir);
 }
 
-// Whether `folder` holds a journal of `base` at all, so that most opens look no further.
-bool HasJournal(const std::string& folder, const std::string& base) {
+// Whether `folder` holds a journal of `base` whose writer is gone, so that most opens look no
+// further, and none waits for a live writer's lock.
+bool HasStaleJournal(const std::string& folder, const std::string& base) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return false;
     bool found = false;
-    while (const dirent* entry = ::readdir(dir))
-        if (files::IsTemporaryOf(entry->d_name, base)) found = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        int journal = -1;
+        if (!files::TakeStaleTemporary(::dirfd(dir), entry->d_name, base, &journal)) continue;
+        ::close(journal);
+        found = true;
+    }
     ::closedir(dir);
     return found;
 }
@@ -243,7 +248,7 @@ void RestoreKilledInPlaceWrite(const std::string& path) {
     SweepJournals(folder);
     struct stat named {};
     if (folder.empty() || ::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
-        !HasJournal(folder, JournalBase(named)))
+        !HasStaleJournal(folder, JournalBase(named)))
         return;
     int fd = files::OpenRegularFile(path, O_RDWR);
     if (fd < 0) return;

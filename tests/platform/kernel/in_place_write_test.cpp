@@ -1,7 +1,7 @@
 // in_place_write_test.cpp: a save killed at any point leaves the old file or the new one, never
 // a torn one or a temporary; a file of more than one name, or of an owner or group the writer may
-// not give, is written in place under a lock and stays one file with its owner and group; two
-// writers in place at once never mix their bytes.
+// not give, is written in place under a lock and stays one file with its owner and group; a second
+// writer in place never writes into the middle of the first one's file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -32,18 +33,27 @@ std::string NewBytes(char fill) {
 }
 
 // Saves `bytes` to `name` as the game does: create, write in chunks, close; 0 when it succeeded.
-// With `killAfter` at 0 or more the process is killed after that many chunks, before the close.
-int Save(const std::string& name, const std::string& bytes, int killAfter = -1) {
+// `between(n)` runs after n chunks are written, from 0 to all of them, before the close.
+int Save(
+    const std::string& name, const std::string& bytes,
+    const std::function<void(int)>& between = [](int) {}) {
     OFSTRUCT of{};
     HFILE file = OpenFile(name.c_str(), &of, OF_CREATE);
     if (file == HFILE_ERROR) return 1;
     const size_t chunk = bytes.size() / CHUNKS;
     for (int i = 0; i < CHUNKS; ++i) {
-        if (i == killAfter) ::raise(SIGKILL);
+        between(i);
         if (_lwrite(file, bytes.data() + i * chunk, static_cast<UINT>(chunk)) != chunk) return 2;
     }
-    if (killAfter == CHUNKS) ::raise(SIGKILL);
+    between(CHUNKS);
     return _lclose(file) == 0 ? 0 : 3;
+}
+
+// A `between` that kills the process after `chunks` chunks.
+std::function<void(int)> KillAfter(int chunks) {
+    return [chunks](int written) {
+        if (written == chunks) ::raise(SIGKILL);
+    };
 }
 
 // What the program reads of `name` through OpenFile, "<not opened>" when it cannot open it.
@@ -111,7 +121,8 @@ TEST_F(InPlaceWrites, AKilledSaveLeavesTheOldFileAndTheNextSaveNothingElse) {
             WriteWhole("game.sav", OLD_BYTES);
             if (way.secondName) fs::create_hard_link("game.sav", "other-name.sav");
             const std::set<std::string> before = Entries();
-            const int ended = InChild([&] { return Save("game.sav", NewBytes('n'), killAfter); });
+            const int ended =
+                InChild([&] { return Save("game.sav", NewBytes('n'), KillAfter(killAfter)); });
             ASSERT_EQ(ended, -SIGKILL);
             EXPECT_EQ(Load("game.sav"), OLD_BYTES);
             if (way.secondName) EXPECT_EQ(ReadWhole("other-name.sav"), OLD_BYTES);
@@ -137,7 +148,7 @@ TEST_F(InPlaceWrites, AKilledSaveLeavesTheOldFileAndTheNextSaveNothingElse) {
 TEST_F(InPlaceWrites, AnotherCopyPutsTheOldBytesBackBeforeItReads) {
     WriteWhole("game.sav", OLD_BYTES);
     fs::create_hard_link("game.sav", "other-name.sav");
-    ASSERT_EQ(InChild([&] { return Save("game.sav", NewBytes('n'), 2); }), -SIGKILL);
+    ASSERT_EQ(InChild([&] { return Save("game.sav", NewBytes('n'), KillAfter(2)); }), -SIGKILL);
     EXPECT_NE(ReadWhole("game.sav"), OLD_BYTES) << "the file itself is half written";
     EXPECT_EQ(InChild([&] { return Load("other-name.sav") == OLD_BYTES ? 0 : 1; }), 0);
     EXPECT_EQ(ReadWhole("game.sav"), OLD_BYTES);
@@ -187,29 +198,53 @@ TEST_F(InPlaceWrites, OwnerAndGroupAreKept) {
     EXPECT_EQ(ReadWhole("shared.sav"), NewBytes('g'));
 }
 
-// Two copies saving one name in place at once, over and over: every save says it succeeded, and
-// the file is always one writer's whole file, never a mix.
-TEST_F(InPlaceWrites, TwoWritersInPlaceAtOnceNeverMixTheirBytes) {
-    constexpr int SAVES = 150;
-    WriteWhole("game.sav", NewBytes('a'));
-    fs::create_hard_link("game.sav", "other-name.sav");
-    pid_t writers[2];
-    const char fills[2] = {'a', 'b'};
-    for (int w = 0; w < 2; ++w) {
-        writers[w] = ::fork();
-        if (writers[w] == 0) {
-            for (int i = 0; i < SAVES; ++i)
-                if (Save("game.sav", NewBytes(fills[w])) != 0) _exit(1);
-            _exit(0);
-        }
+// A second copy saving the same name in place while the first is half way through (a file in a
+// folder they may not write): it waits for the first, or says it failed, and never writes into the
+// middle of the first one's file.
+TEST_F(InPlaceWrites, ASecondWriterInPlaceNeverWritesIntoTheFirstOnesFile) {
+    WriteWhole("game.sav", OLD_BYTES);
+    // Permissions do not bind the superuser: run as root, the writers are the user nobody.
+    const uid_t writer = ::geteuid() == 0 ? NOBODY : 0;
+    if (writer != 0) {
+        ASSERT_EQ(::chown("game.sav", NOBODY, NOBODY), 0);
+        ASSERT_EQ(::chown((here.folder() / "settings").c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(::chown(here.folder().path().c_str(), NOBODY, NOBODY), 0);
     }
-    for (pid_t pid : writers) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    ::chmod(here.folder().path().c_str(), 0555);
+    int halfWay[2], resume[2];
+    ASSERT_EQ(::pipe(halfWay), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    // The first writer stops after half its chunks until it is told to go on.
+    const pid_t first = ::fork();
+    if (first == 0) {
+        if (writer != 0 && (::setgid(writer) != 0 || ::setuid(writer) != 0)) _exit(126);
+        _exit(Save("game.sav", NewBytes('a'), [&](int written) {
+            if (written != CHUNKS / 2) return;
+            char byte = 'h';
+            (void)!::write(halfWay[1], &byte, 1);
+            (void)!::read(resume[0], &byte, 1);
+        }));
     }
-    const std::string last = ReadWhole("game.sav");
-    EXPECT_TRUE(last == NewBytes('a') || last == NewBytes('b')) << last.substr(0, 40);
+    char byte = 0;
+    ::close(halfWay[1]);
+    if (::read(halfWay[0], &byte, 1) != 1) {
+        ::waitpid(first, nullptr, 0);
+        ::chmod(here.folder().path().c_str(), 0755);
+        GTEST_SKIP() << "the user nobody cannot be taken on here";
+    }
+    // The second writer saves while the first stands half way, and ends (done, or given up).
+    const int second = InChild([&] { return Save("game.sav", NewBytes('b')); }, writer);
+    (void)!::write(resume[1], &byte, 1);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ::chmod(here.folder().path().c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first save failed";
+    const std::string file = ReadWhole("game.sav");
+    EXPECT_TRUE(file == NewBytes('a') || (second == 0 && file == NewBytes('b')))
+        << "the second save " << (second == 0 ? "succeeded" : "failed") << "; the file begins "
+        << file.substr(0, 8) << " and is " << file.size() << " bytes";
+    const fs::path journals = here.folder() / "settings/unfinished-writes";
+    EXPECT_TRUE(!fs::exists(journals) || fs::is_empty(journals)) << "no journal is left";
 }
 
 }  // namespace
