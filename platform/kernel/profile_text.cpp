@@ -233,7 +233,16 @@ bool ProfileEntryWritable(LPCSTR section, LPCSTR key, LPCSTR value) {
 
 std::string EditProfileText(const std::string& file, LPCSTR section, LPCSTR key, LPCSTR value) {
     const size_t mark = MarkLength(file);
-    return file.substr(0, mark) + EditLines(file.substr(mark), section, key, value);
+    std::string edited = EditLines(file.substr(mark), section, key, value);
+    // A line that began with the mark's bytes further down, and comes first once the lines above
+    // it are deleted, is kept from reading as a marked start by an empty line before it.
+    if (mark == 0 && MarkLength(edited) != 0) {
+        const size_t newline = file.find('\n');
+        edited.insert(0, newline != std::string::npos && newline > 0 && file[newline - 1] == '\r'
+                             ? "\r\n"
+                             : "\n");
+    }
+    return file.substr(0, mark) + edited;
 }
 
 }  // namespace kernel

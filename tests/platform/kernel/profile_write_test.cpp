@@ -32,6 +32,8 @@ const WriteCase WRITE_CASES[] = {
     {"no second blank line", "[a]\r\nx=1\r\n\r\n", "b", "y", "2",
      "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
     {"last line without an ending", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+    {"a line that begins with the mark's bytes is not made the first",
+     "[a]\r\nx=1\r\n\xEF\xBB\xBF[b]\r\n", "a", nullptr, nullptr, "\r\n\xEF\xBB\xBF[b]\r\n"},
     {"a byte-order mark stays, and its first section is found", "\xEF\xBB\xBF[a]\r\nx=1\r\n", "a",
      "x", "2", "\xEF\xBB\xBF[a]\r\nx=2\r\n"},
     {"a CR LF cut short after the last line is completed", "[a]\r\nx=1\r", "a", "y", "2",
