@@ -6,6 +6,11 @@
 #     the replacing writer every program writes its files with.
 #  2. The game (model/, history/, view/, shell/, resources/) sees the stand-in through win.h alone.
 #  3. Only the SDL host (platform/host/sdl/) includes SDL.
+#  4. Only the Windows host's own files, in folders named win32/, include Windows' headers; the
+#     stand-in's names are its own and never come from them.
+#  5. A file that includes a Windows header includes none of the stand-in's words (win.h, host.h):
+#     of platform/ only the headers made of plain types (gdi/surface.h, common/codepage.h,
+#     kernel/host_files.h) and the win32/ folders' own headers, which include neither either.
 # Usage: scripts/check-includes.sh [TOP]   (TOP: the source tree, by default this script's own)
 set -euo pipefail
 top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -26,9 +31,14 @@ game='platform/win\.h'
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
 broken=0
 
-# Every include of a platform or an SDL header, as FILE:LINE:TEXT, read in one pass.
+windows_header='(windows|windowsx|winbase|winuser|wingdi|winnt|winerror|psapi|shlobj|shellapi|commctrl)\.h'
+plain_for_windows='platform/(gdi/surface\.h|common/codepage\.h|kernel/host_files\.h|(.*/)?win32/[^/]*\.h)'
+
+# Every include of a platform, an SDL or a Windows header, as FILE:LINE:TEXT, read in one pass.
 hits=$(list_sources | tr '\n' '\0' |
-    xargs -0 -r grep -nHE "${include}((\.\./)*platform/|SDL2?/|SDL[_.a-zA-Z0-9]*\.h)" -- 2>/dev/null || true)
+    xargs -0 -r grep -inHE "${include}((\.\./)*platform/|SDL2?/|SDL[_.a-zA-Z0-9]*\.h|${windows_header}[>\"])" -- 2>/dev/null || true)
+# The files that include a Windows header.
+windows_files=$(grep -iE "^[^:]*:[0-9]+:${include#^}${windows_header}[>\"]" <<<"$hits" | cut -d: -f1 | sort -u || true)
 
 platform_include='[<"](\.\./)*(platform/[^">]*)[">]'
 while IFS= read -r hit; do
@@ -37,6 +47,12 @@ while IFS= read -r hit; do
     text=${hit#*:*:}
     if [[ $text =~ $platform_include ]]; then
         header=${BASH_REMATCH[2]}
+        if grep -qxF -- "$file" <<<"$windows_files" || { [[ $file == */win32/*.h ]] && [[ $file == platform/* ]]; }; then
+            if ! [[ $header =~ ^${plain_for_windows}$ ]]; then
+                echo "$hit: a file of the Windows host speaks Windows' words only: $header brings the stand-in's" >&2
+                broken=1
+            fi
+        fi
         case "$file" in
         tools/* | tests/e2e/* | tests/view/* | benchmarks/*)
             if ! [[ $header =~ ^${public}$ ]]; then
@@ -49,7 +65,16 @@ while IFS= read -r hit; do
                 broken=1
             fi ;;
         esac
+    elif shopt -s nocasematch; [[ $text =~ $windows_header ]]; then
+        shopt -u nocasematch
+        case "$file" in
+        */win32/*) ;;
+        *)
+            echo "$hit: only the Windows host's win32/ folders include Windows' headers" >&2
+            broken=1 ;;
+        esac
     else
+        shopt -u nocasematch
         case "$file" in
         platform/host/sdl/*) ;;
         *)
@@ -63,4 +88,4 @@ if [ "$broken" -ne 0 ]; then
     echo "check-includes: the layering is broken (see above)" >&2
     exit 1
 fi
-echo "check-includes: tools and tests see the stand-in through its public headers, the game through win.h; SDL stays in its host"
+echo "check-includes: tools and tests see the stand-in through its public headers, the game through win.h; SDL and Windows stay in their hosts"

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -23,7 +25,9 @@ namespace {
 // Attempts at a temporary name before giving up: a name is taken only by a file of the user's or
 // one left by a writer that was killed.
 constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
-constexpr char TEMPORARY_MARK[] = ".tmp-";
+constexpr char TEMPORARY_MARK[] = ".tmp-";  // as temporary_names.cpp names them
+// The settings folder and any folder above it that is missing are private to the user.
+constexpr mode_t SETTINGS_FOLDER_MODE = 0700;
 
 // Numbers the temporary files of this process; with the process id it makes their names unique.
 std::atomic<unsigned> temporaryCounter{0};
@@ -119,17 +123,6 @@ bool WrittenTarget(const std::string& path, std::string* target) {
     return true;
 }
 
-bool IsTemporaryOf(const std::string& name, const std::string& base) {
-    const std::string prefix = base + TEMPORARY_MARK;
-    if (name.compare(0, prefix.size(), prefix) != 0) return false;
-    const std::string rest = name.substr(prefix.size());
-    size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return false;
-    for (size_t i = 0; i < rest.size(); ++i)
-        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
-    return true;
-}
-
 bool TakeStaleTemporary(int dir, const std::string& name, const std::string& base, int* fd) {
     if (!IsTemporaryOf(name, base) || !WriterEnded(WriterOf(name, base))) return false;
     // Its writer holds the lock from the moment it makes it until it is renamed or removed.
@@ -167,8 +160,8 @@ bool BeginReplacement(const std::string& target, const struct stat* oldFile, mod
     IgnoreFileSizeSignal();
     RemoveStaleTemporaries(target);
     for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-        std::string name = target + TEMPORARY_MARK + std::to_string(::getpid()) + "-" +
-                           std::to_string(temporaryCounter.fetch_add(1));
+        std::string name = TemporaryName(target, static_cast<unsigned long>(::getpid()),
+                                         temporaryCounter.fetch_add(1));
         // O_EXCL also refuses a symbolic link planted at the name, wherever it points.
         int fd = OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, newMode);
         if (fd < 0 && errno == EEXIST) continue;
@@ -231,6 +224,40 @@ void RemoveStaleTemporaries(const std::string& target) {
         ::close(stale);
     }
     ::closedir(dir);
+}
+
+bool StatPath(const std::string& path, struct stat* info) {
+    return ::stat(path.c_str(), info) == 0;
+}
+
+bool MakeFolder(const std::string& path) {
+    return ::mkdir(path.c_str(), SETTINGS_FOLDER_MODE) == 0 || errno == EEXIST;
+}
+
+bool LockExclusively(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool HasFolderPart(const char* name) {
+    return std::strchr(name, '/') != nullptr;
+}
+
+std::string UserFolder(const char* variable, const char* underHome, const char* name) {
+    // A relative base folder is not valid and is ignored, as the base-directory rules say.
+    const char* base = std::getenv(variable);
+    if (base != nullptr && base[0] == '/') return (std::filesystem::path(base) / name).string();
+    // A relative HOME is ignored in the same way: no file lands under the current folder.
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] != '/') return "";
+    return (std::filesystem::path(home) / underHome / name).string();
 }
 
 }  // namespace files

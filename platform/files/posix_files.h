@@ -3,9 +3,16 @@
 // only, the file a name writes into, and replacements through a private temporary file.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <string>
+
+#ifdef _WIN32
+// Windows' C library has no such flag; the Windows opens take it to mean: no reparse point (a
+// link or a junction) is followed, and one at the name is refused with ELOOP.
+#define O_NOFOLLOW 0x10000000
+#endif
 
 namespace files {
 
@@ -48,8 +55,32 @@ void AbandonReplacement(Replacement* replacement);
 // whose writing process has ended.
 void RemoveStaleTemporaries(const std::string& target);
 
+// The temporary name BeginReplacement tries for `target`: "<target>.tmp-<process>-<number>".
+std::string TemporaryName(const std::string& target, unsigned long process, unsigned number);
+
 // Whether `name` is one of the temporary names BeginReplacement gives for a file named `base`.
 bool IsTemporaryOf(const std::string& name, const std::string& base);
+
+// What the system knows of the file at `path` (its type, permission bits and size); false with
+// errno set when there is none or it cannot be looked at.
+bool StatPath(const std::string& path, struct stat* info);
+
+// Makes one folder, private to the user where the system has such a thing; true when it is made or
+// already there.
+bool MakeFolder(const std::string& path);
+
+// Takes the lock that every running copy holds on fd while it rewrites a settings file, waiting
+// for another copy to release it.
+bool LockExclusively(int fd);
+
+// Whether a file name of the program names a folder too (it is then used as given).
+bool HasFolderPart(const char* name);
+
+// The user's folder `name` under the base folder that the environment `variable` names
+// (XDG_CONFIG_HOME, XDG_DATA_HOME), or without one under `underHome` in the home folder; a relative
+// one is ignored; "" when there is no home folder either. On Windows every such folder is
+// %APPDATA%\Morvaine, the roaming application data of the user ("" without %APPDATA%).
+std::string UserFolder(const char* variable, const char* underHome, const char* name);
 
 // Whether the temporary `name` of `base` in the folder `dir` (a descriptor) was left by a writer
 // that is gone: its process has ended and no process holds it locked. Then answers it open for

@@ -1,4 +1,5 @@
-// file.cpp: DOS-style file handles over POSIX files: OpenFile, _lread, _lwrite, _llseek, _lclose.
+// file.cpp: DOS-style file handles over the host's files: OpenFile, _lread, _lwrite, _llseek,
+// _lclose. The descriptors are the C library's; platform/files opens and replaces them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,7 +152,7 @@ UINT Create(const std::string& path, OpenHandle* handle) {
     if (!files::WrittenTarget(path, &target)) return DosErrorFor(errno, path);
     kernel::RestoreKilledInPlaceWrite(target);
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = files::StatPath(target, &old);
     if (!exists && errno != ENOENT) return DosErrorFor(errno, target);
     int oldFile = -1;
     if (exists && (oldFile = files::OpenRegularFile(target, O_RDWR)) < 0)

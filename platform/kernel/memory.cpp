@@ -2,6 +2,8 @@
 // query.
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/heap.h>
+#elif defined(_WIN32)
+#include "platform/kernel/win32/system_memory.h"
 #else
 #include <sys/sysinfo.h>
 #endif
@@ -83,7 +85,7 @@ DWORD ClampToDword(unsigned long long bytes) {
                                                      : static_cast<DWORD>(bytes);
 }
 
-#if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 // MemAvailable of /proc/meminfo in bytes; false when the line is not there.
 bool ReadMemAvailable(unsigned long long* bytes) {
     std::FILE* meminfo = std::fopen("/proc/meminfo", "r");
@@ -149,6 +151,8 @@ DWORD GetFreeSpace(UINT) {
 #if defined(__EMSCRIPTEN__)
     // In a web page the program's memory is its own heap, which may grow up to a limit.
     return ClampToDword(emscripten_get_heap_max() - emscripten_get_heap_size());
+#elif defined(_WIN32)
+    return ClampToDword(kernel::win32::AvailableMemoryBytes());
 #else
     unsigned long long bytes = 0;
     if (ReadMemAvailable(&bytes)) return ClampToDword(bytes);

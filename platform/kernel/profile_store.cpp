@@ -2,8 +2,6 @@
 #include "platform/kernel/profile_store.h"
 
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +20,6 @@ namespace kernel {
 namespace {
 
 constexpr const char* SETTINGS_FOLDER_NAME = "morvaine";
-// The settings folder and any folder above it that is missing are private to the user.
-constexpr mode_t SETTINGS_FOLDER_MODE = 0700;
 // A profile file written for the first time: 0666 before the umask, like any created document.
 constexpr mode_t NEW_PROFILE_MODE = 0666;
 // A settings file longer than this is read only as far as this, in whole lines, and never replaced:
@@ -66,14 +62,6 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool LockExclusively(int fd) {
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
 }  // namespace
 
 bool CreatePrivateFolders(const std::filesystem::path& folder) {
@@ -82,7 +70,7 @@ bool CreatePrivateFolders(const std::filesystem::path& folder) {
     for (const auto& part : folder) {
         partial /= part;
         // A folder that is there may be told otherwise than with EEXIST (the root, in a browser).
-        if (::mkdir(partial.c_str(), SETTINGS_FOLDER_MODE) != 0 && errno != EEXIST &&
+        if (!files::MakeFolder(partial.string()) &&
             !std::filesystem::is_directory(partial, ec))
             return false;
     }
@@ -90,8 +78,8 @@ bool CreatePrivateFolders(const std::filesystem::path& folder) {
 }
 
 ProfileLocation LocationOf(LPCSTR fileName) {
-    return std::strchr(fileName, '/') == nullptr ? ProfileLocation::SettingsFolder
-                                                 : ProfileLocation::AsGiven;
+    return files::HasFolderPart(fileName) ? ProfileLocation::AsGiven
+                                          : ProfileLocation::SettingsFolder;
 }
 
 std::string ProfilePath(LPCSTR fileName) {
@@ -142,7 +130,7 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     // than a lock file has that name.
     Descriptor lock(
         files::OpenRegularFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW, NEW_PROFILE_MODE));
-    if (!lock.valid() || !LockExclusively(lock.get())) return false;
+    if (!lock.valid() || !files::LockExclusively(lock.get())) return false;
 
     files::RemoveStaleTemporaries(target.string());
     std::string oldText;
@@ -152,7 +140,7 @@ bool RewriteProfileFile(const std::string& path, ProfileLocation location,
     if (newText == oldText) return true;
 
     struct stat oldInfo {};
-    const bool existed = read == ProfileRead::Read && ::stat(target.c_str(), &oldInfo) == 0;
+    const bool existed = read == ProfileRead::Read && files::StatPath(target.string(), &oldInfo);
     files::Replacement replacement;
     if (!files::BeginReplacement(target.string(), existed ? &oldInfo : nullptr, NEW_PROFILE_MODE,
                                  &replacement))
@@ -174,17 +162,7 @@ std::string ProfileDirectory() {
 }
 
 std::string UserFolder(const char* variable, const char* underHome, const char* name) {
-    // A relative base folder is not valid and is ignored, as the base-directory rules say.
-    const char* base = std::getenv(variable);
-    if (base != nullptr && base[0] == '/') return (std::filesystem::path(base) / name).string();
-    // A relative HOME is ignored in the same way: no file lands under the current folder.
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    if (home == nullptr || home[0] != '/') return "";
-    return (std::filesystem::path(home) / underHome / name).string();
+    return files::UserFolder(variable, underHome, name);
 }
 
 }  // namespace kernel

@@ -31,7 +31,10 @@ put shell/ok.cpp '#include "platform/win.h"' '#include "model/table.h"'
 put platform/user/inside.cpp '#include "platform/user/window_internal.h"'
 put tests/platform/own_test.cpp '#include "platform/gdi/gdi_internal.h"'
 put platform/host/sdl/host.cpp '#include <SDL.h>' '#include <SDL2/SDL_syswm.h>'
-expect "the public doors, the stand-in's own files and the SDL host pass" 0 "check-includes: tools and tests"
+put platform/host/win32/window_list.cpp '#include <windows.h>' '#include "platform/host/win32/native.h"' \
+    '#include "platform/gdi/surface.h"'
+put platform/host/win32/bridge.cpp '#include "platform/host/host.h"' '#include "platform/host/win32/desktop.h"'
+expect "the public doors, the stand-in's own files and the SDL and Windows hosts pass" 0 "check-includes: tools and tests"
 
 put benchmarks/gdi/bad.cpp '#include "platform/gdi/gdi_internal.h"'
 expect "a benchmark including GDI's internals" 1 "benchmarks/gdi/bad.cpp:1:.*platform/gdi/gdi_internal.h"
@@ -56,5 +59,21 @@ rm "$tree/model/bad.cpp"
 put tests/sdl/bad_test.cpp '#include "SDL_video.h"'
 expect "a test of the SDL host including SDL itself" 1 "tests/sdl/bad_test.cpp:1:"
 rm "$tree/tests/sdl/bad_test.cpp"
+
+# The Windows host's words and the stand-in's never meet in one file.
+windows_cases=(
+    "platform/user/bad.cpp|#include <windows.h>|only the Windows host's win32/ folders|the stand-in including Windows' own header"
+    "model/bad.cpp|#include <WinUser.h>|only the Windows host's win32/ folders|the game including a Windows header in another case"
+    "platform/host/win32/bad.cpp|#include <windows.h>\n#include \"platform/win.h\"|platform/win.h brings the stand-in's|a Windows file including win.h"
+    "platform/kernel/win32/bad.cpp|#include <windows.h>\n#include \"platform/host/host.h\"|platform/host/host.h brings the stand-in's|a Windows file including host.h, which brings win.h"
+    "platform/host/win32/bad.h|#include \"platform/win.h\"|platform/win.h brings the stand-in's|a header of the Windows host including win.h"
+)
+for case in "${windows_cases[@]}"; do
+    IFS='|' read -r file lines pattern what <<<"$case"
+    mkdir -p "$tree/$(dirname "$file")"
+    printf '%b\n' "$lines" >"$tree/$file"
+    expect "$what" 1 "$file:[0-9]+:.*$pattern"
+    rm "$tree/$file"
+done
 
 exit "$failed"

@@ -1,6 +1,5 @@
 // main.cpp: morvaine-solver, the command that says whether a deal or a saved game can be won, shows
 // how or the next move, writes the win as a script for morvaine-headless, and builds the atlas.
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "solver/replay.h"
 #include "solver/solve.h"
 #include "tools/solver/atlas.h"
+#include "tools/solver/peak_memory.h"
 #include "tools/solver/saved_position.h"
 #include "tools/solver/scenario_writer.h"
 #include "tools/solver/seeded_deal.h"
@@ -186,12 +186,6 @@ std::string Parse(int argc, char** argv, Options* o) {
     if (!o->script.empty() && (o->game < 0 || o->redeal || o->fromFoundations))
         return "--script plays a deal (--game N) under the plain rules";
     return "";
-}
-
-long PeakMemoryMiB() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;  // kilobytes on Linux
 }
 
 std::string Figures(const solver::SolveReport& r) {

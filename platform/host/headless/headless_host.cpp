@@ -180,15 +180,6 @@ const gdi::Surface* OnScreen(SurfaceId id) {
     return it == State().surfaces.end() ? nullptr : &it->second.screen;
 }
 
-bool WritePng(SurfaceId id, const RECT* region, const std::string& path, std::string* error) {
-    const gdi::Surface* screen = OnScreen(id);
-    if (!screen) {
-        if (error) *error = "no such surface";
-        return false;
-    }
-    return WriteSurfacePng(*screen, region, path, error);
-}
-
 CursorShape Cursor() {
     return State().cursor;
 }

@@ -89,4 +89,13 @@ bool WriteSurfacePng(const gdi::Surface& pixels, const RECT* region, const std::
     return true;
 }
 
+bool WritePng(SurfaceId id, const RECT* region, const std::string& path, std::string* error) {
+    const gdi::Surface* screen = OnScreen(id);
+    if (!screen) {
+        if (error) *error = "no such surface";
+        return false;
+    }
+    return WriteSurfacePng(*screen, region, path, error);
+}
+
 }  // namespace host::headless

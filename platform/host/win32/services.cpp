@@ -1,0 +1,98 @@
+// services.cpp: the clocks, the pointer's shape, the clipboard, and the program's Windows-1252
+// text as Windows' UTF-16.
+#include <ctime>
+
+#include "platform/common/codepage.h"
+#include "platform/host/win32/native.h"
+
+namespace host::win32 {
+
+namespace {
+
+const DWORD startTick = GetTickCount();
+bool hourglass = false;
+
+std::wstring WideFromUtf8(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+std::string Utf8FromWide(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                     nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+}  // namespace
+
+std::wstring WideFromWindows1252(const std::string& text) {
+    return WideFromUtf8(platform::Utf8FromWindows1252(text));
+}
+
+std::string Windows1252FromWide(const std::wstring& text) {
+    return platform::Windows1252FromUtf8(Utf8FromWide(text));
+}
+
+uint32_t Milliseconds() {
+    return static_cast<uint32_t>(GetTickCount() - startTick);
+}
+
+uint32_t CalendarNow() {
+    return static_cast<uint32_t>(std::time(nullptr));
+}
+
+void SleepUntil(uint32_t tick) {
+    int32_t remaining = static_cast<int32_t>(tick - Milliseconds());
+    if (remaining > 0) Sleep(static_cast<DWORD>(remaining));
+}
+
+void ShowHourglass(bool wait) {
+    hourglass = wait;
+    PutPointerShape();
+}
+
+void PutPointerShape() {
+    SetCursor(LoadCursorW(nullptr, hourglass ? IDC_WAIT : IDC_ARROW));
+}
+
+std::string ReadClipboard() {
+    if (!OpenClipboard(nullptr)) return std::string();
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Windows1252FromWide(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void WriteClipboard(const std::string& text) {
+    std::wstring wide = WideFromWindows1252(text);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    if (block == nullptr) return;
+    auto* out = static_cast<wchar_t*>(GlobalLock(block));
+    wide.copy(out, wide.size());
+    out[wide.size()] = L'\0';
+    GlobalUnlock(block);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    // The clipboard owns the block once it takes it.
+    if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    CloseClipboard();
+}
+
+}  // namespace host::win32
