@@ -10,7 +10,7 @@
 #     stand-in's names are its own and never come from them.
 #  5. A file that includes a Windows header includes none of the stand-in's words (win.h, host.h):
 #     of platform/ only the headers made of plain types (gdi/surface.h, common/codepage.h,
-#     kernel/host_files.h) and the win32/ folders' own headers, which include neither either.
+#     files/posix_files.h) and the win32/ folders' own headers, which include neither either.
 # Usage: scripts/check-includes.sh [TOP]   (TOP: the source tree, by default this script's own)
 set -euo pipefail
 top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -32,7 +32,7 @@ include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
 broken=0
 
 windows_header='(windows|windowsx|winbase|winuser|wingdi|winnt|winerror|psapi|shlobj|shellapi|commctrl)\.h'
-plain_for_windows='platform/(gdi/surface\.h|common/codepage\.h|kernel/host_files\.h|(.*/)?win32/[^/]*\.h)'
+plain_for_windows='platform/(gdi/surface\.h|common/codepage\.h|files/posix_files\.h|(.*/)?win32/[^/]*\.h)'
 
 # Every include of a platform, an SDL or a Windows header, as FILE:LINE:TEXT, read in one pass.
 hits=$(list_sources | tr '\n' '\0' |

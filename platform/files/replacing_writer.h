@@ -15,7 +15,8 @@
 // write, never the end of the program. A temporary left by a writer that was killed is removed by
 // the next writer of the same name.
 //
-// Each host system implements this header in a file of its own (replacing_writer_posix.cpp, ...).
+// replacing_writer.cpp implements this header for every system, over the pieces of posix_files.h,
+// which each system implements in a file of its own (posix_files.cpp, win32/posix_files_win32.cpp).
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // host.h: what the stand-in needs of a host. Each host implements it: headless/ (scripted, virtual
 // clocks, for tests and the runner), sdl/ (real windows on the desktop), web/ (a browser's canvas)
-// and, soon, win32/ (today's Windows). Exactly one is linked into a program.
+// and win32/ (today's Windows). Exactly one is linked into a program.
 //
 // A surface is what the host shows of one top-level window: the window's framebuffer, which is the
 // window less the caption and frame that the host's window manager draws (the stand-in itself draws

@@ -6,7 +6,7 @@
 
 namespace files::win32 {
 
-// The one place where a host path becomes a Windows path, and back.
+// The one place where a host path (or any UTF-8 text) becomes a Windows path (UTF-16), and back.
 std::wstring WidePath(const std::string& path);
 std::string Utf8Path(const std::wstring& path);
 

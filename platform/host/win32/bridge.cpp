@@ -31,6 +31,7 @@ void Copy(const win32::InputEvent& from, Event* to) {
     to->buttons = from.buttons;
     to->vk = from.vk;
     to->modifiers = from.modifiers;
+    to->repeat = from.repeat;
     to->ch = from.ch;
     to->width = from.width;
     to->height = from.height;

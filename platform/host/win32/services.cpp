@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/common/codepage.h"
+#include "platform/files/win32/wide_paths.h"
 #include "platform/host/win32/native.h"
 
 namespace host::win32 {
@@ -12,34 +13,14 @@ namespace {
 const DWORD startTick = GetTickCount();
 bool hourglass = false;
 
-std::wstring WideFromUtf8(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
-}
-
-std::string Utf8FromWide(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                     nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length,
-                        nullptr, nullptr);
-    return utf8;
-}
-
 }  // namespace
 
 std::wstring WideFromWindows1252(const std::string& text) {
-    return WideFromUtf8(platform::Utf8FromWindows1252(text));
+    return files::win32::WidePath(platform::Utf8FromWindows1252(text));
 }
 
 std::string Windows1252FromWide(const std::wstring& text) {
-    return platform::Windows1252FromUtf8(Utf8FromWide(text));
+    return platform::Windows1252FromUtf8(files::win32::Utf8Path(text));
 }
 
 uint32_t Milliseconds() {

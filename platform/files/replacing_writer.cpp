@@ -1,4 +1,5 @@
-// replacing_writer_posix.cpp: the replacing writer on a POSIX system.
+// replacing_writer.cpp: the replacing writer, over the pieces of posix_files.h that each system
+// implements in a file of its own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,7 @@ bool ReplacingWriter::Begin(const std::string& path, std::string* error) {
     std::string target;
     if (!WrittenTarget(path, &target)) return Refuse(errno, error);
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = StatPath(target, &old);
     if (!exists && errno != ENOENT) return Refuse(errno, error);
     if (exists) {
         // Only what the user could open for writing is replaced; the open never waits and takes
