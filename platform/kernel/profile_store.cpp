@@ -70,8 +70,7 @@ bool CreatePrivateFolders(const std::filesystem::path& folder) {
     for (const auto& part : folder) {
         partial /= part;
         // A folder that is there may be told otherwise than with EEXIST (the root, in a browser).
-        if (!files::MakeFolder(partial.string()) &&
-            !std::filesystem::is_directory(partial, ec))
+        if (!files::MakeFolder(partial.string()) && !std::filesystem::is_directory(partial, ec))
             return false;
     }
     return std::filesystem::is_directory(folder, ec);

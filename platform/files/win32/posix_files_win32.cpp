@@ -57,6 +57,11 @@ HANDLE HandleOf(int fd) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
+// Flushes what was written to fd to the disk.
+bool SyncFile(int fd) {
+    return FlushFileBuffers(HandleOf(fd)) != 0;
+}
+
 }  // namespace
 
 int OpenRegularFile(const std::string& path, int flags, mode_t) {
@@ -70,8 +75,17 @@ int OpenRegularFile(const std::string& path, int flags, mode_t) {
         errno = EISDIR;
         return -1;
     }
-    HANDLE handle = CreateFileW(wide.c_str(), AccessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, DispositionOf(flags), FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A link or junction at the name is refused when the caller asks for no following.
+    const bool follow = (flags & O_NOFOLLOW) == 0;
+    if (!follow && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        errno = ELOOP;
+        return -1;
+    }
+    HANDLE handle =
+        CreateFileW(wide.c_str(), AccessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    DispositionOf(flags),
+                    FILE_ATTRIBUTE_NORMAL | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         errno = ErrnoOf(GetLastError());
         return -1;
@@ -183,20 +197,6 @@ bool StatPath(const std::string& path, struct stat* info) {
     info->st_size = static_cast<off_t>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) |
                                        data.nFileSizeLow);
     return true;
-}
-
-bool SyncFile(int fd) {
-    return FlushFileBuffers(HandleOf(fd)) != 0;
-}
-
-long ReadAt(int fd, void* buffer, size_t bytes, long long offset) {
-    if (_lseeki64(fd, offset, SEEK_SET) < 0) return -1;
-    return _read(fd, buffer, static_cast<unsigned>(bytes));
-}
-
-long WriteAt(int fd, const void* buffer, size_t bytes, long long offset) {
-    if (_lseeki64(fd, offset, SEEK_SET) < 0) return -1;
-    return _write(fd, buffer, static_cast<unsigned>(bytes));
 }
 
 bool MakeFolder(const std::string& path) {
