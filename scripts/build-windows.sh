@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for today's Windows: BUILD_DIR/morvaine.exe (default build-windows), 64-bit and
-# statically linked, with nothing beside it but morvaine-solver.exe, and BUILD_DIR/morvaine-windows.zip
-# holding both with the licence and the credits. Installs what is missing first (Debian's MinGW-w64
-# cross compiler); the generators of the pictures and fonts are built natively, in the build
-# folder `build`, and run from there, as for the web build.
+# statically linked, with nothing beside it but morvaine-solver.exe, and
+# BUILD_DIR/morvaine-windows.zip holding both with the licence and the credits. Installs what is
+# missing first (Debian's MinGW-w64 cross compiler: scripts/install-windows-deps.sh); the
+# generators of the pictures, fonts and icon are built natively, in the build folder `build`, and
+# run from there, as for the web build.
 #   scripts/build-windows.sh [BUILD_DIR]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,26 +13,16 @@ dir=${1:-build-windows}
 jobs=$(nproc)
 
 scripts/install-deps.sh
-missing=()
-for p in g++-mingw-w64-x86-64-posix zip; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-windows-deps.sh
 
 cmake -S "$top" -B "$top/build" >/dev/null
-cmake --build "$top/build" --target fontgen cardgen morvaine_won_table -j"$jobs"
+cmake --build "$top/build" --target fontgen cardgen morvaine_won_table morvaine_icon_png -j"$jobs"
 
 cmake -S "$top" -B "$top/$dir/tree" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_TOOLCHAIN_FILE="$top/platform/host/win32/mingw-toolchain.cmake" \
   -DMORVAINE_NATIVE_TOOLS="$top/build/morvaine-native-tools.cmake" >/dev/null
-cmake --build "$top/$dir/tree" --target morvaine morvaine-solver -j"$jobs"
+# The checks of the Windows files are built with them, for the test command to run under Wine.
+cmake --build "$top/$dir/tree" --target morvaine morvaine-solver windows_files_test -j"$jobs"
 
 cp "$top/$dir/tree/shell/morvaine.exe" "$top/$dir/tree/tools/solver/morvaine-solver.exe" "$top/$dir/"
 # What the programs load is Windows' own: any other DLL would have to lie beside them.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The Windows program under Wine on a virtual X server, judged against morvaine-headless with the
+# The Windows program under Wine on a virtual X server. First the checks of the Windows files
+# (FILES_TEST, in an empty folder); then the program, judged against morvaine-headless with the
 # same input: the notice appears and takes Return; `--game 4242` deals the runner's table (the main
 # window's client area read back and compared pixel for pixel, at scale 1); a click on the stock
 # turns it as in the runner; Save with a typed name writes the runner's bytes; a changed variation
 # lands in the settings file under Wine's %APPDATA%. Each wait is for what it needs, with a
 # generous bound.
-#   tests/windows/wine_test.sh MORVAINE_EXE MORVAINE_HEADLESS
+#   tests/windows/wine_test.sh MORVAINE_EXE FILES_TEST MORVAINE_HEADLESS
 set -euo pipefail
 exe=$(realpath "$1")
-runner=$(realpath "$2")
+files_test=$(realpath "$2")
+runner=$(realpath "$3")
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -36,6 +38,9 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 wineboot -i >/dev/null 2>&1 || true
 user=$(whoami)
 appdata="$WINEPREFIX/drive_c/users/$user/AppData/Roaming"
+
+mkdir -p "$work/files"
+(cd "$work/files" && wine "$files_test") || fail "the checks of the Windows files"
 
 # Waits until COMMAND succeeds, for at most BOUND seconds.
 wait_for() {

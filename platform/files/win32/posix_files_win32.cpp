@@ -75,6 +75,12 @@ int OpenRegularFile(const std::string& path, int flags, mode_t) {
         errno = EISDIR;
         return -1;
     }
+    // A read-only file is not opened for writing, whoever the user is.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        (AccessOf(flags) & GENERIC_WRITE)) {
+        errno = EACCES;
+        return -1;
+    }
     // A link or junction at the name is refused when the caller asks for no following.
     const bool follow = (flags & O_NOFOLLOW) == 0;
     if (!follow && attributes != INVALID_FILE_ATTRIBUTES &&
