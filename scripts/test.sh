@@ -22,6 +22,10 @@ else
   node --test tests/web/page.test.mjs
 fi
 
+# The Windows program under Wine on Xvfb, compared with morvaine-headless (skipped, with the
+# reason, where the cross compiler or Wine cannot be installed).
+tests/windows/wine_stage.sh build
+
 scripts/build.sh build-asan -DMORVAINE_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp" \
   ctest --output-on-failure -j"$jobs")

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/posix_files.h"
 #include "platform/kernel/host_files.h"
 #include "platform/kernel/kernel_internal.h"
 #include "platform/kernel/profile_store.h"
@@ -20,7 +21,7 @@ std::string dataDirectoryOverride;
 // The path of the data file `name`: a bare name (no folder part, not "." or "..") in the data
 // folder; "" for any other name or when there is no data folder.
 std::string DataFilePath(LPCSTR name) {
-    if (name == nullptr || name[0] == '\0' || std::strchr(name, '/') != nullptr ||
+    if (name == nullptr || name[0] == '\0' || files::HasFolderPart(name) ||
         std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
         return "";
     std::string hostName;

@@ -124,13 +124,24 @@ void StaleTemporariesAlone() {
           "its file takes the name and its temporary is gone");
 }
 
-void SettingsUnderAppData() {
-    _wputenv(L"APPDATA=C:\\Users\\player\\AppData\\Roaming");
-    Check(
-        files::DefaultSettingsFolder() == "C:\\Users\\player\\AppData\\Roaming\\Morvaine",
-        "the settings folder is %APPDATA%\\Morvaine (got " + files::DefaultSettingsFolder() + ")");
-    _wputenv(L"APPDATA=");
-    Check(files::DefaultSettingsFolder().empty(), "without %APPDATA% there is no settings folder");
+// The settings and the data files alike go to %APPDATA%\Morvaine.
+void SettingsAndDataUnderAppData() {
+    struct Folder {
+        const char* what;
+        const char* variable;
+        const char* underHome;
+    };
+    const Folder folders[] = {{"settings", "XDG_CONFIG_HOME", ".config"},
+                              {"data", "XDG_DATA_HOME", ".local/share"}};
+    for (const Folder& f : folders) {
+        _wputenv(L"APPDATA=C:\\Users\\player\\AppData\\Roaming");
+        const std::string folder = files::UserFolder(f.variable, f.underHome, "morvaine");
+        Check(folder == "C:\\Users\\player\\AppData\\Roaming\\Morvaine",
+              std::string("the ") + f.what + " folder is %APPDATA%\\Morvaine (got " + folder + ")");
+        _wputenv(L"APPDATA=");
+        Check(files::UserFolder(f.variable, f.underHome, "morvaine").empty(),
+              std::string("without %APPDATA% there is no ") + f.what + " folder");
+    }
     for (const char* name : {"a\\b.ini", "c:b.ini", "a/b.ini"})
         Check(files::HasFolderPart(name), std::string(name) + " names a folder");
     Check(!files::HasFolderPart("tavrine.ini"), "a bare name names no folder");
@@ -143,7 +154,7 @@ int main() {
     ReplacementsWholeOrNotAtAll();
     NamesInTheProgramsCodePage();
     StaleTemporariesAlone();
-    SettingsUnderAppData();
+    SettingsAndDataUnderAppData();
     std::printf(failures == 0 ? "files: every check passed\n" : "files: %d checks failed\n",
                 failures);
     return failures == 0 ? 0 : 1;
