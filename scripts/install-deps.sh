@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libxext-dev libpng-dev libfreetype-dev nlohmann-json3-dev
   librsvg2-bin kdegames-card-data-kf5 fonts-wine fonts-dejavu-core
-  imagemagick xvfb xdotool x11-utils parallel
+  imagemagick xvfb xdotool x11-utils openbox parallel
   desktop-file-utils appstream man-db weston
   clang libclang-rt-14-dev
   emscripten chromium nodejs

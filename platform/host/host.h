@@ -31,8 +31,9 @@ enum class EventKind {
                  // characters that no key event gives (punctuation, accented letters); letters,
     // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
     // stand-in turns into characters itself
-    Close,      // the close box of `surface`
-    Resized,    // the user resized `surface` to width x height (framebuffer pixels)
+    Close,    // the close box of `surface`
+    Resized,  // the user resized `surface` to width x height (framebuffer pixels); `maximized` when
+              // the window manager maximised it, a size that stands as it is
     Minimized,  // `surface` was minimised
     Restored,   // `surface` was restored from minimised
     Moved,      // the user moved `surface`: its framebuffer's top-left is now at screen x, y
@@ -49,7 +50,8 @@ struct Event {
     unsigned buttons = 0;  // MK_LBUTTON when the left button is held
     int vk = 0;            // VK_ code for key events
     unsigned modifiers = 0;
-    bool repeat = false;  // KeyDown: not the key's first press but its repeat while it is held
+    bool repeat = false;     // KeyDown: not the key's first press but its repeat while it is held
+    bool maximized = false;  // Resized: to the size of a maximised window
     char ch = 0;
     int width = 0, height = 0;
     uint32_t timeMs = 0;  // TickMs() when the event happened

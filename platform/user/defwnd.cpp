@@ -134,7 +134,13 @@ LRESULT PositionChanging(HWND hwnd, WindowPos* pos) {
     Window* w = WindowFromHandle(hwnd);
     if (!w || !pos || (pos->flags & SWP_NOSIZE)) return 0;
     if (!(w->style & WS_THICKFRAME) && (w->style & (WS_CHILD | WS_POPUP))) return 0;
+    bool sizedByHost = w->sizedByHost;
     MinMaxInfo info = AskMinMaxInfo(hwnd);
+    if (sizedByHost) {
+        pos->cx = std::max(pos->cx, static_cast<int>(info.minTrackSize.x));
+        pos->cy = std::max(pos->cy, static_cast<int>(info.minTrackSize.y));
+        return 0;
+    }
     pos->cx = std::clamp(pos->cx, static_cast<int>(info.minTrackSize.x),
                          std::max(info.minTrackSize.x, info.maxTrackSize.x));
     pos->cy = std::clamp(pos->cy, static_cast<int>(info.minTrackSize.y),

@@ -202,7 +202,11 @@ void CarryOut(const host::Event& e) {
         int extraH = (w->rect.bottom - w->rect.top) - (w->frameRect.bottom - w->frameRect.top);
         RECT r{w->rect.left, w->rect.top, w->rect.left + e.width + extraW,
                w->rect.top + e.height + extraH};
+        // A window the window manager has maximised may be taller than the screen less the
+        // stand-in's own caption, which the window manager draws smaller: its size stands.
+        w->sizedByHost = e.maximized;
         SetWindowRectangle(hwnd, r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        if (Window* still = WindowFromHandle(hwnd)) still->sizedByHost = false;
         break;
     }
     case host::EventKind::Moved: {

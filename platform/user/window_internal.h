@@ -91,6 +91,9 @@ struct Window {
     bool framePaintOwed = false;  // WM_NCPAINT due at the next BeginPaint
     bool sizeMoveOwed = false;  // an overlapped window's first WM_SIZE/WM_MOVE wait for ShowWindow
     bool minimized = false;
+    // While the stand-in follows the size of a window that the window manager has maximised: that
+    // size stands, whatever the largest size a user may drag the window to.
+    bool sizedByHost = false;
     RECT restoredRect{};  // the rectangle before minimising
     bool destroying = false;
 

@@ -48,6 +48,8 @@ class GameSession {
     bool geometry(unsigned long window, XProbe::Geometry* out);
     // The window's pixels as the X server holds them.
     gdi::Surface pixels(unsigned long window);
+    // The session's own view of the display, for what xdotool cannot ask.
+    XProbe& probe() { return *probe_; }
 
     // Runs xdotool with `arguments`; false when it fails.
     bool xdotool(const std::string& arguments);

@@ -177,6 +177,36 @@ gdi::Surface XProbe::pixels(unsigned long window) {
     return out;
 }
 
+bool XProbe::windowManagerRuns() {
+    Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool runs = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                   XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                count == 1;
+    if (data) XFree(data);
+    return runs;
+}
+
+void XProbe::requestMaximise(unsigned long window, bool maximise) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = maximise ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+    e.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    e.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    e.xclient.data.l[3] = 1;  // asked for by an application
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display_);
+}
+
 bool XProbe::addKeysym(unsigned long keysym) {
     int low, high, perCode;
     XDisplayKeycodes(display_, &low, &high);

@@ -68,6 +68,11 @@ class XProbe {
     // The window's pixels as the X server holds them, 0x00RRGGBB.
     gdi::Surface pixels(unsigned long window);
 
+    // Whether a window manager runs on the display (it names itself on the root window).
+    bool windowManagerRuns();
+    // Asks the window manager to maximise `window`, as its maximise button does, or to restore it.
+    void requestMaximise(unsigned long window, bool maximise);
+
     // Puts `keysym` on an unused key code of the keyboard map, so that xdotool can press it as an
     // ordinary key; false when no key code is free.
     bool addKeysym(unsigned long keysym);

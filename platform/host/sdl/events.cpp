@@ -277,6 +277,7 @@ void WindowChanged(const SDL_WindowEvent& change) {
         event.kind = EventKind::Resized;
         event.width = width;
         event.height = height;
+        event.maximized = (SDL_GetWindowFlags(w->SdlWindow()) & SDL_WINDOW_MAXIMIZED) != 0;
         break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:

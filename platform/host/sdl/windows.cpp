@@ -282,9 +282,14 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
         SDL_SetWindowPosition(w->SdlWindow(), at.x, at.y);
         requested = SDL_Point{x, y};
     }
-    int scale = sdl::Scale();
-    SDL_SetWindowSize(w->SdlWindow(), width * scale, height * scale);
-    w->SetSize(width, height);
+    // Only a change of size is asked for. The window system may have sized the window already (a
+    // maximise) while the program still follows an earlier move at its old size: asking for that
+    // size again would undo the maximise.
+    if (width != w->Width() || height != w->Height()) {
+        int scale = sdl::Scale();
+        SDL_SetWindowSize(w->SdlWindow(), width * scale, height * scale);
+        w->SetSize(width, height);
+    }
 }
 
 void ShowSurface(SurfaceId id, bool visible) {
