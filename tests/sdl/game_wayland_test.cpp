@@ -1,7 +1,7 @@
 // game_wayland_test.cpp: the real program on Wayland, under weston. Debian's weston offers its
 // headless backend without any input device, so the compositor runs on its X11 backend inside a
 // private Xvfb: the program is a Wayland client only (no DISPLAY), and real X input to weston's
-// window reaches it as Wayland input. The notice appears and takes a click and Return, and the main
+// window reaches it as Wayland input. The notice appears and takes Return, and the main
 // window appears with the table the runner deals for the same game and takes Space on the stock.
 #include <gtest/gtest.h>
 
@@ -35,8 +35,6 @@ constexpr int WAIT_MS = 20000;
 constexpr int POLL_MS = 100;
 // The notice's face is white from edge to edge: a run this long of white pixels shows it.
 constexpr int NOTICE_WHITE_RUN = 400;
-// How far below its top edge the notice is clicked: on its face, between the text and the button.
-constexpr int NOTICE_DOWN = 120;
 
 // weston on the X11 backend, on the display in DISPLAY, ended when this is destroyed.
 class Weston {
@@ -104,17 +102,13 @@ bool Find(const gdi::Surface& screen, const e2e::Picture& picture, int* atX, int
     return false;
 }
 
-// Whether the notice shows, and a point in the middle of its face.
-bool ShowsNotice(const gdi::Surface& screen, int* atX, int* atY) {
+// Whether the notice shows: its face is white from edge to edge.
+bool ShowsNotice(const gdi::Surface& screen) {
     for (int y = 0; y < screen.height; ++y) {
         int run = 0;
         for (int x = 0; x < screen.width; ++x) {
             run = (screen.at(x, y) & 0xFFFFFF) == 0xFFFFFF ? run + 1 : 0;
-            if (run >= NOTICE_WHITE_RUN) {
-                *atX = x - run / 2;
-                *atY = y + NOTICE_DOWN;
-                return true;
-            }
+            if (run >= NOTICE_WHITE_RUN) return true;
         }
     }
     return false;
@@ -144,6 +138,9 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
     ASSERT_TRUE(weston.start(runtime, "morvaine-test")) << e2e::ReadFile(runtime + "/weston.log");
     std::string compositor = ShellOutput("xdotool search --class weston 2>/dev/null | head -1");
     ASSERT_FALSE(compositor.empty());
+    // weston takes the keyboard from the X server before the program comes: a change of the X
+    // focus later would take the keyboard from the window that has it.
+    ASSERT_TRUE(RunShell("xdotool windowfocus --sync " + compositor));
 
     GameStart start{MORVAINE_PROGRAM,
                     folder.path,
@@ -161,23 +158,15 @@ TEST(GameOnWayland, TheNoticeAndTheMainWindowAppearAndTakeInput) {
             if (seen(session->pixels(screen))) return true;
         return false;
     };
-    int noticeX = 0, noticeY = 0;
-    ASSERT_TRUE(waitFor([&](const gdi::Surface& s) { return ShowsNotice(s, &noticeX, &noticeY); }))
-        << "the notice did not appear\n"
-        << e2e::ReadFile(folder / "morvaine.log");
+    ASSERT_TRUE(waitFor(ShowsNotice)) << "the notice did not appear\n"
+                                      << e2e::ReadFile(folder / "morvaine.log");
 
-    // A click on the notice's face gives it the keyboard; then the pointer, which weston draws over
-    // the windows, waits in a corner of the desktop.
-    const std::string away =
-        "mousemove --window " + compositor + " 2 " + std::to_string(SCREEN_HEIGHT - 3);
-    ASSERT_TRUE(session->xdotool("windowfocus --sync " + compositor + " mousemove --window " +
-                                 compositor + " " + std::to_string(noticeX) + " " +
-                                 std::to_string(noticeY)));
-    SleepMs(300);
-    ASSERT_TRUE(session->xdotool("click 1"));
-    SleepMs(300);
-    ASSERT_TRUE(session->xdotool(away));
-    SleepMs(300);
+    // weston gives the keyboard to the notice as it maps it. The pointer, which weston draws over
+    // the windows, is sent to a corner of the desktop; on a loaded machine weston may not take a
+    // move of the X pointer at all (its clients then hear of no pointer), so nothing here waits for
+    // it or clicks.
+    ASSERT_TRUE(session->xdotool("mousemove --window " + compositor + " 2 " +
+                                 std::to_string(SCREEN_HEIGHT - 3)));
     ASSERT_TRUE(session->xdotool("key Return"));
     int x = 0, y = 0;
     bool dealt = waitFor([&](const gdi::Surface& s) { return Find(s, deal, &x, &y); });
