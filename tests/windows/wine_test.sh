@@ -4,8 +4,9 @@
 # same input: the notice appears and takes Return; `--game 4242` deals the runner's table (the main
 # window's client area read back and compared pixel for pixel, at scale 1); a click on the stock
 # turns it as in the runner; Save with a typed name writes the runner's bytes; a changed variation
-# lands in the settings file under Wine's %APPDATA%. Each wait is for what it needs, with a
-# generous bound.
+# lands in the settings file under Wine's %APPDATA%. Then again at twice the standard density: the
+# program chooses to show each of its pixels as 2 x 2, and the table and the stock's turn are the
+# runner's, enlarged. Each wait is for what it needs, with a generous bound.
 #   tests/windows/wine_test.sh MORVAINE_EXE FILES_TEST MORVAINE_HEADLESS
 set -euo pipefail
 exe=$(realpath "$1")
@@ -20,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-screen_w=1280 screen_h=1024
+screen_w=2560 screen_h=1600  # large enough for the program at twice the density
 TITLE="Morvaine (Forty Thieves)"
 NOTICE="FREEWARE NOTICE"
 BOUND=60  # seconds for any one thing to happen
@@ -87,7 +88,6 @@ wait_for_picture() {
   until client_area "$window" "$reference" "$work/seen.png" && same_picture "$work/seen.png" "$reference"; do
     if [ $SECONDS -ge $deadline ]; then
       fail "$what: the client area differs from the runner's ($(compare -metric AE "$work/seen.png" "$reference" null: 2>&1) pixels)"
-      cp "$work/seen.png" "$work/../wine-$what.png" 2>/dev/null || true
       return 1
     fi
     sleep 0.3
@@ -151,6 +151,40 @@ if [ -n "$main" ]; then
   xdotool key space alt+n
   if wait_for "the settings file" test -s "$appdata/Morvaine/tavrine.ini"; then
     printf '%s\n' 'wine: the settings landed in %APPDATA%\Morvaine\tavrine.ini'
+  fi
+fi
+kill "$program" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+
+# At 192 dots to the inch the program shows each of its pixels as 2 x 2 screen pixels on a screen
+# half as large: the runner's pictures on that screen, enlarged twice, are what it shows.
+half_w=$((screen_w / 2)) half_h=$((screen_h / 2))
+mkdir -p "$work/runner2/config"
+(cd "$work/runner2" && "$runner" --screen "${half_w}x${half_h}" --config-dir config --game 4242 - >/dev/null) <<SCRIPT
+key Return
+shot deal.png
+click 48 150
+shot stock.png
+SCRIPT
+for f in deal stock; do convert "$work/runner2/$f.png" -sample 200% "$work/runner2/$f-2x.png"; done
+rm -rf "$appdata/Morvaine"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+mkdir -p "$work/play2"
+(cd "$work/play2" && exec env -u MORVAINE_SCALE wine "$exe" --game 4242 >>"$work/program.log" 2>&1) &
+program=$!
+if wait_for "the notice at 192 dpi" shown "$NOTICE"; then
+  keys "$(window_of "$NOTICE")" Return
+  main=""
+  wait_for "the main window at 192 dpi" shown "$TITLE" && main=$(window_of "$TITLE")
+  if [ -n "$main" ]; then
+    wait_for_picture deal-2x "$main" "$work/runner2/deal-2x.png" &&
+      echo "wine: at 192 dpi the table is the runner's, each pixel 2 x 2"
+    eval "$(xdotool getwindowgeometry --shell "$main")"  # X, Y, WIDTH, HEIGHT
+    # shellcheck disable=SC2153  # HEIGHT is the window's, from the line above
+    menu_rows=$((HEIGHT - $(identify -format '%h' "$work/runner2/deal-2x.png")))
+    xdotool mousemove --sync $((X + 2 * 48)) $((Y + menu_rows + 2 * 150)) click 1
+    wait_for_picture stock-2x "$main" "$work/runner2/stock-2x.png" &&
+      echo "wine: at 192 dpi a click on the stock turns it as in the runner"
   fi
 fi
 kill "$program" 2>/dev/null || true

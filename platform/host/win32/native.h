@@ -36,9 +36,12 @@ void Enqueue(const InputEvent& event);
 void ForgetInputOf(int id);
 void ForgetAllInput();
 
-// The scale, and where the program's screen lies: the work area of the primary monitor.
+// The scale, and where the program's screen lies: the work area of the monitor the main window is
+// on, the primary monitor's until it is shown.
 void ChooseScale();
-void FollowDensity(UINT dpi);  // a window went to a monitor of another density
+// Takes the monitor the main window is on now as the program's screen, and the scale for its
+// density; true when either changed, the windows then to be placed again (Reframe).
+bool FollowMonitor(HWND mainWindow);
 RECT WorkArea();
 // The screen pixel of a program screen point, and back (rounding towards the top-left).
 POINT ScreenPointOf(int x, int y);
@@ -46,8 +49,10 @@ POINT ProgramPointOf(POINT screen);
 
 // The window's outer rectangle on the screen for a framebuffer at program (x, y), width x height.
 RECT OuterRect(const NativeWindow& window, int x, int y, int width, int height);
-// Sizes and places every window again at the present scale.
-void PlaceAllAgain();
+// After the program's screen or scale changed: every window keeps its place on the desktop, is
+// sized again at the present scale, and a window whose place in the program's pixels changed is
+// told as moved.
+void Reframe();
 
 // Sets the pointer's shape over a client area to the one the program chose last.
 void PutPointerShape();

@@ -1,6 +1,7 @@
-// screen.cpp: the program's screen on the desktop: the primary monitor's work area, and the
-// whole-number scale chosen from its density (or MORVAINE_SCALE), followed when a window moves to a
-// monitor of another density.
+// screen.cpp: the program's screen on the desktop: the work area of the monitor its main window is
+// on (the primary monitor before there is one), and the whole-number scale chosen from that
+// monitor's density (or MORVAINE_SCALE), both followed when the main window moves to another
+// monitor.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@ constexpr int LARGE_WINDOW_HEIGHT = 429 + 48;
 
 int scale = 1;
 bool forced = false;
+HMONITOR screenMonitor = nullptr;  // nullptr: the primary monitor
 
 // MORVAINE_SCALE: 1..MAX_SCALE, 0 when unset or empty, -1 for anything else.
 int ScaleSetting() {
@@ -53,6 +55,7 @@ int ScaleFactor() {
 }
 
 void ChooseScale() {
+    screenMonitor = nullptr;
     int setting = ScaleSetting();
     if (setting < 0)
         std::fprintf(stderr,
@@ -62,17 +65,20 @@ void ChooseScale() {
     scale = forced ? setting : ScaleFor(PrimaryMonitorDpi());
 }
 
-void FollowDensity(UINT dpi) {
-    if (forced) return;
-    int chosen = ScaleFor(dpi);
-    if (chosen == scale) return;
-    scale = chosen;
-    PlaceAllAgain();
+bool FollowMonitor(HWND mainWindow) {
+    HMONITOR monitor = MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST);
+    const HMONITOR before = screenMonitor;
+    const int scaleBefore = scale;
+    screenMonitor = monitor;
+    if (!forced) scale = ScaleFor(GetDpiForWindow(mainWindow));
+    return screenMonitor != before || scale != scaleBefore;
 }
 
 RECT WorkArea() {
     RECT area{0, 0, 1024, 768};
-    HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    HMONITOR monitor = screenMonitor != nullptr
+                           ? screenMonitor
+                           : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) area = info.rcWork;

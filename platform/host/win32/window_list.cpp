@@ -117,9 +117,21 @@ void Sized(NativeWindow& w, WPARAM how, LPARAM size) {
     Enqueue(event);
 }
 
+// The program's main window: its own window shown first, the one the others belong to.
+NativeWindow* MainWindow() {
+    for (auto& [id, w] : windows)
+        if (w->owner == 0 && w->role == Role::Window && w->handle != nullptr) return w.get();
+    return nullptr;
+}
+
 // The user moved the window: its framebuffer's top-left corner is told in the program's pixels.
+// The main window taken to another monitor takes the program's screen with it.
 void Moved(NativeWindow& w) {
     if (w.placing > 0 || w.minimized) return;
+    if (&w == MainWindow() && FollowMonitor(w.handle)) {
+        Reframe();
+        return;
+    }
     POINT origin{0, 0};
     ClientToScreen(w.handle, &origin);
     POINT at = ProgramPointOf(origin);
@@ -134,6 +146,8 @@ void Moved(NativeWindow& w) {
     event.timeMs = Milliseconds();
     Enqueue(event);
 }
+
+void DensityChanged(NativeWindow& w, const RECT* suggested);
 
 LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -163,7 +177,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         break;
     case WM_SIZE: Sized(*w, wParam, lParam); break;
     case WM_MOVE: Moved(*w); break;
-    case WM_DPICHANGED: FollowDensity(HIWORD(wParam)); return 0;
+    case WM_DPICHANGED: DensityChanged(*w, reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_DESTROY: w->handle = nullptr; return 0;
     default: break;
     }
@@ -188,6 +202,23 @@ void Place(NativeWindow& w) {
     Placing placing(w);
     SetWindowPos(w.handle, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window went to a monitor of another density: it takes the place Windows suggests, and the
+// main window's monitor gives the program's screen and scale; the frame of another window alone
+// is sized for the new density.
+void DensityChanged(NativeWindow& w, const RECT* suggested) {
+    {
+        Placing placing(w);
+        SetWindowPos(w.handle, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    NativeWindow* main = MainWindow();
+    if (main != nullptr && FollowMonitor(main->handle))
+        Reframe();
+    else
+        Place(w);
 }
 
 HICON IconOf(const gdi::Surface& picture) {
@@ -258,10 +289,25 @@ RECT OuterRect(const NativeWindow& w, int x, int y, int width, int height) {
     return r;
 }
 
-void PlaceAllAgain() {
+void Reframe() {
     for (auto& [id, w] : windows) {
-        Place(*w);
-        if (w->handle != nullptr) InvalidateRect(w->handle, nullptr, FALSE);
+        if (w->handle == nullptr) continue;
+        POINT origin{0, 0};
+        ClientToScreen(w->handle, &origin);
+        POINT at = ProgramPointOf(origin);
+        const bool moved = at.x != w->x || at.y != w->y;
+        w->x = at.x;
+        w->y = at.y;
+        if (!w->minimized) Place(*w);
+        InvalidateRect(w->handle, nullptr, FALSE);
+        if (!moved) continue;
+        InputEvent event;
+        event.kind = Input::Moved;
+        event.window = w->id;
+        event.x = at.x;
+        event.y = at.y;
+        event.timeMs = Milliseconds();
+        Enqueue(event);
     }
 }
 
