@@ -351,6 +351,20 @@ test('the page plays as morvaine-headless does', { timeout: 180000 }, async t =>
     await settle(page);
   });
 
+  await t.test('a store that never ends is reported, and the program goes on within seconds', async () => {
+    await page.evaluate(() => {
+      window.realSyncfs = FS.syncfs;
+      FS.syncfs = () => {};  // a storage that never answers
+    });
+    await page.locator('#screen').focus();
+    await pressKeys(page, 'Alt+g', 's', 'Alt+o');
+    const box = await topWindow(page);
+    assert.match(box.title, /^morvsave\.\d{3}$/, 'the save went on to its message');
+    assert.match(await page.evaluate(() => document.getElementById('status').textContent), /slow to store/);
+    await pressKeys(page, 'Enter');
+    await page.evaluate(() => { FS.syncfs = window.realSyncfs; });
+  });
+
   await t.test('a chosen file named .config leaves the settings folder as it is', async () => {
     // The settings folder is made at the first store of the settings, in the next test.
     const settings = () => page.evaluate(() => {
@@ -440,6 +454,8 @@ test('the table fills the page on a phone, a tablet and a desktop', { timeout: 2
     { what: 'a phone on its side', viewport: { width: 844, height: 390 }, ratio: 3, span: 0.70, cardCss: 50 },
     { what: 'a tablet upright', viewport: { width: 768, height: 1024 }, ratio: 2, span: 0.85 },
     { what: 'a desktop', viewport: { width: 1280, height: 800 }, ratio: 1, span: 0.70 },
+    // The scale asked for, smaller than the page would choose: the large cards at 1.
+    { what: 'a desktop with ?scale=1', viewport: { width: 1280, height: 800 }, ratio: 1, span: 0.55, query: '&scale=1', scale: 1 },
     { what: 'a phone turned on its side after the deal', start: { width: 390, height: 844 },
       viewport: { width: 844, height: 390 }, ratio: 3, span: 0.70, cardCss: 50 },
   ];
@@ -448,7 +464,7 @@ test('the table fills the page on a phone, a tablet and a desktop', { timeout: 2
       const opened = await openPage(t, { viewport: c.start || c.viewport, deviceScaleFactor: c.ratio });
       if (!opened) return;
       const { page, url } = opened;
-      await startGame(page, url);
+      await startGame(page, url + (c.query || ''));
       if (c.start) {
         const before = await mainWindow(page);
         await page.setViewportSize(c.viewport);
@@ -470,6 +486,7 @@ test('the table fills the page on a phone, a tablet and a desktop', { timeout: 2
       }
       const scale = await page.evaluate(() => MorvaineWeb.scale());
       if (c.ratio < 2) assert.equal(scale, Math.round(scale), 'each pixel of the program is a whole number of screen pixels');
+      if (c.scale) assert.equal(scale, c.scale, 'the scale asked for');
       const size = shots('dealt.png');
       assertSameTable(size, await clientArea(page, size), 'the dealt table');
       const portrait = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');

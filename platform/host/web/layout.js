@@ -27,15 +27,15 @@ var MorvaineLayout = (function () {
   }
 
   // The scale and the canvas (in the program's pixels) for a page of `width` by `height` device
-  // pixels; `forced` (1..4, 0 for none) asks for that scale, lowered where the page would then
-  // hold less than the least screen.
+  // pixels; `forced` (1..4, 0 for none) asks for that scale, lowered (to a whole one where the
+  // ratio is below 2) where the page would then hold less than the least screen.
   function choose(width, height, ratio, forced) {
     const fit = size => Math.min(width / size.width, height / size.height);
     // Whole where the ratio is below 2, unless even 1 is too large: the page then shrinks it.
     const allowed = s => (ratio >= 2 || s < 1 ? s : Math.floor(s));
     let scale;
     if (forced) {
-      scale = Math.min(forced, fit(LEAST_SCREEN));
+      scale = Math.min(forced, allowed(fit(LEAST_SCREEN)));
     } else {
       let options = CARD_SIZES.map(size => {
         const s = allowed(fit(least(size)));
