@@ -66,7 +66,7 @@ async function pageScreen(page) {
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'morvaine-web-'));
 process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
 let runs = 0;
-function headless(lines, { screen, clock, files = {} }) {
+function headless(lines, { screen, clock, files = {}, args = [] }) {
   // The page's main window is maximised, filling the canvas: the runner's is sized to the same
   // client area, once the notice is answered.
   if (screen.client) lines = [lines[0], `resize ${screen.client.width} ${screen.client.height}`, ...lines.slice(1)];
@@ -75,7 +75,7 @@ function headless(lines, { screen, clock, files = {} }) {
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
   fs.writeFileSync(path.join(dir, 'script'), lines.join('\n') + '\n');
   execFileSync(runner, ['--screen', `${screen.width}x${screen.height + CAPTION_ROWS}`, '--clock', String(clock),
-    '--config-dir', dir, 'script'], { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+    '--config-dir', dir, ...args, 'script'], { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
   return name => {
     const file = path.join(dir, name);
     return name.endsWith('.json') ? JSON.parse(fs.readFileSync(file, 'utf8')) : PNG.sync.read(fs.readFileSync(file));
@@ -172,6 +172,10 @@ function layout(page) {
 // from the start of the page's load).
 async function startGame(page, url) {
   await page.goto(url);
+  return playFromNotice(page);
+}
+// The same, the page already loading.
+async function playFromNotice(page) {
   await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
     MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'), null, { timeout: 30000 });
   const noticeAt = await page.evaluate(() =>
@@ -433,12 +437,12 @@ async function openPage(t, options, clock = 2000000) {
 }
 
 // The runner's picture of the same deal on the page's screen, after `lines`.
-async function runnerShots(page, lines) {
+async function runnerShots(page, lines, args = []) {
   const screen = await pageScreen(page);
   const dealtAt = await page.evaluate(() => MorvaineWeb.lastCalendarSeconds());
   const start = headless(['key Return', 'dump start.json'], { screen: { width: screen.width, height: screen.height }, clock: 0 })('start.json');
   const clock = dealtAt - Math.floor(start.clock_ms / 1000);
-  const play = more => headless(['key Return', 'shot dealt.png', ...more], { screen, clock });
+  const play = more => headless(['key Return', 'shot dealt.png', ...more], { screen, clock, args });
   return { screen, shots: play(lines), play };
 }
 
@@ -604,4 +608,34 @@ test('a new build is taken at the next visit, and kept for a visit with no netwo
   await page.waitForFunction(() => typeof MorvaineWeb !== 'undefined' &&
     MorvaineWeb.windows().some(w => w.visible && w.title === 'FREEWARE NOTICE'), null, { timeout: 30000 });
   assert.equal(await marked(), 'second', 'with no network the new build is the one kept');
+});
+
+test('extras mode is chosen in the header or with ?extras=1, and the program keeps the choice', { timeout: 120000 }, async t => {
+  const opened = await openPage(t, { viewport: { width: 1024, height: 840 } });
+  if (!opened) return;
+  const { page, url } = opened;
+  const box = () => page.evaluate(() => document.getElementById('extras').checked);
+  // The runner's statistics in its own folder, never the user's.
+  const extras = ['--extras', '--data-dir', work];
+  const sameAsRunner = async (args, what) => {
+    const { shots } = await runnerShots(page, [], args);
+    const size = shots('dealt.png');
+    assertSameTable(size, await clientArea(page, size), what);
+  };
+
+  await startGame(page, url + '&extras=1');
+  assert.equal(new URL(page.url()).searchParams.get('extras'), null, 'the address leaves the choice to the program');
+  await page.waitForFunction(() => document.getElementById('extras').checked);
+  await sameAsRunner(extras, 'the table of extras mode');
+
+  // A reload keeps what the program keeps.
+  await startGame(page, page.url());
+  assert.equal(await box(), true);
+  await sameAsRunner(extras, 'extras mode again after a reload');
+
+  // The box turned off starts the classic program again.
+  await Promise.all([page.waitForEvent('load'), page.locator('#extras').uncheck()]);
+  await playFromNotice(page);
+  await page.waitForFunction(() => !document.getElementById('extras').checked);
+  await sameAsRunner([], 'the classic table');
 });

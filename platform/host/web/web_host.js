@@ -368,6 +368,7 @@ var MorvaineWeb = (function () {
   }
   const fileList = document.getElementById('saved-files');
   function refreshFiles() {
+    showExtras();
     if (!fileList) return;
     while (fileList.options.length > 1) fileList.remove(1);
     for (const name of savedGames()) fileList.add(new Option(name, name));
@@ -437,6 +438,33 @@ var MorvaineWeb = (function () {
   const status = document.getElementById('status');
   function setStatus(text) { if (status) status.textContent = text; }
 
+  // -------- extras mode: the header's check box, or ?extras=1 (0) in the address, starts the
+  // program with --extras (--classic). The program keeps the choice in its settings file, and the
+  // box shows what it keeps, read again whenever the program's files are stored; the address then
+  // leaves the choice to the program, so that a reload keeps what the player chose since.
+  const extrasParam = params.get('extras');
+  const extrasArgument = extrasParam === '1' ? '--extras' : extrasParam === '0' ? '--classic' : '';
+  if (extrasParam !== null) {
+    const address = new URL(location.href);
+    address.searchParams.delete('extras');
+    history.replaceState(history.state, '', address);
+  }
+  const extrasBox = document.getElementById('extras');
+  function keptExtras() {
+    let settings = '';
+    try { settings = FS.readFile(home + '/.config/morvaine/tavrine.ini', { encoding: 'utf8' }); } catch (e) { return false; }
+    const section = /^\[Extras\][ \t]*\r?$([\s\S]*?)(?=^\[|(?![\s\S]))/im.exec(settings);
+    return !!section && /^Mode[ \t]*=[ \t]*1[ \t]*\r?$/im.test(section[1]);
+  }
+  function showExtras() { if (extrasBox && home) extrasBox.checked = keptExtras(); }
+  if (extrasBox) {
+    extrasBox.addEventListener('change', () => {
+      const address = new URL(location.href);
+      address.searchParams.set('extras', extrasBox.checked ? '1' : '0');
+      location.assign(address);
+    });
+  }
+
   // -------- offline and installable: the service worker (sw.js) keeps the files of this build in a
   // cache named after it. The program's code is fetched once: instantiated as it arrives and kept
   // in that cache, so that the worker, registered once it is there, need not fetch it again.
@@ -484,7 +512,7 @@ var MorvaineWeb = (function () {
     filesChanged: () => (changed ? 1 : 0),
     storeFiles,
     openStorage,
-    commandLine: () => toProgram(params.get('args') || ''),
+    commandLine: () => toProgram([extrasArgument, params.get('args') || ''].filter(Boolean).join(' ')),
     programEnded(code) {
       setStatus('The game has ended' + (code ? ' (code ' + code + ')' : '') + '. Reload the page to play again.');
     },
