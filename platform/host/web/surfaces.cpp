@@ -163,6 +163,7 @@ bool FollowScreenSize(Event* resize) {
     resize->surface = mainSurface;
     resize->width = width;
     resize->height = height - HIDDEN_ROWS;
+    resize->maximized = true;
     return true;
 }
 
