@@ -43,6 +43,22 @@ appdata="$WINEPREFIX/drive_c/users/$user/AppData/Roaming"
 mkdir -p "$work/files"
 (cd "$work/files" && wine "$files_test") || fail "the checks of the Windows files"
 
+# The solver's command beside the program gives the native one's verdict and line for a deal it
+# wins at once (the figures after the ';' are the machine's).
+solver_exe="$(dirname "$exe")/morvaine-solver.exe"
+solver_native="$(dirname "$runner")/../solver/morvaine-solver"
+if [ -x "$solver_native" ] && [ -f "$solver_exe" ]; then
+  theirs=$("$solver_native" --game 7 --budget 30 | cut -d';' -f1)
+  ours=$(wine "$solver_exe" --game 7 --budget 30 | tr -d '\r' | cut -d';' -f1)
+  if [ -n "$ours" ] && [ "$ours" = "$theirs" ]; then
+    echo "wine: morvaine-solver.exe says what the native solver says: $ours"
+  else
+    fail "morvaine-solver.exe says '$ours' where the native solver says '$theirs'"
+  fi
+else
+  fail "the solvers to compare are not there: $solver_exe and $solver_native"
+fi
+
 # Waits until COMMAND succeeds, for at most BOUND seconds.
 wait_for() {
   local what=$1 deadline=$((SECONDS + BOUND))
