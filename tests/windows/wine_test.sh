@@ -161,6 +161,17 @@ if [ -n "$main" ]; then
   # The message that says where the game went, taken with Return.
   wait_for "the saved message" shown "wine.sav" && keys "$(window_of wine.sav)" Return
   wait_for "the saved message going" gone "wine.sav"
+  # The clipboard both ways: the proposed name copied from the name dialog, the field emptied, and
+  # the name pasted twice is the name the game is saved under.
+  keys "$main" alt+g s
+  wait_for "the name dialog again" dialog_shown
+  xdotool key --delay 60 ctrl+c BackSpace ctrl+v ctrl+v alt+o
+  doubled=morvsave.000morvsave.000
+  if wait_for "the game saved under the name pasted twice" test -s "$work/play/$doubled"; then
+    echo "wine: the clipboard takes the name copied and gives it back when pasted"
+  fi
+  wait_for "the second saved message" shown "$doubled" && keys "$(window_of "$doubled")" Return
+  wait_for "the second saved message going" gone "$doubled"
   # A variation changed: the settings file appears under %APPDATA%\Morvaine.
   keys "$main" alt+g v
   wait_for "the variations dialog" shown "Game Variations"
