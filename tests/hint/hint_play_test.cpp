@@ -263,4 +263,20 @@ TEST(Hint, AKeyPressedWhileTheHintThinksEndsTheWaitAndIsHandledAfterIt) {
     });
 }
 
+// The close box pressed while a hint thinks ends the wait and the program, which touches nothing
+// of the game after its window has gone.
+TEST(Hint, TheWindowClosedWhileTheHintThinksEndsTheProgram) {
+    bool gone = false;
+    Play(CLOCK_OF_GAME_3, [&]() {
+        host::Event close;
+        close.kind = host::EventKind::Close;
+        close.surface = inspect::SurfaceOf(MainWindow());
+        host::headless::QueueEvent(close);
+        GiveHint(MainWindow());
+        gone = !IsWindow(MainWindow());
+        return false;
+    });
+    EXPECT_TRUE(gone);
+}
+
 }  // namespace
