@@ -25,6 +25,10 @@ const MENUITEMTEMPLATE extrasMenuTemplate[] = {
     {0, 0, ""},
     {MF_ENABLED, IDM_STATISTICS, "&Statistics..."},
     {0, 0, ""},
+    {MF_ENABLED, IDM_HINT, "&Hint\tH"},
+    {MF_ENABLED, IDM_UNDO_TO_WINNABLE, "&Undo to Winnable"},
+    {MF_ENABLED, IDM_SAFE_CARDS_HOME, "Send Sa&fe Cards Home"},
+    {0, 0, ""},
     {MF_END, IDM_CLASSIC_MODE, "&Classic Mode"},
 };
 const DWORD extrasMenuTemplateSize = sizeof(extrasMenuTemplate);

@@ -23,6 +23,9 @@ constexpr int IDM_DEAL_NUMBER = 120;
 constexpr int IDM_DEAL_WINNABLE = 121;
 constexpr int IDM_STATISTICS = 122;
 constexpr int IDM_CLASSIC_MODE = 123;
+constexpr int IDM_HINT = 124;
+constexpr int IDM_UNDO_TO_WINNABLE = 125;
+constexpr int IDM_SAFE_CARDS_HOME = 126;
 constexpr int IDM_EXTRAS_LAST = 139;
 
 // ---- Dialog controls

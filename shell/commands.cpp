@@ -8,6 +8,7 @@
 #include "model/game_number.h"
 #include "resources/resource_ids.h"
 #include "shell/dialogs.h"
+#include "shell/hint.h"
 #include "shell/extras_commands.h"
 #include "shell/extras_mode.h"
 #include "shell/game_line.h"
@@ -32,6 +33,7 @@ void StartGame(bool isNew) {
     ForgetCarriedCard();
     ResetHistory();
     InvalidateRect(window, nullptr, TRUE);
+    ForgetHints();
     BeginCountedGame();
     if (ExtrasMode()) ShowDealVerdict();
 }
@@ -40,6 +42,7 @@ void NameLoadedGame() {
     uint16_t game = 0;
     bool known = FindGameOfDeck(tableState.deckOrder, &game);
     SetTableGameNumber(known ? GameNumberKnown::Yes : GameNumberKnown::No, game);
+    ForgetHints();
     ShowDealVerdict();
 }
 

@@ -7,6 +7,8 @@
 #include "resources/won_games.h"
 #include "shell/deal_number_dialog.h"
 #include "shell/extras_mode.h"
+#include "shell/hint.h"
+#include "shell/safe_home.h"
 #include "shell/main_window.h"
 #include "shell/statistics_dialog.h"
 
@@ -31,6 +33,14 @@ void ToggleWinnableOnly(HWND window) {
     ShowWinnableOnly(window);
 }
 
+// Send Safe Cards Home turned on sends what is safe at once, each card as a move of its own.
+void ToggleSafeCardsHome(HWND window) {
+    SetSafeCardsGoHome(!SafeCardsGoHome());
+    CheckMenuItem(GetMenu(window), IDM_SAFE_CARDS_HOME,
+                  MF_BYCOMMAND | (SafeCardsGoHome() ? MF_CHECKED : MF_UNCHECKED));
+    SendSafeCardsHome(window);
+}
+
 }  // namespace
 
 void ChooseWinnableOnly(bool on) {
@@ -47,6 +57,9 @@ bool DispatchExtrasCommand(HWND window, WPARAM command) {
     case IDM_DEAL_WINNABLE: ToggleWinnableOnly(window); return true;
     case IDM_STATISTICS: RunStatisticsDialog(); return true;
     case IDM_CLASSIC_MODE: TurnExtrasModeOff(window); return true;
+    case IDM_HINT: GiveHint(window); return true;
+    case IDM_UNDO_TO_WINNABLE: UndoToWinnable(window); return true;
+    case IDM_SAFE_CARDS_HOME: ToggleSafeCardsHome(window); return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "shell/game_tally.h"
 #include "shell/hint.h"
 #include "shell/main_window.h"
+#include "shell/safe_home.h"
 #include "view/focus.h"
 #include "view/pointer.h"
 
@@ -36,6 +37,7 @@ void FollowExtrasMove(HWND window) {
 void ApplyMode() {
     SetFocusRingStyle(extrasMode ? FOCUS_RING_BOLD : FOCUS_RING_DOTTED);
     SetMoveFollower(extrasMode ? FollowExtrasMove : nullptr);
+    if (!extrasMode) SetSafeCardsGoHome(false);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "history/history.h"
 #include "model/rules.h"
 #include "resources/resource_ids.h"
+#include "shell/game_line.h"
 #include "shell/hint_search.h"
 #include "shell/move_words.h"
 #include "shell/safe_home.h"
@@ -41,8 +42,24 @@ bool Same(const TableState& a, const TableState& b) {
     return std::memcmp(&a, &b, sizeof(TableState)) == 0;
 }
 
+// The table's verdict on the game line: the atlas's word on the deal until a hint was asked.
+void ShowTableVerdict() {
+    switch (VerdictOfTable()) {
+    case TableVerdict::NoHint: ShowDealVerdict(); break;
+    case TableVerdict::Winnable: ShowPositionVerdict(PositionVerdict::Winnable); break;
+    case TableVerdict::Lost: ShowPositionVerdict(PositionVerdict::Lost); break;
+    case TableVerdict::Undecided: ShowPositionVerdict(PositionVerdict::Undecided); break;
+    }
+}
+
+// The words where the game line shows the verdict; none gives the verdict back its place.
 void Say(const std::string& text) {
     words = text;
+    if (!HasGameLine()) return;
+    if (text.empty())
+        ShowTableVerdict();
+    else
+        SayOnGameLine(text.c_str());
 }
 
 // The line `table` lies on and the index of the move due from it; nullptr when none holds it.
@@ -176,7 +193,9 @@ void FollowMove(HWND window) {
     if (lostKnown && ReadSnapshot(static_cast<int16_t>(historyCount - 2), &before) &&
         Same(before, lostTable))
         lostTable = tableState;
+    words.clear();
     SendSafeCardsHome(window);
+    if (hintsUsed && HasGameLine()) ShowTableVerdict();
 }
 
 void ForgetHints() {

@@ -16,6 +16,7 @@
 #include "shell/extras_mode.h"
 #include "shell/game_line.h"
 #include "shell/game_tally.h"
+#include "shell/hint_search.h"
 #include "shell/shortcut_keys.h"
 #include "view/card_images.h"
 #include "view/changed_places.h"
@@ -299,6 +300,13 @@ LRESULT MAINPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         // are the menu's until it closes.
         PutBackLiftedCard(window);
         ForgetKeysPressed();
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_SETCURSOR:
+        // While a hint thinks the hourglass stays, whatever the pointer crosses.
+        if (HintThinking()) {
+            SetCursor(LoadCursor(0, IDC_WAIT));
+            return TRUE;
+        }
         return DefWindowProc(window, message, wParam, lParam);
     case WM_LBUTTONUP: HandleRelease(window, PointX(lParam), PointY(lParam)); return 0;
     case WM_APPSTART: return OnAppStart(window);

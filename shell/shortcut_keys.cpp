@@ -8,7 +8,7 @@
 const ShortcutKey SHORTCUT_KEYS[] = {
     {VK_F2, KEY_ALONE, IDM_NEW, "F2"},   {'Z', KEY_CTRL, IDM_UNDO, "Ctrl+Z"},
     {'Y', KEY_CTRL, IDM_REDO, "Ctrl+Y"}, {'Z', KEY_SHIFT | KEY_CTRL, IDM_REDO, "Shift+Ctrl+Z"},
-    {VK_F1, KEY_ALONE, IDM_HELP, "F1"},
+    {VK_F1, KEY_ALONE, IDM_HELP, "F1"},  {'H', KEY_ALONE, IDM_HINT, "H"},
 };
 const int SHORTCUT_KEY_COUNT = static_cast<int>(std::size(SHORTCUT_KEYS));
 

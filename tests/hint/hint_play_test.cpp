@@ -20,6 +20,7 @@
 #include "shell/hint.h"
 #include "shell/main_window.h"
 #include "shell/move_words.h"
+#include "shell/safe_home.h"
 #include "solver/solve.h"
 #include "view/keyboard.h"
 
@@ -60,7 +61,7 @@ void QueueKey(int vk) {
 
 // Runs the program from the calendar clock `clock`, Return on the notice, then `step` each time it
 // waits for input, until `step` answers false; the host then closes it.
-void Play(uint32_t clock, const std::function<bool()>& step) {
+void Play(uint32_t clock, const std::function<bool()>& step, const char* options = "") {
     std::string folder = (std::filesystem::temp_directory_path() / "morvaine-hint-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     host::headless::Reset();
@@ -78,8 +79,8 @@ void Play(uint32_t clock, const std::function<bool()>& step) {
         done = !step();
         return !done;
     });
-    char commandLine[] = "";
-    EXPECT_EQ(WinMain(1, 0, commandLine, SW_SHOWNORMAL), 0);
+    std::string commandLine = options;
+    EXPECT_EQ(WinMain(1, 0, commandLine.data(), SW_SHOWNORMAL), 0);
     host::headless::SetIdleHook(nullptr);
     host::headless::SetWaitHook(nullptr);
     EXPECT_TRUE(done);
@@ -188,6 +189,75 @@ TEST(Hint, ALostTableSaysSoAndUndoToWinnableGoesBackToATableTheSolverWins) {
         }
         return false;
     });
+}
+
+int CardsHome() {
+    int n = 0;
+    for (CardCode top : tableState.foundationTop)
+        n += top == NO_CARD ? 0 : CardRank(top) + 1;
+    return n;
+}
+
+// The Eight of spades laid on the Nine uncovers the Seven, which both Sixes home make safe: with
+// Send Safe Cards Home on, it goes up, and every card it makes safe after it, each as a move of its
+// own, scored and undone one at a time. The classic program sends nothing.
+TEST(Hint, SafeCardsGoHomeOneMoveEachAndNotInTheClassicProgram) {
+    int phase = 0, home = 0;
+    int16_t scoreBefore = 0, recorded = 0;
+    Play(
+        CLOCK_OF_GAME_7,
+        [&]() {
+            HWND window = MainWindow();
+            switch (phase++) {
+            case 0:
+                tableState = NineNeededOnTheTableau(tableState);
+                ResetHistory();
+                InvalidateRect(window, nullptr, TRUE);
+                home = CardsHome();
+                scoreBefore = score;
+                Post(WM_COMMAND, IDM_SAFE_CARDS_HOME);
+                return true;
+            case 1:
+                EXPECT_TRUE(SafeCardsGoHome());
+                EXPECT_EQ(historyCount, 1) << "nothing was safe yet";
+                OfferMove(window, 8, 7);
+                Post(WM_KEYDOWN, VK_SPACE);
+                return true;
+            case 2: {
+                int sent = CardsHome() - home;
+                EXPECT_GE(sent, 4) << "the Seven, the Eight, the two Nines";
+                EXPECT_EQ(historyCount, 2 + sent) << "each card a move of its own";
+                EXPECT_EQ(score, scoreBefore + 2 * sent);
+                PileId source, foundation;
+                EXPECT_FALSE(NextSafeCard(tableState, &source, &foundation));
+                home += sent;
+                recorded = historyCount;
+                Post(WM_COMMAND, IDM_UNDO);
+                return true;
+            }
+            case 3:
+                EXPECT_EQ(CardsHome(), home - 1) << "Undo takes back one card";
+                EXPECT_EQ(historyCount, recorded - 1);
+                Post(WM_COMMAND, IDM_CLASSIC_MODE);
+                return true;
+            case 4: {
+                EXPECT_FALSE(SafeCardsGoHome());
+                tableState = NineNeededOnTheTableau(tableState);
+                ResetHistory();
+                home = CardsHome();
+                OfferMove(window, 8, 7);
+                Post(WM_KEYDOWN, VK_SPACE);
+                return true;
+            }
+            case 5:
+                EXPECT_EQ(historyCount, 2) << "the move alone";
+                EXPECT_EQ(CardsHome(), home);
+                return false;
+            }
+            return false;
+        },
+        "--extras");
+    EXPECT_EQ(phase, 6);
 }
 
 TEST(Hint, EscapeAfterAHintChangesNothing) {

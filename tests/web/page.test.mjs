@@ -639,3 +639,26 @@ test('extras mode is chosen in the header or with ?extras=1, and the program kee
   await page.waitForFunction(() => !document.getElementById('extras').checked);
   await sameAsRunner([], 'the classic table');
 });
+
+// A hint searches for up to two seconds in slices of the message loop: meanwhile the page goes on
+// drawing its frames under the hourglass, and the search then ends. Game 3 is one the search cannot
+// decide in that time, so it thinks for the whole of it.
+test('a hint in extras mode keeps the page drawing while it thinks', { timeout: 120000 }, async t => {
+  const opened = await openPage(t, { viewport: { width: 1024, height: 840 } });
+  if (!opened) return;
+  const { page, url } = opened;
+  await startGame(page, `${url}&args=--extras%20--game%203`);
+  await page.evaluate(() => {
+    window.hintFrames = 0;
+    const count = () => { ++window.hintFrames; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  await page.keyboard.press('h');
+  await page.waitForFunction(() => document.getElementById('screen').style.cursor === 'wait', null, { timeout: 10000 });
+  const framesAtStart = await page.evaluate(() => window.hintFrames);
+  await page.waitForFunction(n => window.hintFrames >= n + 5, framesAtStart, { timeout: 10000 });
+  assert.equal(await page.evaluate(() => document.getElementById('screen').style.cursor), 'wait',
+    'five frames drawn while the hint still thinks');
+  await page.waitForFunction(() => document.getElementById('screen').style.cursor !== 'wait', null, { timeout: 30000 });
+  await settle(page);
+});
