@@ -74,6 +74,8 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
             EndGameInHand(window);
             BeginCountedGame();
             NameLoadedGame();
+        } else if (ExtrasMode()) {
+            FollowUndoOrRedo();
         }
         break;
     case IDM_SAVE:
@@ -91,6 +93,7 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     case IDM_REDO:
         PutBackCarriedCard(window);
         RedoMove();
+        if (ExtrasMode()) FollowUndoOrRedo();
         break;
     default: break;
     }

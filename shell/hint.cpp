@@ -198,6 +198,11 @@ void FollowMove(HWND window) {
     if (hintsUsed && HasGameLine()) ShowTableVerdict();
 }
 
+void FollowUndoOrRedo() {
+    words.clear();
+    if (hintsUsed && HasGameLine()) ShowTableVerdict();
+}
+
 void ForgetHints() {
     lines.clear();
     lostKnown = false;

@@ -36,6 +36,9 @@ void UndoToWinnable(HWND window);
 // The move follower of extras mode: carries what is known forward over the move, sends the safe
 // cards home when that is on, and shows the table's verdict once a hint was asked this game.
 void FollowMove(HWND window);
+// After Undo and Redo: the hint's words go, and once a hint was asked in this game the game line
+// tells what is known of the table now.
+void FollowUndoOrRedo();
 // New, Restart and Load: the lines found and the verdicts are forgotten.
 void ForgetHints();
 

@@ -17,6 +17,7 @@
 #include "platform/inspect.h"
 #include "platform/win.h"
 #include "resources/resource_ids.h"
+#include "shell/game_line.h"
 #include "shell/hint.h"
 #include "shell/main_window.h"
 #include "shell/move_words.h"
@@ -150,45 +151,58 @@ TableState NineNeededOnTheTableau(const TableState& dealt) {
 TEST(Hint, ALostTableSaysSoAndUndoToWinnableGoesBackToATableTheSolverWins) {
     TableState winnable{};
     int phase = 0;
-    Play(CLOCK_OF_GAME_7, [&]() {
-        HWND window = MainWindow();
-        switch (phase++) {
-        case 0:
-            winnable = NineNeededOnTheTableau(tableState);
-            EXPECT_TRUE(HoldsEveryCardOnce(winnable));
-            tableState = winnable;
-            ResetHistory();
-            InvalidateRect(window, nullptr, TRUE);
-            // The Nine of spades, column 8's top, sent home from the keyboard.
-            OfferMove(window, 7, FIRST_FOUNDATION);
-            Post(WM_KEYDOWN, VK_SPACE);
-            return true;
-        case 1: {
-            EXPECT_EQ(historyCount, 2);
-            EXPECT_EQ(tableState.foundationTop[0], Card(SPADES, 9));
-            TableState lost = tableState;
-            int16_t scoreBefore = score;
-            GiveHint(window);
-            EXPECT_EQ(HintWords(), LOST_WORDS);
-            EXPECT_EQ(VerdictOfTable(), TableVerdict::Lost);
-            EXPECT_TRUE(Same(lost, tableState));
-            EXPECT_EQ(CurrentKeyboardPlay().lifted, NO_PILE);
-            UndoToWinnable(window);
-            EXPECT_EQ(HintWords(), WINNABLE_WORDS);
-            EXPECT_TRUE(Same(tableState, winnable)) << "one Undo back";
-            EXPECT_EQ(historyCount, 1);
-            EXPECT_EQ(scoringOn, 0) << "as after an Undo";
-            EXPECT_EQ(score, scoreBefore);
-            solver::SolveReport report = solver::Solve(tableState, {});
-            EXPECT_EQ(report.verdict, solver::Verdict::Won);
-            // Redo, as after an Undo, brings the lost table back.
-            Post(WM_COMMAND, IDM_REDO);
-            return true;
-        }
-        case 2: EXPECT_EQ(historyCount, 2); return false;
-        }
-        return false;
-    });
+    Play(
+        CLOCK_OF_GAME_7,
+        [&]() {
+            HWND window = MainWindow();
+            switch (phase++) {
+            case 0:
+                winnable = NineNeededOnTheTableau(tableState);
+                EXPECT_TRUE(HoldsEveryCardOnce(winnable));
+                tableState = winnable;
+                ResetHistory();
+                InvalidateRect(window, nullptr, TRUE);
+                // The Nine of spades, column 8's top, sent home from the keyboard.
+                OfferMove(window, 7, FIRST_FOUNDATION);
+                Post(WM_KEYDOWN, VK_SPACE);
+                return true;
+            case 1: {
+                EXPECT_EQ(historyCount, 2);
+                EXPECT_EQ(tableState.foundationTop[0], Card(SPADES, 9));
+                TableState lost = tableState;
+                int16_t scoreBefore = score;
+                GiveHint(window);
+                EXPECT_EQ(HintWords(), LOST_WORDS);
+                EXPECT_EQ(VerdictOfTable(), TableVerdict::Lost);
+                EXPECT_TRUE(Same(lost, tableState));
+                EXPECT_EQ(CurrentKeyboardPlay().lifted, NO_PILE);
+                UndoToWinnable(window);
+                EXPECT_EQ(HintWords(), WINNABLE_WORDS);
+                char line[128] = {};
+                GetGameLineText(line, sizeof line);
+                EXPECT_STREQ(line, " Game 7: Can be won from here");
+                EXPECT_TRUE(Same(tableState, winnable)) << "one Undo back";
+                EXPECT_EQ(historyCount, 1);
+                EXPECT_EQ(scoringOn, 0) << "as after an Undo";
+                EXPECT_EQ(score, scoreBefore);
+                solver::SolveReport report = solver::Solve(tableState, {});
+                EXPECT_EQ(report.verdict, solver::Verdict::Won);
+                // Redo, as after an Undo, brings the lost table back.
+                Post(WM_COMMAND, IDM_REDO);
+                return true;
+            }
+            case 2: {
+                EXPECT_EQ(historyCount, 2);
+                char line[128] = {};
+                GetGameLineText(line, sizeof line);
+                EXPECT_STREQ(line, " Game 7: cannot be won")
+                    << "what is known of the table brought back";
+                return false;
+            }
+            }
+            return false;
+        },
+        "--extras");
 }
 
 int CardsHome() {
