@@ -148,6 +148,13 @@ TableState NineNeededOnTheTableau(const TableState& dealt) {
     return t;
 }
 
+// Puts `table` on the program's table as a freshly dealt one: the history starts from it.
+void LayTable(const TableState& table) {
+    tableState = table;
+    ResetHistory();
+    InvalidateRect(MainWindow(), nullptr, TRUE);
+}
+
 TEST(Hint, ALostTableSaysSoAndUndoToWinnableGoesBackToATableTheSolverWins) {
     TableState winnable{};
     int phase = 0;
@@ -159,9 +166,7 @@ TEST(Hint, ALostTableSaysSoAndUndoToWinnableGoesBackToATableTheSolverWins) {
             case 0:
                 winnable = NineNeededOnTheTableau(tableState);
                 EXPECT_TRUE(HoldsEveryCardOnce(winnable));
-                tableState = winnable;
-                ResetHistory();
-                InvalidateRect(window, nullptr, TRUE);
+                LayTable(winnable);
                 // The Nine of spades, column 8's top, sent home from the keyboard.
                 OfferMove(window, 7, FIRST_FOUNDATION);
                 Post(WM_KEYDOWN, VK_SPACE);
@@ -224,9 +229,7 @@ TEST(Hint, SafeCardsGoHomeOneMoveEachAndNotInTheClassicProgram) {
             HWND window = MainWindow();
             switch (phase++) {
             case 0:
-                tableState = NineNeededOnTheTableau(tableState);
-                ResetHistory();
-                InvalidateRect(window, nullptr, TRUE);
+                LayTable(NineNeededOnTheTableau(tableState));
                 home = CardsHome();
                 scoreBefore = score;
                 Post(WM_COMMAND, IDM_SAFE_CARDS_HOME);
@@ -256,8 +259,7 @@ TEST(Hint, SafeCardsGoHomeOneMoveEachAndNotInTheClassicProgram) {
                 return true;
             case 4: {
                 EXPECT_FALSE(SafeCardsGoHome());
-                tableState = NineNeededOnTheTableau(tableState);
-                ResetHistory();
+                LayTable(NineNeededOnTheTableau(tableState));
                 home = CardsHome();
                 OfferMove(window, 8, 7);
                 Post(WM_KEYDOWN, VK_SPACE);
