@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, every Debian package that building, running and testing Morvaine needs,
-# skipping what is present. Run as root or as a user who may use sudo.
+# Installs, through apt-get, the Debian packages that Morvaine needs, skipping what is present. Run
+# as root or as a user who may use sudo.
+#   scripts/install-deps.sh --game    what building, installing and running the game needs
+#   scripts/install-deps.sh [--tests] that and what the tests, the lint, the web page and the
+#                                     fuzzers need (the test command's)
 set -euo pipefail
 
+tier=tests
+case "${1:---tests}" in
+--game) tier=game ;;
+--tests) ;;
+*)
+  echo "install-deps.sh: unknown option $1 (--game or --tests)" >&2
+  exit 2 ;;
+esac
+
+# The game: its compiler and build, its libraries, and what its pictures and fonts are made from.
 packages=(
   cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libxext-dev libpng-dev libfreetype-dev nlohmann-json3-dev
-  librsvg2-bin kdegames-card-data-kf5 fonts-wine fonts-dejavu-core
-  imagemagick xvfb xdotool x11-utils openbox parallel
-  desktop-file-utils appstream man-db weston
-  clang libclang-rt-14-dev
-  emscripten chromium nodejs
+  librsvg2-bin kdegames-card-data-kf5 fonts-wine
 )
-# npm comes with some builds of Node.js; Debian's Node.js has it apart.
-command -v npm >/dev/null || packages+=(npm)
+if [ "$tier" = tests ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core imagemagick xvfb xdotool x11-utils openbox parallel
+    desktop-file-utils appstream man-db weston
+    clang libclang-rt-14-dev clang-tidy clang-format shellcheck
+    emscripten chromium nodejs
+  )
+  # npm comes with some builds of Node.js; Debian's Node.js has it apart.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,7 +54,7 @@ install_page_test_packages() {
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
-  install_page_test_packages
+  if [ "$tier" = tests ]; then install_page_test_packages; fi
   exit 0
 fi
 
@@ -49,4 +66,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-install_page_test_packages
+if [ "$tier" = tests ]; then install_page_test_packages; fi

@@ -4,7 +4,7 @@
 # Arguments go to the game: scripts/play.sh --game 1234
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" --game
 cmake -S "$top" -B "$top/build" >/dev/null
 cmake --build "$top/build" --target morvaine -j"$(nproc)"
 if [ ! -x "$top/build/shell/morvaine" ]; then

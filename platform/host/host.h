@@ -27,10 +27,10 @@ enum class EventKind {
     ButtonUp,    // left button released at x, y; surface 0 when outside every window of the program
     KeyDown,     // vk, modifiers; `repeat` when the window system repeats a key held down
     KeyUp,       // vk, modifiers
-    Text,        // one typed character, `ch` (Windows-1252), for the window with the focus: only
-                 // characters that no key event gives (punctuation, accented letters); letters,
-    // digits, space, Return, Escape, Tab and Backspace come as KeyDown/KeyUp, which the
-    // stand-in turns into characters itself
+    // One typed character, `ch` (Windows-1252), for the window with the focus: only characters
+    // that no key event gives (punctuation, accented letters); letters, digits, space, Return,
+    // Escape, Tab and Backspace come as KeyDown/KeyUp, which the stand-in turns into characters.
+    Text,
     Close,    // the close box of `surface`
     Resized,  // the user resized `surface` to width x height (framebuffer pixels); `maximized` when
               // the window manager maximised it, a size that stands as it is

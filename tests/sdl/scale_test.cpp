@@ -32,8 +32,7 @@ TEST(AutomaticScale, TheLargestFactorAtWhichTheLargeTableFits) {
         {1600, 900, 1},                    // wide enough for two, not high enough
         {1920, 1080, 2}, {1920, 1040, 2},  // 1080 less a panel
         {1920, 905, 1},                    // one pixel short of two tables and the frame's room
-        {1920, 906, 2},  {1579, 1200, 1},  // one pixel short of two tables' width and the frame's
-                                           // room
+        {1920, 906, 2},  {1579, 1200, 1},  // one pixel short of two tables' and the frame's width
         {1580, 1200, 2}, {2560, 1440, 3}, {3440, 1440, 3},
         {3840, 2160, 4}, {3840, 2112, 4},  // 4K less a panel
         {5120, 2880, 4},                   // no more than four

@@ -1,8 +1,13 @@
 // atlas_test.cpp: data/atlas.txt holds one "SEED STATUS BUDGET" line per seed in ascending order,
-// and a random sample of its won deals, different each run, is solved again and replayed.
+// and a random sample of its won deals, different each run (MORVAINE_ATLAS_PICK=N replays the
+// pick N), is solved again and replayed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -57,15 +62,22 @@ TEST_F(Atlas, ASampleOfItsWonDealsIsWonAgainAndReplayed) {
     for (Entry e; in >> e.seed >> e.status >> e.budget;)
         if (e.status == "won") won.push_back(e);
     ASSERT_FALSE(won.empty());
-    std::random_device device;
-    unsigned pick = device();
+    // A random pick each run, or the one MORVAINE_ATLAS_PICK gives, to replay a pick that failed.
+    unsigned pick = std::random_device()();
+    if (const char* given = std::getenv("MORVAINE_ATLAS_PICK")) {
+        const char* end = given + std::strlen(given);
+        auto [last, error] = std::from_chars(given, end, pick);
+        ASSERT_TRUE(error == std::errc() && last == end && last != given)
+            << "MORVAINE_ATLAS_PICK=" << given << " is not a number from 0 to " << UINT_MAX;
+    }
     std::mt19937 random(pick);
     std::shuffle(won.begin(), won.end(), random);
     won.resize(std::min<size_t>(won.size(), ATLAS_SAMPLE));
     std::string seeds;
     for (const Entry& e : won)
         seeds += " " + std::to_string(e.seed);
-    std::printf("atlas sample (random pick %u):%s\n", pick, seeds.c_str());
+    std::printf("atlas sample (pick %u; MORVAINE_ATLAS_PICK=%u replays it):%s\n", pick, pick,
+                seeds.c_str());
     for (const Entry& e : won) {
         TableState dealt = solver::DealSeed(static_cast<uint16_t>(e.seed));
         solver::SolveSettings settings;
