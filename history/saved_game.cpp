@@ -83,22 +83,6 @@ long ReadWhole(HFILE file, uint8_t* bytes) {
     return length;
 }
 
-bool DeckHoldsEachCodeTwice(const uint8_t* deck) {
-    int seen[CARD_KINDS] = {};
-    for (int p = 0; p < DECK_SIZE; ++p) {
-        if (deck[p] >= CARD_KINDS) {
-            return false;
-        }
-        ++seen[deck[p]];
-    }
-    for (int count : seen) {
-        if (count != 2) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A record restores to a position of the whole double pack: its lists end within bytes 0..115,
 // it holds each card once, and its redeal flag is 0 or 1. Its reserved byte may hold anything.
 bool IsPossibleRecord(const uint8_t* record) {
@@ -118,7 +102,7 @@ bool IsSavedGame(const uint8_t* bytes, long length) {
             Sum(bytes + SAVE_SUMMED_FROM, static_cast<int>(length) - SAVE_SUMMED_FROM)) {
         return false;
     }
-    if (!DeckHoldsEachCodeTwice(bytes + SAVE_DECK)) {
+    if (!IsDoublePack(bytes + SAVE_DECK)) {
         return false;
     }
     for (long at = SAVE_HEADER_SIZE; at < length; at += HISTORY_RECORD_SIZE) {

@@ -1,7 +1,14 @@
 // game_number.cpp: the game number a shuffle deals, from the clock, a chosen game or the won table.
 #include "model/game_number.h"
 
+#include <cstring>
+
+#include "model/whole_number.h"
+
 namespace {
+
+constexpr size_t GAME_NUMBER_DIGITS =
+    5;  // 65535 and 00042 alike: a game number is five digits at most
 
 bool chosenPending = false;
 uint16_t chosenGame = 0;
@@ -12,14 +19,9 @@ uint16_t tableGame = 0;
 }  // namespace
 
 bool ReadGameNumber(const char* text, uint16_t* game) {
-    uint32_t value = 0;
-    int digits = 0;
-    for (; text[digits] != '\0'; ++digits) {
-        char c = text[digits];
-        if (c < '0' || c > '9' || digits == 5) return false;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    if (digits == 0 || value >= GAME_COUNT) return false;
+    uint64_t value = 0;
+    if (std::strlen(text) > GAME_NUMBER_DIGITS || !ParseWholeNumber(text, GAME_COUNT - 1, &value))
+        return false;
     *game = static_cast<uint16_t>(value);
     return true;
 }

@@ -1,5 +1,5 @@
 // table.cpp: the one table state of the game in progress, the count of cards on a pile, and the
-// check that a position holds the whole double pack.
+// checks that a position and a deck order hold the whole double pack.
 #include "model/table.h"
 
 namespace {
@@ -53,6 +53,16 @@ bool CountCards(const CardCode* slots, int capacity, int* seen) {
     return true;
 }
 
+// Whether `seen` counts each code exactly twice: the whole double pack.
+bool EachCodeTwice(const int* seen) {
+    for (int code = 0; code < CARD_KINDS; ++code) {
+        if (seen[code] != 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 uint8_t PileCount(int16_t pile) {
@@ -94,10 +104,10 @@ bool HoldsEveryCardOnce(const TableState& table) {
             ++seen[code];
         }
     }
-    for (int count : seen) {
-        if (count != 2) {
-            return false;
-        }
-    }
-    return true;
+    return EachCodeTwice(seen);
+}
+
+bool IsDoublePack(const CardCode* deck) {
+    int seen[CARD_KINDS] = {};
+    return CountCards(deck, DECK_SIZE, seen) && EachCodeTwice(seen);
 }

@@ -61,3 +61,6 @@ uint8_t PileCount(int16_t pile);
 // code exactly twice, a foundation counting its top's rank + 1: the whole double pack, nothing lost
 // and nothing doubled. Used to check a position before it is taken over from a file.
 bool HoldsEveryCardOnce(const TableState& table);
+// True when the DECK_SIZE codes of `deck` hold each code 0..51 exactly twice: a shuffled double
+// pack, as a deck order is.
+bool IsDoublePack(const CardCode* deck);

@@ -19,8 +19,7 @@
 
 namespace inspect {
 
-// ---- The window tree
-// -----------------------------------------------------------------------------
+// ---- The window tree ----------------------------------------------------------------------------
 
 struct MenuItemInfo {
     std::string text;  // with its '&' marks
@@ -92,8 +91,7 @@ std::string Utf8FromProgramText(const std::string& text);
 // leaving out those the code page lacks. False when `utf8` is not UTF-8.
 bool TypedProgramText(const std::string& utf8, std::string* text);
 
-// ---- Where to point
-// ------------------------------------------------------------------------------
+// ---- Where to point -----------------------------------------------------------------------------
 
 // A client point of `hwnd` on the screen; false for no window.
 bool ClientToScreenPoint(HWND hwnd, POINT client, POINT* screen);
@@ -109,8 +107,6 @@ bool MenuItemPoint(HWND owner, int barIndex, int itemIndex, POINT* screen);
 // `itemText` "" finds the bar item alone (`itemIndex` -1). False when not there.
 bool FindMenuPath(HWND owner, const std::string& barText, const std::string& itemText,
                   int* barIndex, int* itemIndex);
-// The text of a menu item without its '&' marks ("&&" stays one '&').
-std::string PlainMenuText(const std::string& text);
 
 enum class ScrollPart { UpArrow, PageUp, Thumb, PageDown, DownArrow };
 // The centre of a part of `hwnd`'s vertical scroll bar on the screen; false without a bar or when
@@ -119,11 +115,7 @@ bool ScrollPartPoint(HWND hwnd, ScrollPart part, POINT* screen);
 // Where the thumb's centre goes for position `pos` (a drag's end).
 bool ThumbPointForPosition(HWND hwnd, int pos, POINT* screen);
 
-// The control with this id in a dialog or message box (a message box's OK button is IDOK).
-HWND ChildWithId(HWND parent, int id);
-
-// ---- Pixels
-// --------------------------------------------------------------------------------------
+// ---- Pixels -------------------------------------------------------------------------------------
 
 // Where `hwnd`'s client area starts in its top-level window's framebuffer; false for no window.
 bool ClientOriginInFrame(HWND hwnd, POINT* origin);
@@ -143,15 +135,13 @@ WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc);
 // The procedure `hwnd` has now, nullptr for no window.
 WNDPROC WindowProcedure(HWND hwnd);
 
-// ---- Pictures
-// ------------------------------------------------------------------------------------
+// ---- Pictures -----------------------------------------------------------------------------------
 
 // The pixels of a device-independent bitmap as LoadBitmap reads it (its header, the colour table
 // and the rows: 4-bit, uncompressed); false when it is not one the stand-in can read.
 bool ReadPicture(const void* dib, size_t size, gdi::Surface* pixels);
 
-// ---- Resources
-// -----------------------------------------------------------------------------------
+// ---- Resources ----------------------------------------------------------------------------------
 
 struct ResourceCounts {
     int bitmaps = 0, dcs = 0, brushes = 0, globalBlocks = 0, openFiles = 0, menus = 0, windows = 0;
@@ -160,8 +150,7 @@ struct ResourceCounts {
 // and not closed, menus and windows.
 ResourceCounts Resources();
 
-// ---- Faults and settings
-// -------------------------------------------------------------------------
+// ---- Faults and settings ------------------------------------------------------------------------
 
 // Makes LoadBitmap of this resource name (any case) fail from now on, as if the resource were
 // missing.
@@ -169,21 +158,16 @@ void FailBitmapLoad(const char* name);
 // Lets the next `successes` GlobalAlloc calls succeed and makes the one after them fail, once
 // (0: the very next call fails); a negative count cancels a pending failure.
 void FailGlobalAllocAfter(int successes);
-// Makes GetFreeSpace answer `bytes` from now on; UseRealFreeSpace goes back to the machine's
-// figure.
+// Makes GetFreeSpace answer `bytes` from now on.
 void SetFreeSpaceAnswer(DWORD bytes);
-void UseRealFreeSpace();
 // Puts profile files with a bare name into `path`; nullptr or "" goes back to the settings folder
 // ($XDG_CONFIG_HOME/morvaine or $HOME/.config/morvaine).
 void SetProfileDirectory(const char* path);
-// The folder that holds profile files with a bare name now; "" when no folder can be found.
-std::string ProfileDirectory();
 // Puts data files into `path`; nullptr or "" goes back to the data folder ($XDG_DATA_HOME/morvaine
 // or $HOME/.local/share/morvaine).
 void SetDataDirectory(const char* path);
 
-// ---- What a screen reader and a host's own text field are told
-// -------------------------------------------------------------
+// ---- What a screen reader and a host's own text field are told ----------------------------------
 
 // What the program has a screen reader say (AnnounceText, a message box's text) is handed to
 // `call` as it is said; nullptr: to nothing.

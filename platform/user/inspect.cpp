@@ -240,14 +240,6 @@ bool ThumbPointForPosition(HWND hwnd, int pos, POINT* screen) {
     return true;
 }
 
-HWND ChildWithId(HWND parent, int id) {
-    Window* w = WindowFromHandle(parent);
-    if (!w) return 0;
-    for (HWND c : w->children)
-        if (Window* cw = WindowFromHandle(c); cw && cw->id == id) return c;
-    return 0;
-}
-
 WNDPROC ReplaceWindowProcedure(HWND hwnd, WNDPROC proc) {
     Window* w = WindowFromHandle(hwnd);
     if (!w) return nullptr;
@@ -277,10 +269,6 @@ bool ClassRegistered(const char* name) {
 
 bool MenuLoopActive() {
     return user::MenuLoopActive();
-}
-
-std::string PlainMenuText(const std::string& text) {
-    return user::PlainMenuText(text);
 }
 
 bool ClientOriginInFrame(HWND hwnd, POINT* origin) {
@@ -330,14 +318,8 @@ void FailGlobalAllocAfter(int successes) {
 void SetFreeSpaceAnswer(DWORD bytes) {
     kernel::SetFreeSpaceAnswer(bytes);
 }
-void UseRealFreeSpace() {
-    kernel::UseRealFreeSpace();
-}
 void SetProfileDirectory(const char* path) {
     kernel::SetProfileDirectory(path);
-}
-std::string ProfileDirectory() {
-    return kernel::ProfileDirectory();
 }
 void SetDataDirectory(const char* path) {
     kernel::SetDataDirectory(path);

@@ -97,25 +97,26 @@ void CloseDCsOf(HWND top) {
     }
 }
 
-void PresentAll() {
-    for (const auto& [hdc, top] : OpenDCs())
-        MarkDrawn(hdc, top);
-    for (HWND h : TopLevelWindows()) {
-        Window* w = WindowFromHandle(h);
-        if (!w || !w->frame || !w->surface || gdi::RectEmpty(w->dirty)) continue;
-        host::Present(w->surface, *w->frame, w->dirty);
-        w->dirty = RECT{};
-    }
-}
-
 namespace {
 
+// Shows what changed of one top-level window's framebuffer.
 void PresentWindow(HWND top) {
     Window* w = WindowFromHandle(top);
     if (!w || !w->frame || !w->surface || gdi::RectEmpty(w->dirty)) return;
     host::Present(w->surface, *w->frame, w->dirty);
     w->dirty = RECT{};
 }
+
+}  // namespace
+
+void PresentAll() {
+    for (const auto& [hdc, top] : OpenDCs())
+        MarkDrawn(hdc, top);
+    for (HWND h : TopLevelWindows())
+        PresentWindow(h);
+}
+
+namespace {
 
 bool PaintDue(HWND hwnd) {
     Window* w = WindowFromHandle(hwnd);

@@ -10,6 +10,10 @@
 
 namespace e2e {
 
+// The runner's options of most scenarios: a 1024 x 768 screen and the calendar clock at 4, so the
+// first deal, three seconds of start-up later, is game 7.
+inline const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+
 struct Run {
     int exitCode = -1;
     std::string stderrText;

@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+using e2e::SEED_7;
 
 e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script,
                const std::vector<std::string>& args = SEED_7) {

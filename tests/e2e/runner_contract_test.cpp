@@ -19,7 +19,7 @@ using nlohmann::json;
 
 constexpr int SCRIPT_ERROR = 2;
 
-const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+using e2e::SEED_7;
 
 e2e::Picture Shot(const std::string& path) {
     e2e::Picture picture;

@@ -17,7 +17,7 @@ constexpr int COLUMN_STEP = 20;
 constexpr int STATUS_TOP = 392;
 constexpr int EVENT_MS = 100;
 
-const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+using e2e::SEED_7;
 
 struct Played {
     e2e::Run run;

@@ -27,8 +27,7 @@ constexpr int FOUNDATIONS_AT = 116;
 constexpr int REDEAL_AT = 124;
 constexpr int STATUS_TOP = 392;  // the large cards' status bar strip starts here
 
-// The deal of the first game under --clock 4: the start-up takes three seconds, so seed 7.
-const std::vector<std::string> SEED_7 = {"--screen", "1024x768", "--clock", "4"};
+using e2e::SEED_7;
 
 e2e::Run RunIn(const e2e::KeptFolder& folder, const std::string& script,
                std::vector<std::string> args = SEED_7) {

@@ -1,5 +1,8 @@
-// table_test.cpp: card codes and the count of cards on each kind of pile.
+// table_test.cpp: card codes, the count of cards on each kind of pile, and the check of a deck
+// order.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/model/table_fixture.h"
 
@@ -70,6 +73,26 @@ TEST_F(PileCountTest, FullPilesCountTheirCapacity) {
     }
     EXPECT_EQ(PileCount(4), COLUMN_SLOTS);
     EXPECT_EQ(PileCount(PILE_STOCK), PILE_SLOTS);
+}
+
+// A deck order holds each of the 52 codes twice; one code changed, past the codes or to no card,
+// breaks it.
+TEST(DeckOrder, OnlyTheWholeDoublePackIsADeck) {
+    CardCode deck[DECK_SIZE];
+    for (int p = 0; p < DECK_SIZE; ++p) {
+        deck[p] = static_cast<CardCode>((p * 7) % CARD_KINDS);
+    }
+    EXPECT_TRUE(IsDoublePack(deck));
+    const struct {
+        int at;
+        CardCode code;
+    } changes[] = {{0, 1}, {DECK_SIZE - 1, 0}, {50, CARD_KINDS}, {3, NO_CARD}};
+    for (const auto& change : changes) {
+        CardCode changed[DECK_SIZE];
+        std::copy(deck, deck + DECK_SIZE, changed);
+        changed[change.at] = change.code;
+        EXPECT_FALSE(IsDoublePack(changed)) << "code " << int(change.code) << " at " << change.at;
+    }
 }
 
 }  // namespace

@@ -21,10 +21,21 @@ TEST(MonkeyRun, TwentyThousandRandomEventsBreakNothing) {
     EXPECT_NE(run.output.find("no failure"), std::string::npos) << run.output;
 }
 
-TEST(MonkeyRun, ABadOptionIsRefused) {
-    CommandOutput run = RunMonkey("--events many");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("--events expects a number"), std::string::npos) << run.output;
+TEST(MonkeyRun, ABadNumberIsRefused) {
+    const struct {
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        {"--events many", "--events expects a number"},
+        {"--events 99999999999999999999999", "--events expects a number"},  // past 64 bits
+        {"--report-every -1", "--report-every expects a number"},
+        {"--seed 4294967296", "--seed expects a number"},
+    };
+    for (const auto& c : cases) {
+        CommandOutput run = RunMonkey(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << c.arguments << ": " << run.output;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// arguments.h: reading the numbers of a command line, for morvaine-headless and morvaine-monkey.
+// arguments.h: reading the screen sizes of a command line, for morvaine-headless and
+// morvaine-monkey (their numbers are read by model/whole_number.h).
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,6 @@ namespace drive {
 
 constexpr int MAX_SCREEN_SIDE = 32767;
 
-// A whole number of decimal digits only, at most `limit`; false for anything else.
-bool ParseUnsigned(const std::string& text, uint64_t limit, uint64_t* value);
 // "WxH", each side from its minimum to MAX_SCREEN_SIDE.
 bool ParseScreenSize(const std::string& text, int minWidth, int minHeight, int* width, int* height);
 

@@ -42,14 +42,25 @@ enum class Surface { Main, Top };
 // What a menu chosen by mouse does when the item left it open (a greyed item).
 enum class LeftOpen { Stay, Escape };
 
+// The queue's steps capture the hand itself (`this`), so a hand is never copied or moved.
 class Hand {
   public:
+    Hand() = default;
+    Hand(const Hand&) = delete;
+    Hand& operator=(const Hand&) = delete;
+
     // Takes the next step that makes an event. Steps that make nothing are passed over. Failed
     // stops at the failing step, with the rest of the queue still there for the caller to keep or
     // Clear; false from Empty afterwards means more steps wait.
     Outcome Next(Delivery* delivery);
     bool Empty() const { return steps_.empty(); }
     void Clear() { steps_.clear(); }
+    // As a new hand: no step, the pointer at 0, 0 and the button up.
+    void Reset() {
+        steps_.clear();
+        pointer_ = lastPress_ = POINT{0, 0};
+        buttonDown_ = false;
+    }
 
     // Where the pointer is (screen), whether the button is held, and where it was last pressed.
     POINT Pointer() const { return pointer_; }

@@ -1,6 +1,7 @@
 // options.cpp: the command line of morvaine-monkey.
 #include "tools/monkey/options.h"
 
+#include "model/whole_number.h"
 #include "tools/drive/arguments.h"
 
 namespace monkey {
@@ -27,13 +28,13 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         std::string v = argv[++i];
         uint64_t n = 0;
         if (arg == "--seed") {
-            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &n)) {
+            if (!ParseWholeNumber(v, 0xFFFFFFFFull, &n)) {
                 *error = "--seed expects a number 0..4294967295";
                 return false;
             }
             options->seed = static_cast<uint32_t>(n);
         } else if (arg == "--events") {
-            if (!drive::ParseUnsigned(v, UINT64_MAX, &n)) {
+            if (!ParseWholeNumber(v, UINT64_MAX, &n)) {
                 *error = "--events expects a number of events";
                 return false;
             }
@@ -47,7 +48,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--config-dir") {
             options->configDir = v;
         } else if (arg == "--report-every") {
-            if (!drive::ParseUnsigned(v, UINT64_MAX, &n)) {
+            if (!ParseWholeNumber(v, UINT64_MAX, &n)) {
                 *error = "--report-every expects a number of events";
                 return false;
             }

@@ -1,4 +1,5 @@
 // options.cpp: the runner's command line.
+#include "model/whole_number.h"
 #include "tools/drive/arguments.h"
 #include "tools/runner/runner.h"
 
@@ -34,7 +35,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--clock") {
             uint64_t seconds = 0;
             if (!value(&v)) return false;
-            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &seconds)) {
+            if (!ParseWholeNumber(v, 0xFFFFFFFFull, &seconds)) {
                 *error = "--clock expects seconds since 1970 (0..4294967295)";
                 return false;
             }
@@ -47,7 +48,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--free-memory") {
             uint64_t bytes = 0;
             if (!value(&v)) return false;
-            if (!drive::ParseUnsigned(v, 0xFFFFFFFFull, &bytes)) {
+            if (!ParseWholeNumber(v, 0xFFFFFFFFull, &bytes)) {
                 *error = "--free-memory expects a number of bytes";
                 return false;
             }
@@ -59,7 +60,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         } else if (arg == "--game") {
             uint64_t game = 0;
             if (!value(&v)) return false;
-            if (!drive::ParseUnsigned(v, 65535, &game)) {
+            if (!ParseWholeNumber(v, 65535, &game)) {
                 *error = "--game expects a game number, 0 to 65535";
                 return false;
             }

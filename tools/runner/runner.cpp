@@ -28,13 +28,14 @@ struct State {
     int lineNumber = 0;
     bool scriptDone = false;
     int currentLine = 0;
-    drive::Hand hand;
     bool programEnded = false;
     int exitCode = 0;
     int closeAttempts = 0;
 };
 
 State state;
+// The input queue: apart from the state, since its steps hold on to it and it is never copied.
+drive::Hand hand;
 
 [[noreturn]] void ScriptError(int line, const std::string& message) {
     std::fprintf(stderr, "morvaine-headless: %s:%d: %s\n", state.scriptName.c_str(), line,
@@ -56,47 +57,47 @@ using Planner = void (*)(const Command&);
 
 void PlanPress(const Command& c) {
     drive::Where at = AtClientNow(ClientPoint(c, 0));
-    state.hand.AddPointer(host::EventKind::MouseMove, at, "");
-    state.hand.AddPointer(host::EventKind::ButtonDown, at, "");
+    hand.AddPointer(host::EventKind::MouseMove, at, "");
+    hand.AddPointer(host::EventKind::ButtonDown, at, "");
 }
 
 void PlanRelease(const Command& c) {
     drive::Where at = AtClientNow(ClientPoint(c, 0));
-    state.hand.AddPointer(host::EventKind::MouseMove, at, "");
-    state.hand.AddPointer(host::EventKind::ButtonUp, at, "");
+    hand.AddPointer(host::EventKind::MouseMove, at, "");
+    hand.AddPointer(host::EventKind::ButtonUp, at, "");
 }
 
 void PlanMove(const Command& c) {
-    state.hand.AddPointer(host::EventKind::MouseMove, AtClientNow(ClientPoint(c, 0)), "",
-                          drive::SameSpot::Move);
+    hand.AddPointer(host::EventKind::MouseMove, AtClientNow(ClientPoint(c, 0)), "",
+                    drive::SameSpot::Move);
 }
 
 void PlanClicks(const Command& c) {
     drive::Where at = AtClientNow(ClientPoint(c, 0));
-    state.hand.AddPointer(host::EventKind::MouseMove, at, "");
+    hand.AddPointer(host::EventKind::MouseMove, at, "");
     int clicks = c.kind == CommandKind::Click ? 1 : 2;
     for (int i = 0; i < clicks; ++i) {
-        state.hand.AddPointer(host::EventKind::ButtonDown, at, "");
-        state.hand.AddPointer(host::EventKind::ButtonUp, at, "");
+        hand.AddPointer(host::EventKind::ButtonDown, at, "");
+        hand.AddPointer(host::EventKind::ButtonUp, at, "");
     }
 }
 
 void PlanDrag(const Command& c) {
     int steps = c.numbers.size() > 4 ? c.numbers[4] : DEFAULT_DRAG_STEPS;
-    state.hand.AddDrag(ClientPoint(c, 0), ClientPoint(c, 2), steps, drive::SameSpot::Move, "", "",
-                       AtClientNow);
+    hand.AddDrag(ClientPoint(c, 0), ClientPoint(c, 2), steps, drive::SameSpot::Move, "", "",
+                 AtClientNow);
 }
 
 void PlanReleaseOutside(const Command&) {
-    state.hand.AddReleaseOutside();
+    hand.AddReleaseOutside();
 }
 
 void PlanMenu(const Command& c) {
-    state.hand.AddMenuByMouse(c.menuPath[0], c.menuPath[1], drive::LeftOpen::Escape);
+    hand.AddMenuByMouse(c.menuPath[0], c.menuPath[1], drive::LeftOpen::Escape);
 }
 
 void PlanKey(const Command& c) {
-    state.hand.AddKey(c.vk, c.modifiers);
+    hand.AddKey(c.vk, c.modifiers);
 }
 
 void PlanHold(const Command& c) {
@@ -104,13 +105,13 @@ void PlanHold(const Command& c) {
 }
 
 void PlanType(const Command& c) {
-    state.hand.AddText(c.text);
+    hand.AddText(c.text);
 }
 
 void PlanButton(const Command& c) {
     int id = c.numbers[0];
-    state.hand.AddClick(
-        [id](POINT* p, std::string* error) { return drive::ControlCentre(id, p, error); }, "");
+    hand.AddClick([id](POINT* p, std::string* error) { return drive::ControlCentre(id, p, error); },
+                  "");
 }
 
 void PlanScrollClick(const Command& c) {
@@ -119,26 +120,26 @@ void PlanScrollClick(const Command& c) {
                                : c.kind == CommandKind::ScrollPageUp
                                    ? inspect::ScrollPart::PageUp
                                    : inspect::ScrollPart::PageDown;
-    state.hand.AddClick(
+    hand.AddClick(
         [part](POINT* p, std::string* error) { return drive::ScrollPoint(part, p, error); }, "");
 }
 
 void PlanThumb(const Command& c) {
-    state.hand.AddThumbDrag(c.numbers[0]);
+    hand.AddThumbDrag(c.numbers[0]);
 }
 
 void PlanResize(const Command& c) {
-    state.hand.AddResize(c.numbers[0], c.numbers[1]);
+    hand.AddResize(c.numbers[0], c.numbers[1]);
 }
 
 void PlanMinimize(const Command&) {
-    state.hand.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main);
+    hand.AddWindowEvent(host::EventKind::Minimized, drive::Surface::Main);
 }
 void PlanRestore(const Command&) {
-    state.hand.AddWindowEvent(host::EventKind::Restored, drive::Surface::Main);
+    hand.AddWindowEvent(host::EventKind::Restored, drive::Surface::Main);
 }
 void PlanClose(const Command&) {
-    state.hand.AddWindowEvent(host::EventKind::Close, drive::Surface::Top);
+    hand.AddWindowEvent(host::EventKind::Close, drive::Surface::Top);
 }
 
 void PlanWait(const Command& c) {
@@ -221,7 +222,7 @@ bool ReadCommand(Command* command) {
 bool DeliverNext() {
     for (;;) {
         drive::Delivery delivery;
-        drive::Outcome outcome = state.hand.Next(&delivery);
+        drive::Outcome outcome = hand.Next(&delivery);
         if (outcome == drive::Outcome::Failed) ScriptError(state.currentLine, delivery.error);
         if (outcome == drive::Outcome::Event) {
             host::headless::AdvanceMs(EVENT_MS + delivery.extraDelayMs);
@@ -270,6 +271,7 @@ void RunRestAfterEnd() {
 
 int Run(const Options& options, std::istream& script) {
     state = State{};
+    hand.Reset();
     state.script = &script;
     state.scriptName = options.script == "-" ? "<stdin>" : options.script;
 

@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "model/game_number.h"
+
 namespace solver {
 
-constexpr uint32_t SEED_COUNT = 65536;
 constexpr uint32_t ATLAS_CHUNK =
     64;  // seeds per part file: a restart loses at most one chunk's work
 
 struct AtlasSettings {
     uint32_t first = 0;
-    uint32_t last = SEED_COUNT - 1;
+    uint32_t last = GAME_COUNT - 1;
     int jobs = 1;
     double budgetSeconds = 1;
     size_t memoryBytes = 0;

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "model/whole_number.h"
 #include "platform/files/replacing_writer.h"
 #include "tools/solver/atlas.h"
 
@@ -30,12 +31,11 @@ bool Digits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// A whole number without sign or leading zero.
-bool Whole(const std::string& text, uint32_t limit, uint32_t* value) {
-    if (!Digits(text) || text.size() > 5 || (text.size() > 1 && text[0] == '0')) return false;
-    uint32_t v = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-    if (v > limit) return false;
-    *value = v;
+// A seed as the atlas writes it: without sign or leading zero.
+bool Seed(const std::string& text, uint32_t* seed) {
+    uint64_t v = 0;
+    if (!ParseWrittenWholeNumber(text, GAME_COUNT - 1, &v)) return false;
+    *seed = static_cast<uint32_t>(v);
     return true;
 }
 
@@ -60,7 +60,7 @@ bool ParseLine(const std::string& line, uint32_t* seed, Entry* entry, std::strin
     }
     std::string status = line.substr(a + 1, b - a - 1), budget = line.substr(b + 1);
     double seconds = 0;
-    if (!Whole(line.substr(0, a), SEED_COUNT - 1, seed)) {
+    if (!Seed(line.substr(0, a), seed)) {
         *why = "the seed is not 0 to 65535";
     } else if (status != "won" && status != "lost" && status != "unknown") {
         *why = "the status is not won, lost or unknown";
@@ -81,7 +81,7 @@ bool PartRange(const std::string& name, uint32_t* first, uint32_t* last) {
     if (!Digits(a) || !Digits(b)) return false;
     *first = static_cast<uint32_t>(std::strtoul(a.c_str(), nullptr, 10));
     *last = static_cast<uint32_t>(std::strtoul(b.c_str(), nullptr, 10));
-    return *first <= *last && *last < SEED_COUNT;
+    return *first <= *last && *last < GAME_COUNT;
 }
 
 // The seeds of the atlas already at `path`: the lines it holds. None when there is no file.

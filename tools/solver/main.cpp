@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/game_number.h"
+#include "model/whole_number.h"
 #include "platform/files/replacing_writer.h"
 #include "solver/replay.h"
 #include "solver/solve.h"
@@ -91,16 +93,6 @@ struct Options {
     std::string out = "data/atlas.txt";
 };
 
-bool ParseWhole(const std::string& text, uint64_t limit, uint64_t* value) {
-    if (text.empty() || text.size() > 19 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    uint64_t v = std::strtoull(text.c_str(), nullptr, 10);
-    if (v > limit) return false;
-    *value = v;
-    return true;
-}
-
 bool ParseSeconds(const std::string& text, double* value) {
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
@@ -112,9 +104,8 @@ bool ParseSeconds(const std::string& text, double* value) {
 bool ParseRange(const std::string& text, uint32_t* first, uint32_t* last) {
     size_t dash = text.find('-');
     uint64_t a, b;
-    if (dash == std::string::npos ||
-        !ParseWhole(text.substr(0, dash), solver::SEED_COUNT - 1, &a) ||
-        !ParseWhole(text.substr(dash + 1), solver::SEED_COUNT - 1, &b) || a > b)
+    if (dash == std::string::npos || !ParseWholeNumber(text.substr(0, dash), GAME_COUNT - 1, &a) ||
+        !ParseWholeNumber(text.substr(dash + 1), GAME_COUNT - 1, &b) || a > b)
         return false;
     *first = static_cast<uint32_t>(a);
     *last = static_cast<uint32_t>(b);
@@ -141,7 +132,7 @@ std::string Parse(int argc, char** argv, Options* o) {
         } else if (arg == "--hint") {
             o->hint = true;
         } else if (arg == "--game") {
-            if (!value(&v) || !ParseWhole(v, solver::SEED_COUNT - 1, &n))
+            if (!value(&v) || !ParseWholeNumber(v, GAME_COUNT - 1, &n))
                 return "--game takes a game number, 0 to 65535";
             o->game = static_cast<long>(n);
         } else if (arg == "--saved") {
@@ -150,7 +141,7 @@ std::string Parse(int argc, char** argv, Options* o) {
             if (!value(&v) || !ParseSeconds(v, &o->budget))
                 return "--budget takes seconds, more than 0 and at most 86400";
         } else if (arg == "--memory") {
-            if (!value(&v) || !ParseWhole(v, MAX_MEMORY_MIB, &n) || n < 16)
+            if (!value(&v) || !ParseWholeNumber(v, MAX_MEMORY_MIB, &n) || n < 16)
                 return "--memory takes MiB, 16 or more";
             o->memoryMiB = n;
         } else if (arg == "--script") {
@@ -164,7 +155,8 @@ std::string Parse(int argc, char** argv, Options* o) {
         } else if (arg == "--no-merge") {
             o->noMerge = true;
         } else if (arg == "--jobs") {
-            if (!value(&v) || !ParseWhole(v, 256, &n) || n < 1) return "--jobs takes 1 to 256";
+            if (!value(&v) || !ParseWholeNumber(v, 256, &n) || n < 1)
+                return "--jobs takes 1 to 256";
             o->jobs = static_cast<int>(n);
         } else if (arg == "--parts") {
             if (!value(&o->parts) || o->parts.empty()) return "--parts takes a folder";

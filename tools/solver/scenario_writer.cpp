@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/game_number.h"
 #include "model/rules.h"
 #include "view/geometry.h"
 #include "view/scroll.h"
@@ -13,7 +14,6 @@ namespace solver {
 
 namespace {
 
-constexpr uint32_t SEED_PERIOD = 65536;  // the shuffle takes the calendar seconds modulo this
 // The lowest row of the client area above the status bar.
 constexpr int16_t LOWEST_FREE_Y = SCENARIO_CLIENT_HEIGHT - STATUS_BAR_HEIGHT - 1;
 // A card is pressed only where at least this many of its rows show, so that the press lands well
@@ -161,11 +161,11 @@ bool AllKingsHome() {
 }  // namespace
 
 uint32_t ClockForSeed(uint16_t seed) {
-    return (seed + SEED_PERIOD - SECONDS_BEFORE_FIRST_DEAL) % SEED_PERIOD;
+    return (seed + GAME_COUNT - SECONDS_BEFORE_FIRST_DEAL) % GAME_COUNT;
 }
 
 uint16_t SeedForClock(uint32_t clock) {
-    return static_cast<uint16_t>((clock + SECONDS_BEFORE_FIRST_DEAL) % SEED_PERIOD);
+    return static_cast<uint16_t>((clock + SECONDS_BEFORE_FIRST_DEAL) % GAME_COUNT);
 }
 
 bool WriteScenario(const TableState& dealt, uint16_t seed, const std::vector<Move>& moves,

@@ -5,23 +5,11 @@
 #include <sstream>
 
 #include "model/game_number.h"
+#include "model/whole_number.h"
 
 namespace won_table {
 
 namespace {
-
-// A run of decimal digits without sign or leading zero, at most `limit`.
-bool WholeNumber(const std::string& text, uint64_t limit, uint64_t* value) {
-    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0')) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (v > limit) return false;
-    *value = v;
-    return true;
-}
 
 // Seconds more than 0 as the atlas tool writes them: digits, then perhaps a point and digits.
 bool Seconds(const std::string& text) {
@@ -64,7 +52,7 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
         std::string fields[3];
         uint64_t game = 0;
         if (!Fields(line, fields)) return fail("not three fields separated by single spaces");
-        if (!WholeNumber(fields[0], GAME_COUNT - 1, &game))
+        if (!ParseWrittenWholeNumber(fields[0], GAME_COUNT - 1, &game))
             return fail("the game is not 0 to 65535");
         if (static_cast<int64_t>(game) <= previous)
             return fail("the games are not in rising order");
