@@ -1,7 +1,6 @@
 // hand.cpp: the queue of input steps, and the steps a hand gives.
 #include "tools/drive/hand.h"
 
-
 #include "platform/inspect.h"
 #include "tools/drive/describe.h"
 #include "tools/drive/targets.h"
