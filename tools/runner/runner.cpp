@@ -101,7 +101,7 @@ void PlanKey(const Command& c) {
 }
 
 void PlanHold(const Command& c) {
-    state.hand.AddHeldKey(c.vk, c.modifiers, static_cast<uint32_t>(c.numbers[0]), EVENT_MS);
+    hand.AddHeldKey(c.vk, c.modifiers, static_cast<uint32_t>(c.numbers[0]), EVENT_MS);
 }
 
 void PlanType(const Command& c) {
