@@ -102,7 +102,7 @@ int16_t DecodeRecord(const uint8_t* record, TableState* table) {
         table->foundationTop[f] = record[RECORD_FOUNDATIONS + f];
     }
     table->redealUsed = record[RECORD_REDEAL_USED];
-    return whole ? static_cast<int16_t>(p) : -1;
+    return static_cast<int16_t>(whole ? p : -1);
 }
 
 int16_t PushSnapshot(int16_t n) {

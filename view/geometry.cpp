@@ -39,7 +39,7 @@ int16_t SecondRowY() {
 // The place of waste slot k among the shown places 0..34, given the waste's current count.
 int16_t WastePlace(int16_t slot) {
     int16_t n = PileCount(PILE_WASTE);
-    int16_t shift = n >= WASTE_WINDOW ? static_cast<int16_t>(n - WASTE_WINDOW) : 0;
+    int16_t shift = static_cast<int16_t>(n >= WASTE_WINDOW ? n - WASTE_WINDOW : 0);
     int16_t e = static_cast<int16_t>(slot - shift);
     if (e > LAST_WASTE_PLACE) e = LAST_WASTE_PLACE;
     if (e < 0) e = 0;
@@ -137,7 +137,7 @@ PileId HitTestDrop(int16_t x, int16_t y) {
     if (cardMetrics.topMargin <= y && y <= cardMetrics.topMargin + cardMetrics.cardHeight) {
         // The foundation row, both edges included: only the foundations count here.
         for (PileId f = FIRST_FOUNDATION; f < FIRST_FOUNDATION + FOUNDATION_COUNT; ++f) {
-            int16_t fx = PilePosition(f, 0).x;
+            int fx = PilePosition(f, 0).x;
             if (fx <= x && x < fx + cardMetrics.cardWidth) return f;
         }
         return NO_PILE;

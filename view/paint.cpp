@@ -49,7 +49,7 @@ void DrawStock(HDC dc) {
 void DrawWaste(HDC dc) {
     int16_t n = PileCount(PILE_WASTE);
     if (n == 0) return;
-    int16_t first = n >= WASTE_WINDOW ? static_cast<int16_t>(n - WASTE_WINDOW) : 0;
+    int16_t first = static_cast<int16_t>(n >= WASTE_WINDOW ? n - WASTE_WINDOW : 0);
     POINT p = PilePosition(PILE_WASTE, 0);
     for (int16_t i = first; i < n; ++i) {
         DrawCard(dc, tableState.waste[i], POINT{p.x + (i - first) * cardMetrics.wasteStep, p.y});

@@ -185,7 +185,7 @@ void SetWindowRectangle(HWND hwnd, const RECT& rect, UINT swpFlags) {
                 InvalidateResized(*w, oldClient);
         }
     }
-    if (!(w = WindowFromHandle(hwnd))) return;
+    if (!WindowFromHandle(hwnd)) return;
     pos.flags = swpFlags;
     if (!clientMoved) pos.flags |= SWP_NOCLIENTMOVE;
     if (!clientSized) pos.flags |= SWP_NOCLIENTSIZE;
@@ -263,7 +263,7 @@ void ShowHidden(HWND hwnd, int cmd) {
     // A top-level window's frame and background are drawn while it is being shown; a child's wait
     // for its first BeginPaint.
     if (top) PaintFrameAndEraseNow(hwnd);
-    if (!(w = WindowFromHandle(hwnd))) return;
+    if (!WindowFromHandle(hwnd)) return;
     pos.flags |= SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE;
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, PointerParam(&pos).value());
     if (!(w = WindowFromHandle(hwnd))) return;

@@ -39,7 +39,8 @@ void Hand::AddFirst(std::vector<Step> steps) {
 
 Step Hand::PointerStep(host::EventKind kind, Where where, std::string label, SameSpot same,
                        uint32_t extraDelayMs) {
-    return [this, kind, where, label, same, extraDelayMs](Delivery* d) {
+    return [this, kind, where = std::move(where), label = std::move(label), same,
+            extraDelayMs](Delivery* d) {
         POINT p;
         if (!where(&p, &d->error)) return Outcome::Failed;
         if (kind == host::EventKind::MouseMove && same == SameSpot::Skip && p.x == pointer_.x &&
