@@ -45,8 +45,8 @@ struct SolveReport {
     size_t peakBytes = 0;  // the most one pass's table and stack held
     bool outOfMemory = false;
     bool stopped = false;  // keepGoing answered false
-    int refusedWins = 0;  // wins a pass claimed that the rules refused on replay: faults, not wins
-    std::string refusal;  // why the last of them was refused
+    int refusedWins = 0;   // wins a pass claimed that the rules refused on replay: faults, not wins
+    std::string refusal;   // why the last of them was refused
 };
 
 // Passes with the waste capped at 22 to 36 cards in jostled move orders and two quick uncapped

@@ -183,17 +183,17 @@ TEST_F(AtlasParts, TwoRunsOnOnePartsFolderShareItsChunks) {
 
 // The chunks of a range run as jobs of GNU parallel on this machine, then the parts are merged.
 TEST_F(AtlasParts, TheParallelScriptSolvesARangeInChunksAndMergesThem) {
-    CommandOutput r = RunCommand(std::string(ATLAS_PARALLEL) + " 62-130 --budget 0.02 --jobs 2 " +
-                                 "--solver " + MORVAINE_SOLVER + " --parts " + parts.string() +
-                                 " --out " + out.string());
+    CommandOutput r =
+        RunCommand(std::string(ATLAS_PARALLEL) + " 62-130 --budget 0.02 --jobs 2 " + "--solver " +
+                   MORVAINE_SOLVER + " --parts " + parts.string() + " --out " + out.string());
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* part : {"00062-00063.txt", "00064-00127.txt", "00128-00130.txt"})
         EXPECT_TRUE(fs::exists(parts / part)) << part << "\n" << r.output;
     std::istringstream lines(Read(out));
     int seed = 62;
     for (std::string line; std::getline(lines, line); ++seed)
-        EXPECT_TRUE(std::regex_match(line, std::regex(std::to_string(seed) +
-                                                      " (won|lost|unknown) 0\\.02")))
+        EXPECT_TRUE(
+            std::regex_match(line, std::regex(std::to_string(seed) + " (won|lost|unknown) 0\\.02")))
             << line;
     EXPECT_EQ(seed, 131);
     r = RunCommand(std::string(ATLAS_PARALLEL) + " 70-60");
