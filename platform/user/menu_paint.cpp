@@ -108,7 +108,6 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    // NOLINTNEXTLINE(bugprone-branch-clone): HTCLIENT is 1 as well
     case WM_ERASEBKGND: return 1;  // the paint fills every pixel
     case WM_NCHITTEST: return HTCLIENT;
     default: return DefWindowProc(hwnd, message, wParam, lParam);

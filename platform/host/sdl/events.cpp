@@ -45,7 +45,7 @@ char32_t TextFollowing() {
     return text.size() == 1 ? text[0] : SEVERAL_CHARACTERS;
 }
 
-void Queue(Event event) {
+void Queue(const Event& event) {
     pending.push_back(event);
 }
 
