@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
+#include "tests/command_output.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -321,6 +322,21 @@ TEST(RunnerContract, AFolderAsTheScriptIsAScriptError) {
     e2e::Run run = e2e::RunScriptFile(folder / "script", SEED_7, folder.path);
     EXPECT_EQ(run.exitCode, SCRIPT_ERROR);
     EXPECT_NE(run.stderrText.find("script"), std::string::npos) << run.stderrText;
+}
+
+// --help shows the usage on standard output and ends well, whatever else the line holds; an
+// unknown option is refused with the same usage.
+TEST(RunnerContract, HelpShowsTheUsageAndEndsWell) {
+    for (const char* arguments : {"--help", "-h", "--screen 1024x768 --help", "--help --bogus"}) {
+        CommandOutput run = RunCommand(std::string(MORVAINE_HEADLESS) + " " + arguments);
+        EXPECT_EQ(run.status, 0) << arguments << ": " << run.output;
+        EXPECT_EQ(run.output.rfind("usage: morvaine-headless [--screen WxH]", 0), 0u)
+            << arguments << ": " << run.output;
+    }
+    CommandOutput refused = RunCommand(std::string(MORVAINE_HEADLESS) + " --bogus x.script");
+    EXPECT_EQ(refused.status, SCRIPT_ERROR);
+    EXPECT_NE(refused.output.find("unknown option --bogus"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("usage: morvaine-headless"), std::string::npos) << refused.output;
 }
 
 TEST(RunnerContract, DragsAtTheBoundsEnd) {

@@ -25,7 +25,10 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             return true;
         };
         std::string v;
-        if (arg == "--screen") {
+        if (arg == "--help" || arg == "-h") {
+            options->help = true;
+            return true;
+        } else if (arg == "--screen") {
             if (!value(&v)) return false;
             if (!drive::ParseScreenSize(v, MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT,
                                         &options->screenWidth, &options->screenHeight)) {

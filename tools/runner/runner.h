@@ -22,9 +22,11 @@ struct Options {
     std::vector<std::string> missingBitmaps;
     std::string programArguments;  // the program's own options (--game N, --winnable), as one line
     std::string script;            // a file, or "-" for standard input
+    bool help = false;             // --help: the usage is shown and nothing is run
 };
 
-// Parses the command line; false with a reason in `error` when it is not usable.
+// Parses the command line; false with a reason in `error` when it is not usable. --help (or -h)
+// anywhere answers true with `help` set, whatever else the line holds.
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 
 // Runs the program under the script; answers the exit status of the runner.
