@@ -6,7 +6,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" --game
 cmake -S "$top" -B "$top/build" >/dev/null
-cmake --build "$top/build" --target morvaine -j"$(nproc)"
+# The program and all that `cmake --install build` takes besides: morvaine-solver and the icons.
+cmake --build "$top/build" --target game -j"$(nproc)"
 if [ ! -x "$top/build/shell/morvaine" ]; then
   echo "build/shell/morvaine was not built: is libsdl2-dev installed?" >&2
   exit 1

@@ -22,19 +22,32 @@ case $what in
   manual)
     needs man man-db
     # Every warning of the formatter is a fault of the page.
-    warnings=$(man --warnings -l -Tutf8 "$src/packaging/morvaine.6" 2>&1 >/dev/null)
-    if [ -n "$warnings" ]; then echo "$warnings"; exit 1; fi
-    # The page as a reader sees it, without the overstrikes of bold and underline.
+    for page in morvaine.6 morvaine-solver.6; do
+      warnings=$(man --warnings -l -Tutf8 "$src/packaging/$page" 2>&1 >/dev/null)
+      if [ -n "$warnings" ]; then echo "$page: $warnings"; exit 1; fi
+    done
+    # The pages as a reader sees them, without the overstrikes of bold and underline.
     man -l -Tutf8 "$src/packaging/morvaine.6" 2>/dev/null | sed 's/.\x08//g' | grep -q -- "--winnable"
+    man -l -Tutf8 "$src/packaging/morvaine-solver.6" 2>/dev/null | sed 's/.\x08//g' | grep -q -- "--saved FILE"
     ;;
   install)
     prefix=$(mktemp -d)
     trap 'rm -rf "$prefix"' EXIT
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    for f in bin/morvaine share/applications/morvaine.desktop \
-             share/metainfo/io.github.morvaine.morvaine.metainfo.xml share/man/man6/morvaine.6 \
+    for f in bin/morvaine bin/morvaine-solver share/applications/morvaine.desktop \
+             share/metainfo/io.github.morvaine.morvaine.metainfo.xml \
+             share/man/man6/morvaine.6 share/man/man6/morvaine-solver.6 \
+             share/doc/morvaine/LICENSE share/doc/morvaine/CREDITS \
              share/icons/hicolor/32x32/apps/morvaine.png share/icons/hicolor/128x128/apps/morvaine.png; do
       if [ ! -f "$prefix/$f" ]; then echo "cmake --install did not install $f"; exit 1; fi
+    done
+    # Installed stripped, the programs keep no symbols for a debugger.
+    rm -rf "${prefix:?}"/*
+    cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+    for program in morvaine morvaine-solver; do
+      if readelf -S "$prefix/bin/$program" | grep -q '\.debug_info'; then
+        echo "cmake --install --strip left $program unstripped"; exit 1
+      fi
     done
     ;;
   *)
