@@ -125,12 +125,16 @@ TEST_F(InPlaceWrites, AKilledSaveLeavesTheOldFileAndTheNextSaveNothingElse) {
                 InChild([&] { return Save("game.sav", NewBytes('n'), KillAfter(killAfter)); });
             ASSERT_EQ(ended, -SIGKILL);
             EXPECT_EQ(Load("game.sav"), OLD_BYTES);
-            if (way.secondName) EXPECT_EQ(ReadWhole("other-name.sav"), OLD_BYTES);
+            if (way.secondName) {
+                EXPECT_EQ(ReadWhole("other-name.sav"), OLD_BYTES);
+            }
 
             const LiveWriter running(here.folder().path(), "game.sav");
             EXPECT_EQ(Save("game.sav", NewBytes('m')), 0);
             EXPECT_EQ(ReadWhole("game.sav"), NewBytes('m'));
-            if (way.secondName) EXPECT_EQ(ReadWhole("other-name.sav"), NewBytes('m'));
+            if (way.secondName) {
+                EXPECT_EQ(ReadWhole("other-name.sav"), NewBytes('m'));
+            }
             std::set<std::string> expected = before;
             expected.insert(running.name());
             EXPECT_EQ(Entries(), expected);
