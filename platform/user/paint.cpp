@@ -19,10 +19,12 @@ std::map<HDC, HWND>& OpenDCs() {
     return dcs;
 }
 
-// What was drawn through an open DC since last asked is due to be shown.
-void MarkDrawn(HDC hdc, HWND top) {
+// What was drawn through an open DC since last asked is due to be shown; answers that area (in the
+// framebuffer).
+RECT MarkDrawn(HDC hdc, HWND top) {
     RECT drawn = gdi::TakeDrawnArea(hdc);
     if (Window* w = WindowFromHandle(top); w && !gdi::RectEmpty(drawn)) MarkDirty(*w, drawn);
+    return drawn;
 }
 
 RECT ClientBox(const Window& w) {
@@ -78,12 +80,13 @@ HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip) {
     return hdc;
 }
 
-void CloseWindowDC(HDC hdc) {
+RECT CloseWindowDC(HDC hdc) {
     auto it = OpenDCs().find(hdc);
-    if (it == OpenDCs().end()) return;
-    MarkDrawn(hdc, it->second);
+    if (it == OpenDCs().end()) return RECT{};
+    RECT drawn = MarkDrawn(hdc, it->second);
     OpenDCs().erase(it);
     gdi::DeleteSurfaceDC(hdc);
+    return drawn;
 }
 
 void CloseDCsOf(HWND top) {
@@ -118,12 +121,25 @@ void PresentAll() {
 
 namespace {
 
-bool PaintDue(HWND hwnd) {
+// Whether `drawn` holds all of `r`.
+bool Covers(const RECT& drawn, const RECT& r) {
+    RECT both = gdi::IntersectRects(drawn, r);
+    return both.left == r.left && both.top == r.top && both.right == r.right &&
+           both.bottom == r.bottom;
+}
+
+// Whether a paint of `hwnd` or of a window in it is due for a place outside `drawn` (framebuffer
+// coordinates): a place whose picture on the screen would be out of date.
+bool PaintDueOutside(HWND hwnd, const RECT& drawn) {
     Window* w = WindowFromHandle(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return false;
-    if (NeedsPaint(*w)) return true;
+    if (w->framePaintOwed && !Covers(drawn, WindowRectInFrame(*w))) return true;
+    POINT o = ClientOriginInFrame(*w);
+    for (const RECT& r : w->update.rects())
+        if (!Covers(drawn, RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}))
+            return true;
     for (HWND c : w->children)
-        if (PaintDue(c)) return true;
+        if (PaintDueOutside(c, drawn)) return true;
     return false;
 }
 
@@ -212,9 +228,11 @@ int ReleaseDC(HWND, HDC hdc) {
     auto it = OpenDCs().find(hdc);
     if (it == OpenDCs().end()) return 0;
     HWND top = it->second;
-    CloseWindowDC(hdc);
-    // What was drawn outside a paint is shown at once, unless a paint of the window is due: then it
-    // is shown with that paint, in one present, after the message or before the next wait.
-    if (!PaintDue(top)) PresentWindow(top);
+    RECT drawn = CloseWindowDC(hdc);
+    // What was drawn outside a paint is shown at once (a splash is on the screen before what the
+    // program does next), unless a paint of the window is due for a place it did not draw over:
+    // then it is shown with that paint, in one present, after the message or before the next
+    // wait, so that the screen never shows a picture half brought up to date.
+    if (!PaintDueOutside(top, drawn)) PresentWindow(top);
     return 1;
 }

@@ -17,8 +17,9 @@ bool NeedsPaint(const Window& w);
 // origin and clipped to `clip` (frame coordinates); registered so presents show what it draws.
 enum class DcOrigin { Client, Window };
 HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip);
-// Releases a DC from OpenWindowDC, marking what it could have drawn as changed.
-void CloseWindowDC(HDC hdc);
+// Releases a DC from OpenWindowDC, marking what it could have drawn as changed; answers that area
+// (framebuffer coordinates).
+RECT CloseWindowDC(HDC hdc);
 // Frees every DC still drawing into the framebuffer of top-level window `top`, which is going: a
 // handle kept past the window names nothing rather than freed pixels.
 void CloseDCsOf(HWND top);

@@ -76,4 +76,44 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
     e2e::RemoveFolder(folder);
 }
 
+// The splash reaches the screen with the hourglass before the card pictures are loaded: what the
+// start-up draws first is not held back while it loads.
+TEST(Splash, ReachesTheScreenBeforeTheCardsAreLoaded) {
+    std::string folder = e2e::StartHeadlessInTempSettings();
+
+    int bitmapsAtTheSplash = -1, bitmapsAtTheWait = -1;
+    host::CursorShape cursorAtTheSplash = host::CursorShape::Arrow;
+    host::headless::SetPresentHook([&](host::SurfaceId id) {
+        if (bitmapsAtTheSplash >= 0 || MainWindow() == 0 || id != inspect::SurfaceOf(MainWindow()))
+            return;
+        const gdi::Surface* screen = host::headless::OnScreen(id);
+        POINT o{};
+        if (!screen || !inspect::ClientOriginInFrame(MainWindow(), &o)) return;
+        if (screen->at(o.x + 5, o.y + 5) != CLOTH) return;
+        bitmapsAtTheSplash = inspect::Resources().bitmaps;
+        cursorAtTheSplash = host::headless::Cursor();
+    });
+    host::headless::SetWaitHook(
+        [&](uint32_t, uint32_t) { bitmapsAtTheWait = inspect::Resources().bitmaps; });
+    bool noticeDismissed = false;
+    host::headless::SetIdleHook([&]() {
+        if (noticeDismissed) return false;  // the host, starved, closes the main window
+        e2e::QueueReturnForTopWindow();
+        noticeDismissed = true;
+        return true;
+    });
+    char commandLine[] = "";
+    HINSTANCE previous = inspect::ClassRegistered("MainClass") ? 1 : 0;
+    EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
+    host::headless::SetIdleHook(nullptr);
+    host::headless::SetWaitHook(nullptr);
+    host::headless::SetPresentHook(nullptr);
+
+    ASSERT_GE(bitmapsAtTheSplash, 0) << "the splash never reached the screen";
+    EXPECT_EQ(cursorAtTheSplash, host::CursorShape::Wait);
+    EXPECT_GT(bitmapsAtTheWait, bitmapsAtTheSplash + 50)
+        << "the card pictures are loaded after the splash is shown, before the wait";
+    e2e::RemoveFolder(folder);
+}
+
 }  // namespace

@@ -62,6 +62,11 @@ void SetIdleHook(IdleHook hook);
 using WaitHook = std::function<void(uint32_t now, uint32_t until)>;
 void SetWaitHook(WaitHook hook);
 
+// Called after each present, with the surface presented: a test can see when a picture reached
+// the screen, between the program's own steps.
+using PresentHook = std::function<void(SurfaceId id)>;
+void SetPresentHook(PresentHook hook);
+
 // What the host knows of one surface.
 struct SurfaceInfo {
     SurfaceId id = 0;

@@ -32,6 +32,7 @@ struct HostState {
     uint64_t nextOrder = 0;
     IdleHook hook;
     WaitHook waitHook;
+    PresentHook presentHook;
     bool closeSent = false;
     bool buttonHeld = false;  // a ButtonDown was delivered and no ButtonUp since
     bool starved = false;
@@ -160,6 +161,9 @@ void SetIdleHook(IdleHook hook) {
 void SetWaitHook(WaitHook hook) {
     State().waitHook = std::move(hook);
 }
+void SetPresentHook(PresentHook hook) {
+    State().presentHook = std::move(hook);
+}
 
 std::vector<SurfaceInfo> Surfaces() {
     std::vector<SurfaceInfo> out;
@@ -244,6 +248,7 @@ void Present(SurfaceId id, const gdi::Surface& frame, const RECT& dirty) {
     if (it == State().surfaces.end()) return;
     headless::CopyRect(frame, it->second.screen, dirty);
     ++it->second.info.presents;
+    if (headless::PresentHook hook = State().presentHook) hook(id);
 }
 
 bool NextEvent(Event* event, bool wait) {
