@@ -23,6 +23,30 @@ struct DuringTheSplash {
     int logoPixelsNotCloth = 0;
 };
 
+// Starts the program in this process, dismisses the notice, and lets the host close the main window
+// once the deal waits for input; answers the cursor then. The hooks a test set are taken away.
+host::CursorShape StartAndEndAtTheDeal() {
+    bool noticeDismissed = false;
+    host::CursorShape cursorAtTheDeal = host::CursorShape::Wait;
+    host::headless::SetIdleHook([&]() {
+        if (noticeDismissed) {
+            cursorAtTheDeal = host::headless::Cursor();
+            return false;  // the host, starved, closes the main window
+        }
+        e2e::QueueReturnForTopWindow();
+        noticeDismissed = true;
+        return true;
+    });
+    char commandLine[] = "";
+    // Another test of this process may have started the program already: its class is registered.
+    HINSTANCE previous = inspect::ClassRegistered("MainClass") ? 1 : 0;
+    EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
+    host::headless::SetIdleHook(nullptr);
+    host::headless::SetWaitHook(nullptr);
+    host::headless::SetPresentHook(nullptr);
+    return cursorAtTheDeal;
+}
+
 TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
     std::string folder = e2e::StartHeadlessInTempSettings();
 
@@ -45,23 +69,7 @@ TEST(Splash, ShowsOverTheClothWithTheHourglassForThreeSeconds) {
             for (int x = x0; x < x0 + LOGO_WIDTH; ++x)
                 if (screen->at(o.x + x, o.y + y) != CLOTH) ++seen.logoPixelsNotCloth;
     });
-    bool noticeDismissed = false;
-    host::CursorShape cursorAtTheDeal = host::CursorShape::Wait;
-    host::headless::SetIdleHook([&]() {
-        if (noticeDismissed) {
-            cursorAtTheDeal = host::headless::Cursor();
-            return false;  // the host, starved, closes the main window
-        }
-        e2e::QueueReturnForTopWindow();
-        noticeDismissed = true;
-        return true;
-    });
-    char commandLine[] = "";
-    // Another test of this process may have started the program already: its class is registered.
-    HINSTANCE previous = inspect::ClassRegistered("MainClass") ? 1 : 0;
-    EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
-    host::headless::SetIdleHook(nullptr);
-    host::headless::SetWaitHook(nullptr);
+    host::CursorShape cursorAtTheDeal = StartAndEndAtTheDeal();
 
     EXPECT_EQ(seen.waits, 1);
     EXPECT_EQ(seen.waited, 3000u)
@@ -95,19 +103,7 @@ TEST(Splash, ReachesTheScreenBeforeTheCardsAreLoaded) {
     });
     host::headless::SetWaitHook(
         [&](uint32_t, uint32_t) { bitmapsAtTheWait = inspect::Resources().bitmaps; });
-    bool noticeDismissed = false;
-    host::headless::SetIdleHook([&]() {
-        if (noticeDismissed) return false;  // the host, starved, closes the main window
-        e2e::QueueReturnForTopWindow();
-        noticeDismissed = true;
-        return true;
-    });
-    char commandLine[] = "";
-    HINSTANCE previous = inspect::ClassRegistered("MainClass") ? 1 : 0;
-    EXPECT_EQ(WinMain(1, previous, commandLine, SW_SHOWNORMAL), 0);
-    host::headless::SetIdleHook(nullptr);
-    host::headless::SetWaitHook(nullptr);
-    host::headless::SetPresentHook(nullptr);
+    StartAndEndAtTheDeal();
 
     ASSERT_GE(bitmapsAtTheSplash, 0) << "the splash never reached the screen";
     EXPECT_EQ(cursorAtTheSplash, host::CursorShape::Wait);
