@@ -61,7 +61,7 @@ check_tidy() {
     sources=$(tidy_sources) || return 1
     # clang-tidy's count of the notes it leaves out (those of headers) is left out in turn.
     printf '%s\n' "$sources" | tr '\n' '\0' |
-        xargs -0 -n 4 -P "$(nproc)" clang-tidy --quiet -p "$build" \
+        xargs -0 -n 1 -P "$(nproc)" clang-tidy --quiet -p "$build" \
             2> >(grep -v '^[0-9]* warnings\{0,1\} generated\.$' >&2)
 }
 

@@ -62,7 +62,8 @@ bool HasGameLine() {
 int ScoreBarLeft(int width) {
     if (!HasGameLine()) return 0;
     HDC dc = CreateCompatibleDC(0);
-    DWORD extent = GetTextExtent(dc, LONGEST_SCORE_TEXT, std::strlen(LONGEST_SCORE_TEXT));
+    DWORD extent =
+        GetTextExtent(dc, LONGEST_SCORE_TEXT, static_cast<int>(std::strlen(LONGEST_SCORE_TEXT)));
     DeleteDC(dc);
     int scoreWidth = LOWORD(extent) + SCORE_BAR_ROOM;
     return width > scoreWidth ? width - scoreWidth : 0;

@@ -1,5 +1,6 @@
 // data_file.cpp: the data folder, and data files read whole and replaced through the profile
 // files' own locked, atomic writer.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -64,7 +65,7 @@ int ReadDataFile(LPCSTR name, LPSTR buffer, int size) {
     }
     if (text.size() > static_cast<size_t>(size) || text.size() > DATA_FILE_LIMIT)
         return DATA_FILE_UNREADABLE;
-    std::memcpy(buffer, text.data(), text.size());
+    std::copy(text.begin(), text.end(), buffer);  // the bytes alone: a data file is no string
     return static_cast<int>(text.size());
 }
 

@@ -137,8 +137,9 @@ TEST(GameNumbers, EveryDealtDeckIsFoundByItsNumber) {
     TableState dealt = DealtFromClockGame(4242);
     std::swap(dealt.deckOrder[50], dealt.deckOrder[51]);
     uint16_t found = 0;
-    if (dealt.deckOrder[50] != dealt.deckOrder[51])
+    if (dealt.deckOrder[50] != dealt.deckOrder[51]) {
         EXPECT_FALSE(FindGameOfDeck(dealt.deckOrder, &found));
+    }
     SetTableGameNumber(GameNumberKnown::No, 0);
     EXPECT_FALSE(TableGameNumber(&found));
 }

@@ -48,7 +48,9 @@ TEST(Statistics, WinsGiveUpsStreaksAndTheBestScore) {
         EXPECT_EQ(r.currentStreak, c.streak);
         EXPECT_EQ(r.longestStreak, c.longest);
         EXPECT_EQ(r.hasBestScore, c.hasBest);
-        if (c.hasBest) EXPECT_EQ(r.bestScore, c.best);
+        if (c.hasBest) {
+            EXPECT_EQ(r.bestScore, c.best);
+        }
     }
 }
 

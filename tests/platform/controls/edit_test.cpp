@@ -137,7 +137,9 @@ TEST_F(EditTest, AHostsOwnTextFieldAndTheFocusedEditAreKeptEqual) {
         EXPECT_EQ(entry.text, c.text) << c.what;
         EXPECT_EQ(entry.selectionStart, c.start) << c.what;
         EXPECT_EQ(entry.selectionEnd, c.end) << c.what;
-        if (c.active) EXPECT_EQ(Text(), c.text) << c.what;
+        if (c.active) {
+            EXPECT_EQ(Text(), c.text) << c.what;
+        }
         EXPECT_EQ(Notifications(), c.notifications) << c.what;
     }
     inspect::WatchTextEntry(nullptr);
