@@ -1,5 +1,7 @@
-// help_text.cpp: the text the Help command shows, named after the help file "morvaine.hlp".
+// help_text.cpp: the text the Help command shows, named after the help file "morvaine.hlp", and
+// in extras mode the same with a section on extras mode before the credits ("extras.hlp").
 #include <cstring>
+#include <string>
 
 #include "resources/program_resources.h"
 
@@ -70,3 +72,28 @@ const char helpText[] =
     "See the files CREDITS and LICENSE that come with the program.\r\n";
 
 const DWORD helpTextSize = sizeof(helpText) - 1;
+
+namespace {
+
+constexpr const char* CREDITS_HEADING = "CREDITS\r\n";
+constexpr const char* EXTRAS_SECTION =
+    "EXTRAS MODE\r\n"
+    "Started with morvaine --extras, the program adds to the classic game, until Extras, Classic "
+    "Mode turns it off. The status bar shows the game's number and whether it is known to be "
+    "winnable. The Extras menu deals a game by its number, deals winnable games only and shows "
+    "the statistics of each variation setting. F2 is New, Ctrl+Z Undo, Ctrl+Y Redo and F1 Help; "
+    "the focus of keyboard play is a solid frame. A "
+    "game counts in the statistics once a move is made; leaving it by New, Load, Restart or Exit "
+    "before it is won gives it up.\r\n"
+    "\r\n";
+
+}  // namespace
+
+const char* ExtrasHelpText(DWORD* size) {
+    static const std::string text = [] {
+        std::string classic(helpText, helpTextSize);
+        return classic.insert(classic.find(CREDITS_HEADING), EXTRAS_SECTION);
+    }();
+    *size = static_cast<DWORD>(text.size());
+    return text.c_str();
+}

@@ -17,3 +17,5 @@ extern const DLGTEMPLATE statisticsDialogTemplate;
 extern const DLGTEMPLATE resetDialogTemplate;
 extern const char helpText[];
 extern const DWORD helpTextSize;
+// The help of extras mode: the whole help with extras mode's section before the credits.
+const char* ExtrasHelpText(DWORD* size);

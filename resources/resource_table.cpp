@@ -19,6 +19,9 @@ std::vector<RESOURCEENTRY> BuildTable() {
     table.push_back({RT_DIALOG, "STATSDLG", &statisticsDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_DIALOG, "RESETDLG", &resetDialogTemplate, sizeof(DLGTEMPLATE)});
     table.push_back({RT_HELPTEXT, "MORVAINE.HLP", helpText, helpTextSize});
+    DWORD extrasHelpSize = 0;
+    const char* extrasHelp = ExtrasHelpText(&extrasHelpSize);
+    table.push_back({RT_HELPTEXT, "EXTRAS.HLP", extrasHelp, extrasHelpSize});
     return table;
 }
 

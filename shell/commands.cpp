@@ -63,7 +63,9 @@ void DispatchCommand(HWND window, WPARAM command, LPARAM lParam) {
     case IDM_NEW: StartGame(true); break;
     case IDM_RESTART: StartGame(false); break;
     case IDM_ABOUT: RunDialog("ABOUTDLG", ABOUTDLG); break;
-    case IDM_HELP: WinHelp(window, "morvaine.hlp", HELP_INDEX, 0); break;
+    case IDM_HELP:
+        WinHelp(window, ExtrasMode() ? "extras.hlp" : "morvaine.hlp", HELP_INDEX, 0);
+        break;
     // Undo, Redo, Save and Load can be chosen from the keyboard while the mouse button still
     // carries a card. The card goes back to its source first, as a refused drop would, so the
     // table they read or replace holds every card exactly once.

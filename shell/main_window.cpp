@@ -138,6 +138,7 @@ LRESULT OnDestroy(HWND window) {
     historyBuffer = 0;
     DeleteCardImages();
     WinHelp(window, "morvaine.hlp", HELP_QUIT, 0);
+    WinHelp(window, "extras.hlp", HELP_QUIT, 0);
     PostQuitMessage(0);
     return 0;
 }

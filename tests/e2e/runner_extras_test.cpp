@@ -11,6 +11,7 @@
 
 #include "model/deal.h"
 #include "model/game_number.h"
+#include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "resources/won_games.h"
 #include "tests/e2e/extras_support.h"
@@ -328,6 +329,22 @@ TEST(DealWinnableGamesOnly, TheCheckItemDealsWonGamesAsTheOptionDoes) {
     nlohmann::json dump = DumpOf(option, "d.json");
     EXPECT_EQ(e2e::MenuItem(dump, IDM_DEAL_WINNABLE)->value("checked", false), true);
     EXPECT_TRUE(IsWonGame(WON_GAMES, lineGame(dump)));
+}
+
+// Extras mode's help is the whole help with a section of its own before the credits; the classic
+// help is left without it.
+TEST(ExtrasMode, HelpTellsOfExtrasModeInItsOwnHelpOnly) {
+    DWORD size = 0;
+    std::string extras(ExtrasHelpText(&size));
+    std::string classic(helpText, helpTextSize);
+    EXPECT_EQ(extras.size(), size);
+    EXPECT_EQ(classic.find("EXTRAS MODE"), std::string::npos);
+    size_t section = extras.find("EXTRAS MODE\r\n");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_EQ(extras.substr(0, section), classic.substr(0, section));
+    EXPECT_EQ(extras.substr(extras.find("CREDITS\r\n")),
+              classic.substr(classic.find("CREDITS\r\n")));
+    EXPECT_LT(section, extras.find("CREDITS\r\n"));
 }
 
 // Each key against its menu item, from the same table: the same picture and the same windows

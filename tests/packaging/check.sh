@@ -26,9 +26,10 @@ case $what in
       warnings=$(man --warnings -l -Tutf8 "$src/packaging/$page" 2>&1 >/dev/null)
       if [ -n "$warnings" ]; then echo "$page: $warnings"; exit 1; fi
     done
-    # The pages as a reader sees them, without the overstrikes of bold and underline.
-    man -l -Tutf8 "$src/packaging/morvaine.6" 2>/dev/null | sed 's/.\x08//g' | grep -q -- "--winnable"
-    man -l -Tutf8 "$src/packaging/morvaine-solver.6" 2>/dev/null | sed 's/.\x08//g' | grep -q -- "--saved FILE"
+    # The pages as a reader sees them, without the overstrikes of bold and underline; read to their
+    # ends, so that no writer of the pipe is cut off by a reader that stopped at the first match.
+    man -l -Tutf8 "$src/packaging/morvaine.6" 2>/dev/null | sed 's/.\x08//g' | grep -- "--winnable" >/dev/null
+    man -l -Tutf8 "$src/packaging/morvaine-solver.6" 2>/dev/null | sed 's/.\x08//g' | grep -- "--saved FILE" >/dev/null
     ;;
   install)
     prefix=$(mktemp -d)
