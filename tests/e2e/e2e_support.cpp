@@ -106,7 +106,10 @@ Run RunScriptFile(const std::string& scriptPath, std::vector<std::string> args, 
     run.configDir = configDir;
     std::string errPath = folder + "/runner.stderr";
 
-    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};
+    // The data folder is the run's own too, so that no test counts its games for the user; a
+    // --data-dir among `args` comes later and wins.
+    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir, "--data-dir",
+                                     folder + "/data"};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back(scriptPath);
     std::vector<char*> cargs;
@@ -139,7 +142,8 @@ InteractiveRun::InteractiveRun(const std::string& folder, const std::string& con
     int fds[2];
     // Close-on-exec, so that another runner started meanwhile does not hold this one's input open.
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir};
+    std::vector<std::string> argv = {MORVAINE_HEADLESS, "--config-dir", configDir, "--data-dir",
+                                     folder + "/data"};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("-");
     std::vector<char*> cargs;

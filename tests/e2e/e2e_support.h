@@ -68,7 +68,7 @@ void RemoveFolder(const std::string& path);
 
 // Runs the runner with `args` (options, without the script) on `script` (the text of a script),
 // in `folder` (made when empty), with the settings folder `configDir` (made inside `folder` when
-// empty). Waits for it to end.
+// empty) and the data folder `folder`/data unless `args` names another. Waits for it to end.
 Run RunScript(const std::string& script, std::vector<std::string> args = {},
               std::string folder = "", std::string configDir = "");
 

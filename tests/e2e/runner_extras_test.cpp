@@ -161,7 +161,8 @@ TEST(ExtrasMode, TheGameLineNamesTheGameAfterEveryDeal) {
     EXPECT_EQ(e2e::GameLineText(DumpOf(chosen, "d.json")), ExpectedLine(4242));
     EXPECT_EQ(e2e::GameLineText(DumpOf(chosen, "loaded.json")), ExpectedLine(clockGame));
 
-    for (const char* screen : {"1024x768", "700x500", "500x320"}) {
+    // Large, medium and small cards.
+    for (const char* screen : {"1024x768", "700x500", "640x300"}) {
         e2e::Run sized = e2e::RunExtras(std::string(DISMISS_NOTICE) + "dump d.json\n",
                                         {"--screen", screen, "--game", "7"});
         e2e::KeptFolder sizedFolder(sized.folder);
