@@ -119,11 +119,11 @@ std::string HelpText(uint32_t wonCount) {
            "  morvaine-solver --saved FILE --hint\n"
            "\n"
            "Settings are kept in $XDG_CONFIG_HOME/morvaine/tavrine.ini (~/.config/morvaine/);\n"
-           "the statistics of extras mode in $XDG_DATA_HOME/morvaine/statistics "
-           "(~/.local/share/morvaine/);\n"
-           "saved games are written in the current folder. MORVAINE_SCALE=1..4 sets the size of\n"
-           "each of the program's pixels on the screen; MORVAINE_CLOCK=SECONDS deals from a given\n"
-           "calendar time.\n";
+           "the statistics of extras mode in $XDG_DATA_HOME/morvaine/statistics\n"
+           "(~/.local/share/morvaine/); "
+           "saved games are written in the current folder. MORVAINE_SCALE=1..4\n"
+           "sets the size of each of the program's pixels on the screen; MORVAINE_CLOCK=SECONDS\n"
+           "deals from a given calendar time.\n";
 }
 
 std::string VersionText() {

@@ -37,7 +37,8 @@ TEST(CommandLine, HelpTellsWhatAGameNumberIsAndHowToAskTheSolver) {
     EXPECT_EQ(help.err, "");
     for (const char* text : {"usage: morvaine [--game N] [--winnable]",
                              "A game number is the seed of the shuffle, 0 to 65535",
-                             "morvaine-solver --saved FILE --hint", "--winnable"})
+                             "morvaine-solver --saved FILE --hint", "--winnable", "--extras",
+                             "--classic", "$XDG_DATA_HOME/morvaine/statistics"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
     Answer version = RunProgram("--version");
     EXPECT_EQ(version.status, 0);
