@@ -124,6 +124,24 @@ TEST(Statistics, WinsAndGiveUpsAreCountedByVariationAndKept) {
     EXPECT_NE(Cell(dump, BEST, 1), "-");
 }
 
+// A game won by following the hints is counted apart: no win of its own, no streak, no best score.
+TEST(Statistics, AGameWonWithHintsIsCountedApart) {
+    e2e::KeptFolder folder;
+    std::string script = DISMISS_NOTICE;
+    for (int i = 0; i < 400; ++i)
+        script += "key h\nkey space\n";
+    script += "dump end.json\n";
+    e2e::Run run = e2e::RunExtras(script, {"--screen", "1024x768", "--clock", "4"}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(e2e::StatusText(e2e::ReadJson(folder / "end.json")).rfind("YOU WIN !", 0), 0u);
+    GameRecord record = FirstRecord(folder / "data");
+    EXPECT_EQ(record.played, 1u);
+    EXPECT_EQ(record.wonWithHints, 1u);
+    EXPECT_EQ(record.won, 0u);
+    EXPECT_EQ(record.currentStreak, 0u);
+    EXPECT_FALSE(record.hasBestScore);
+}
+
 TEST(Statistics, ResetAsksFirstAndThenEmptiesThem) {
     e2e::KeptFolder folder;
     e2e::Run run =
