@@ -102,18 +102,18 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
     const int sx = xSrc + s->originX - box.left;  // source x = destination x + sx
     const int sy = ySrc + s->originY - box.top;
     Region clip = EffectiveClip(*d);
-    clip.intersect(box);
+    clip.Intersect(box);
     // Only pixels whose source lies inside the source surface are copied.
     const RECT source = TargetBounds(*s);
-    clip.intersect(RECT{-sx, -sy, source.right - sx, source.bottom - sy});
-    if (clip.empty()) return TRUE;
+    clip.Intersect(RECT{-sx, -sy, source.right - sx, source.bottom - sy});
+    if (clip.Empty()) return TRUE;
 
     // Copying within one surface reads from a snapshot of the source area, so overlaps are safe.
     const Surface* from = s->target;
     int fx = sx, fy = sy;
     Surface snapshot;
     if (s->target == d->target) {
-        RECT b = clip.bounds();
+        RECT b = clip.Bounds();
         snapshot = Surface(b.right - b.left, b.bottom - b.top);
         for (int row = b.top; row < b.bottom; ++row)
             std::memcpy(&snapshot.at(0, row - b.top), &s->target->at(b.left + sx, row + sy),
@@ -122,9 +122,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
         fx = -b.left;
         fy = -b.top;
     }
-    NoteDrawn(*d, clip.bounds());
+    NoteDrawn(*d, clip.Bounds());
     Converter convert(*s, *d);
-    for (const RECT& c : clip.rects()) {
+    for (const RECT& c : clip.Rects()) {
         if (s->indexed != nullptr) {
             // A picture kept at its own depth: its colours are looked up as they are copied.
             s->indexed->copyRect(c.left + fx, c.top + fy, c.right - c.left, c.bottom - c.top,
@@ -170,8 +170,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
     RECT box = ToDevice(*d, RECT{dl, dt, dl + dw, dt + dh});
     if (!Touches(d->clip, box)) return TRUE;
     Region clip = EffectiveClip(*d);
-    clip.intersect(box);
-    if (clip.empty()) return TRUE;
+    clip.Intersect(box);
+    if (clip.Empty()) return TRUE;
 
     const std::vector<SourceSpan> cols = StretchSpans(sw, dw, StretchAxis::Columns);
     const std::vector<SourceSpan> rows = StretchSpans(sh, dh, StretchAxis::Rows);
@@ -184,10 +184,10 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
         snapshot = s->indexed->expanded();
         from = &snapshot;
     }
-    NoteDrawn(*d, clip.bounds());
+    NoteDrawn(*d, clip.Bounds());
     const bool combine = d->stretchMode != static_cast<int>(StretchMode::ColorOnColor);
     Converter convert(*s, *d);
-    for (const RECT& c : clip.rects())
+    for (const RECT& c : clip.Rects())
         for (int py = c.top; py < c.bottom; ++py) {
             int i = py - box.top;
             SourceSpan r = rows[mirrorY ? dh - 1 - i : i];

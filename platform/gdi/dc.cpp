@@ -71,7 +71,7 @@ Region EffectiveClip(DcObject& dc) {
         dc.indexed = nullptr;
     }
     Region clip = dc.clip;
-    clip.intersect(SurfaceBounds(*dc.target));
+    clip.Intersect(SurfaceBounds(*dc.target));
     return clip;
 }
 
@@ -100,7 +100,7 @@ HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const Region& cl
     dc->originX = originX;
     dc->originY = originY;
     dc->clip = clip;
-    dc->clip.intersect(SurfaceBounds(*surface));
+    dc->clip.Intersect(SurfaceBounds(*surface));
     SetDefaults(*dc);
     return AddObject(std::move(dc));
 }
@@ -209,8 +209,8 @@ int SetBkMode(HDC hdc, int mode) {
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DcObject* dc = FindDC(hdc);
     if (dc == nullptr) return ERROR;
-    dc->clip.subtract(ToDevice(*dc, RECT{left, top, right, bottom}));
-    return dc->clip.type();
+    dc->clip.Subtract(ToDevice(*dc, RECT{left, top, right, bottom}));
+    return dc->clip.Type();
 }
 
 BOOL RectVisible(HDC hdc, const RECT* rect) {
@@ -223,6 +223,6 @@ BOOL RectVisible(HDC hdc, const RECT* rect) {
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DcObject* dc = FindDC(hdc);
     if (dc == nullptr) return ERROR;
-    dc->clip.intersect(ToDevice(*dc, RECT{left, top, right, bottom}));
-    return dc->clip.type();
+    dc->clip.Intersect(ToDevice(*dc, RECT{left, top, right, bottom}));
+    return dc->clip.Type();
 }

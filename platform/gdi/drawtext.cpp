@@ -234,8 +234,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
     }
 
     Region clip = EffectiveClip(*dc);
-    if (!(format & DT_NOCLIP)) clip.intersect(ToDevice(*dc, *rect));
-    if (clip.empty()) return height;
+    if (!(format & DT_NOCLIP)) clip.Intersect(ToDevice(*dc, *rect));
+    if (clip.Empty()) return height;
     const RECT device = ToDevice(*dc, *rect);
     int y = device.top + (top - rect->top);
     for (const Line& line : lines) {

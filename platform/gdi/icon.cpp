@@ -42,10 +42,10 @@ void DrawIconImage(HDC hdc, int x, int y, HICON icon) {
     if (dc == nullptr || image == nullptr) return;
     RECT box = ToDevice(*dc, RECT{x, y, x + ICON_SIZE, y + ICON_SIZE});
     Region clip = EffectiveClip(*dc);
-    clip.intersect(box);
-    if (clip.empty()) return;
-    NoteDrawn(*dc, clip.bounds());
-    for (const RECT& c : clip.rects())
+    clip.Intersect(box);
+    if (clip.Empty()) return;
+    NoteDrawn(*dc, clip.Bounds());
+    for (const RECT& c : clip.Rects())
         for (int py = c.top; py < c.bottom; ++py)
             for (int px = c.left; px < c.right; ++px) {
                 uint32_t p = image->pixels.at(px - box.left, py - box.top);

@@ -13,7 +13,7 @@ template <typename Take>
 void InvertClipped(Surface& surface, const Region& clip, const RECT& r, Take take) {
     RECT inSurface = IntersectRects(r, RECT{0, 0, surface.width, surface.height});
     if (RectEmpty(inSurface)) return;
-    for (const RECT& c : clip.rects()) {
+    for (const RECT& c : clip.Rects()) {
         RECT part = IntersectRects(inSurface, c);
         for (int y = part.top; y < part.bottom; ++y)
             for (int x = part.left; x < part.right; ++x)
@@ -27,8 +27,8 @@ Surface* ClippedTarget(HDC hdc, const RECT& logical, RECT* box, Region* clip) {
     if (dc == nullptr || dc->target == nullptr) return nullptr;
     *box = ToDevice(*dc, logical);
     *clip = EffectiveClip(*dc);
-    clip->intersect(*box);
-    return clip->empty() ? nullptr : dc->target;
+    clip->Intersect(*box);
+    return clip->Empty() ? nullptr : dc->target;
 }
 
 }  // namespace

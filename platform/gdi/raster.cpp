@@ -14,7 +14,7 @@ void FillClipped(DcObject& dc, const Region& clip, const RECT& r, uint32_t pixel
     Surface& surface = *dc.target;
     RECT inSurface = IntersectRects(r, RECT{0, 0, surface.width, surface.height});
     if (RectEmpty(inSurface)) return;
-    for (const RECT& c : clip.rects()) {
+    for (const RECT& c : clip.Rects()) {
         RECT part = IntersectRects(inSurface, c);
         if (RectEmpty(part)) continue;
         NoteDrawn(dc, part);
@@ -40,8 +40,8 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     RECT box = ToDevice(*dc, RECT{left, top, right, bottom});
     if (!Touches(dc->clip, box)) return TRUE;
     Region clip = EffectiveClip(*dc);
-    clip.intersect(box);
-    if (clip.empty()) return TRUE;
+    clip.Intersect(box);
+    if (clip.Empty()) return TRUE;
 
     const auto* pen = Find<PenObject>(dc->pen);
     const auto* brush = Find<BrushObject>(dc->brush);
@@ -70,8 +70,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     RECT box = ToDevice(*dc, *rect);
     if (!Touches(dc->clip, box)) return TRUE;
     Region clip = EffectiveClip(*dc);
-    clip.intersect(box);
-    if (clip.empty() || b->null) return TRUE;
+    clip.Intersect(box);
+    if (clip.Empty() || b->null) return TRUE;
     FillClipped(*dc, clip, box, DevicePixel(*dc, b->color));
     return TRUE;
 }

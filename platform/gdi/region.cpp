@@ -37,7 +37,7 @@ Region::Region(const RECT& r) {
     if (!RectEmpty(r)) rects_.push_back(r);
 }
 
-RECT Region::bounds() const {
+RECT Region::Bounds() const {
     if (rects_.empty()) return RECT{0, 0, 0, 0};
     RECT b = rects_.front();
     for (const RECT& r : rects_) {
@@ -49,27 +49,27 @@ RECT Region::bounds() const {
     return b;
 }
 
-long Region::area() const {
+long Region::Area() const {
     long total = 0;
     for (const RECT& r : rects_)
         total += static_cast<long>(r.right - r.left) * (r.bottom - r.top);
     return total;
 }
 
-bool Region::contains(int x, int y) const {
+bool Region::Contains(int x, int y) const {
     for (const RECT& r : rects_)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
     return false;
 }
 
-int Region::type() const {
+int Region::Type() const {
     if (rects_.empty()) return NULLREGION;
-    RECT b = bounds();
+    RECT b = Bounds();
     long boxArea = static_cast<long>(b.right - b.left) * (b.bottom - b.top);
-    return area() == boxArea ? SIMPLEREGION : COMPLEXREGION;
+    return Area() == boxArea ? SIMPLEREGION : COMPLEXREGION;
 }
 
-void Region::add(const RECT& r) {
+void Region::Add(const RECT& r) {
     if (RectEmpty(r)) return;
     // Only the parts of r not yet covered are added, which keeps the rectangles disjoint.
     std::vector<RECT> pieces{r};
@@ -83,12 +83,12 @@ void Region::add(const RECT& r) {
     rects_.insert(rects_.end(), pieces.begin(), pieces.end());
 }
 
-void Region::add(const Region& other) {
+void Region::Add(const Region& other) {
     for (const RECT& r : other.rects_)
-        add(r);
+        Add(r);
 }
 
-void Region::subtract(const RECT& r) {
+void Region::Subtract(const RECT& r) {
     if (RectEmpty(r)) return;
     std::vector<RECT> next;
     for (const RECT& have : rects_)
@@ -96,12 +96,12 @@ void Region::subtract(const RECT& r) {
     rects_.swap(next);
 }
 
-void Region::subtract(const Region& other) {
+void Region::Subtract(const Region& other) {
     for (const RECT& r : other.rects_)
-        subtract(r);
+        Subtract(r);
 }
 
-void Region::intersect(const RECT& r) {
+void Region::Intersect(const RECT& r) {
     std::vector<RECT> next;
     for (const RECT& have : rects_) {
         RECT cut = IntersectRects(have, r);
@@ -110,7 +110,7 @@ void Region::intersect(const RECT& r) {
     rects_.swap(next);
 }
 
-void Region::intersect(const Region& other) {
+void Region::Intersect(const Region& other) {
     // Pieces of each rectangle cut by each rectangle of the other region stay disjoint, because
     // both inputs are disjoint.
     std::vector<RECT> next;
@@ -122,7 +122,7 @@ void Region::intersect(const Region& other) {
     rects_.swap(next);
 }
 
-void Region::offset(int dx, int dy) {
+void Region::Offset(int dx, int dy) {
     for (RECT& r : rects_) {
         r.left += dx;
         r.right += dx;
@@ -133,7 +133,7 @@ void Region::offset(int dx, int dy) {
 
 bool Touches(const Region& region, const RECT& r) {
     if (RectEmpty(r)) return false;
-    for (const RECT& c : region.rects())
+    for (const RECT& c : region.Rects())
         if (c.left < r.right && r.left < c.right && c.top < r.bottom && r.top < c.bottom)
             return true;
     return false;

@@ -18,22 +18,22 @@ class Region {
     Region() = default;
     explicit Region(const RECT& r);
 
-    bool empty() const { return rects_.empty(); }
-    const std::vector<RECT>& rects() const { return rects_; }
-    RECT bounds() const;  // {0,0,0,0} when empty
-    long area() const;
-    bool contains(int x, int y) const;
+    bool Empty() const { return rects_.empty(); }
+    const std::vector<RECT>& Rects() const { return rects_; }
+    RECT Bounds() const;  // {0,0,0,0} when empty
+    long Area() const;
+    bool Contains(int x, int y) const;
     // The region type the old interface reports: NULLREGION, SIMPLEREGION or COMPLEXREGION.
-    int type() const;
+    int Type() const;
 
-    void clear() { rects_.clear(); }
-    void add(const RECT& r);
-    void add(const Region& other);
-    void subtract(const RECT& r);
-    void subtract(const Region& other);
-    void intersect(const RECT& r);
-    void intersect(const Region& other);
-    void offset(int dx, int dy);
+    void Clear() { rects_.clear(); }
+    void Add(const RECT& r);
+    void Add(const Region& other);
+    void Subtract(const RECT& r);
+    void Subtract(const Region& other);
+    void Intersect(const RECT& r);
+    void Intersect(const Region& other);
+    void Offset(int dx, int dy);
 
   private:
     std::vector<RECT> rects_;

@@ -13,7 +13,7 @@ void DrawGlyph(Surface& s, const Region& clip, const Glyph& g, int x, int y, int
     RECT cell =
         IntersectRects(RECT{x, y, x + g.advance, y + height}, RECT{0, 0, s.width, s.height});
     if (RectEmpty(cell)) return;
-    for (const RECT& c : clip.rects()) {
+    for (const RECT& c : clip.Rects()) {
         RECT part = IntersectRects(cell, c);
         if (RectEmpty(part)) continue;
         for (int py = part.top; py < part.bottom; ++py) {
@@ -31,13 +31,13 @@ int DrawLine(DcObject& dc, const Region& clip, int x, int y, const char* text, i
     const FontFace& face = FaceOf(dc);
     int width = TextWidth(face, text, count);
     Region visible = clip;
-    visible.intersect(RECT{x, y, x + width, y + face.height});
-    if (visible.empty()) return width;
+    visible.Intersect(RECT{x, y, x + width, y + face.height});
+    if (visible.Empty()) return width;
     if (dc.bkMode == OPAQUE)
         FillClipped(dc, visible, RECT{x, y, x + width, y + face.height},
                     DevicePixel(dc, dc.bkColor));
     uint32_t ink = DevicePixel(dc, dc.textColor);
-    NoteDrawn(dc, visible.bounds());
+    NoteDrawn(dc, visible.Bounds());
     for (int i = 0; i < count; ++i) {
         const Glyph& g = GlyphOf(face, static_cast<unsigned char>(text[i]));
         DrawGlyph(*dc.target, visible, g, x, y, face.height, ink);

@@ -306,7 +306,7 @@ bool ClientPixels(HWND hwnd, gdi::Surface* pixels) {
 std::vector<RECT> UpdateRects(HWND hwnd) {
     Window* w = WindowFromHandle(hwnd);
     if (!w) return {};
-    return std::vector<RECT>(w->update.rects().begin(), w->update.rects().end());
+    return std::vector<RECT>(w->update.Rects().begin(), w->update.Rects().end());
 }
 
 void FailBitmapLoad(const char* name) {

@@ -40,7 +40,7 @@ void RedrawBar() {
     FrameLayout l = ComputeLayout(*w, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
     RECT wf = WindowRectInFrame(*w);
     gdi::Region clip = VisibleWindowRegion(*w);
-    clip.intersect(RECT{wf.left + l.menuBar.left, wf.top + l.menuBar.top, wf.left + l.menuBar.right,
+    clip.Intersect(RECT{wf.left + l.menuBar.left, wf.top + l.menuBar.top, wf.left + l.menuBar.right,
                         wf.top + l.menuBar.bottom});
     HDC dc = OpenWindowDC(*w, DcOrigin::Window, clip);
     if (!dc) return;

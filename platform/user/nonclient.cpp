@@ -92,9 +92,9 @@ void PaintFrame(Window& w) {
     FrameLayout l = ComputeLayout(w, width, height);
     gdi::Region clip = VisibleWindowRegion(w);
     RECT wf = WindowRectInFrame(w);
-    clip.subtract(RECT{wf.left + w.client.left, wf.top + w.client.top, wf.left + w.client.right,
+    clip.Subtract(RECT{wf.left + w.client.left, wf.top + w.client.top, wf.left + w.client.right,
                        wf.top + w.client.bottom});
-    if (clip.empty()) return;
+    if (clip.Empty()) return;
     HDC dc = OpenWindowDC(w, DcOrigin::Window, clip);
     if (!dc) return;
     bool hostFrame = IsTopLevel(w) && HasCaption(w);

@@ -37,7 +37,7 @@ void AddUpdate(Window& w, const RECT& rect, bool erase) {
     if (!IsWindowVisible(w.handle) || w.minimized) return;
     RECT r = gdi::IntersectRects(rect, ClientBox(w));
     if (gdi::RectEmpty(r)) return;
-    w.update.add(r);
+    w.update.Add(r);
     if (erase) w.eraseOwed = true;
 }
 
@@ -66,7 +66,7 @@ void InvalidateClient(Window& w, const RECT* rect, bool erase) {
 }
 
 bool NeedsPaint(const Window& w) {
-    return !w.update.empty() || w.framePaintOwed;
+    return !w.update.Empty() || w.framePaintOwed;
 }
 
 HDC OpenWindowDC(Window& w, DcOrigin origin, const gdi::Region& clip) {
@@ -135,7 +135,7 @@ bool PaintDueOutside(HWND hwnd, const RECT& drawn) {
     if (!w || !IsWindowVisible(hwnd)) return false;
     if (w->framePaintOwed && !Covers(drawn, WindowRectInFrame(*w))) return true;
     POINT o = ClientOriginInFrame(*w);
-    for (const RECT& r : w->update.rects())
+    for (const RECT& r : w->update.Rects())
         if (!Covers(drawn, RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}))
             return true;
     for (HWND c : w->children)
@@ -171,12 +171,12 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
     Window* w = WindowFromHandle(hwnd);
     if (!w) return;
     if (!rect) {
-        w->update.clear();
+        w->update.Clear();
         w->eraseOwed = false;
         return;
     }
-    w->update.subtract(*rect);
-    if (w->update.empty()) w->eraseOwed = false;
+    w->update.Subtract(*rect);
+    if (w->update.Empty()) w->eraseOwed = false;
 }
 
 void UpdateWindow(HWND hwnd) {
@@ -193,15 +193,15 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     }
     gdi::Region update = w->update;
     bool erase = w->eraseOwed, refused = w->eraseRefused;
-    w->update.clear();
+    w->update.Clear();
     w->eraseOwed = false;
     w->eraseRefused = false;
 
-    RECT box = gdi::IntersectRects(update.bounds(), ClientBox(*w));
+    RECT box = gdi::IntersectRects(update.Bounds(), ClientBox(*w));
     gdi::Region clip = update;
     POINT o = ClientOriginInFrame(*w);
-    clip.offset(o.x, o.y);
-    clip.intersect(VisibleClientRegion(*w));
+    clip.Offset(o.x, o.y);
+    clip.Intersect(VisibleClientRegion(*w));
     HDC hdc = OpenWindowDC(*w, DcOrigin::Client, clip);
     *paint = PAINTSTRUCT{};
     paint->hdc = hdc;

@@ -22,7 +22,7 @@ void MovePixels(gdi::Surface& frame, const RECT& source, int dx, int dy,
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             copy[static_cast<size_t>(y) * w + x] = frame.at(source.left + x, source.top + y);
-    for (const RECT& r : allowed.rects())
+    for (const RECT& r : allowed.Rects())
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 int sx = x - dx - source.left, sy = y - dy - source.top;
@@ -43,24 +43,24 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
         scrollRect ? gdi::IntersectRects(*scrollRect, client) : client, clipArea);
     RECT landed = gdi::IntersectRects(Offset(source, dx, dy), clipArea);
 
-    bool hadUpdate = !w->update.empty();
-    RECT oldUpdate = w->update.bounds();
+    bool hadUpdate = !w->update.Empty();
+    RECT oldUpdate = w->update.Bounds();
 
     if (top && top->frame && !gdi::RectEmpty(source)) {
         POINT o = ClientOriginInFrame(*w);
         gdi::Region allowed(Offset(landed, o.x, o.y));
-        allowed.intersect(VisibleClientRegion(*w));
+        allowed.Intersect(VisibleClientRegion(*w));
         RECT frameSource = gdi::IntersectRects(Offset(source, o.x, o.y),
                                                RECT{0, 0, top->frame->width, top->frame->height});
         MovePixels(*top->frame, frameSource, dx, dy, allowed);
-        MarkDirty(*top, allowed.bounds());
+        MarkDirty(*top, allowed.Bounds());
     }
 
     // What the moved pixels uncovered is invalid, to be erased; a pending update moves with the
     // content: its bounds, shifted, are invalid too.
     gdi::Region uncovered(source);
-    uncovered.subtract(landed);
-    for (const RECT& r : uncovered.rects())
+    uncovered.Subtract(landed);
+    for (const RECT& r : uncovered.Rects())
         InvalidateClient(*w, &r, true);
     if (hadUpdate) {
         RECT shifted = Offset(oldUpdate, dx, dy);

@@ -120,7 +120,7 @@ void RedrawScrollBar(Window& w) {
     if (gdi::RectEmpty(l.vscroll)) return;
     RECT wf = WindowRectInFrame(w);
     gdi::Region clip = VisibleWindowRegion(w);
-    clip.intersect(RECT{wf.left + l.vscroll.left, wf.top + l.vscroll.top, wf.left + l.vscroll.right,
+    clip.Intersect(RECT{wf.left + l.vscroll.left, wf.top + l.vscroll.top, wf.left + l.vscroll.right,
                         wf.top + l.vscroll.bottom});
     HDC dc = OpenWindowDC(w, DcOrigin::Window, clip);
     if (!dc) return;

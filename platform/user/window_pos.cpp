@@ -50,8 +50,8 @@ void InvalidateResized(Window& w, const RECT& oldClient) {
         return;
     }
     gdi::Region exposed(whole);
-    exposed.subtract(RECT{0, 0, Width(oldClient), Height(oldClient)});
-    for (const RECT& r : exposed.rects())
+    exposed.Subtract(RECT{0, 0, Width(oldClient), Height(oldClient)});
+    for (const RECT& r : exposed.Rects())
         InvalidateClient(w, &r, true);
 }
 
@@ -110,12 +110,12 @@ void PaintFrameAndEraseNow(HWND hwnd) {
         SendMessage(hwnd, WM_NCPAINT, 0, 0);
         if (!(w = WindowFromHandle(hwnd))) return;
     }
-    if (!w->eraseOwed || w->update.empty()) return;
+    if (!w->eraseOwed || w->update.Empty()) return;
     w->eraseOwed = false;
     gdi::Region clip = w->update;
     POINT o = ClientOriginInFrame(*w);
-    clip.offset(o.x, o.y);
-    clip.intersect(VisibleClientRegion(*w));
+    clip.Offset(o.x, o.y);
+    clip.Intersect(VisibleClientRegion(*w));
     HDC dc = OpenWindowDC(*w, DcOrigin::Client, clip);
     LRESULT erased = SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
     CloseWindowDC(dc);
@@ -173,8 +173,8 @@ void SetWindowRectangle(HWND hwnd, const RECT& rect, UINT swpFlags) {
         } else if (windowMoved || windowSized || frameChanged) {
             if (Window* parent = WindowFromHandle(w->parent)) {
                 gdi::Region uncovered(oldRect);
-                uncovered.subtract(newRect);
-                for (const RECT& r : uncovered.rects())
+                uncovered.Subtract(newRect);
+                for (const RECT& r : uncovered.Rects())
                     InvalidateClient(*parent, &r, true);
             }
             if (!(w = WindowFromHandle(hwnd))) return;

@@ -147,7 +147,7 @@ gdi::Region AncestorClip(const Window& w) {
     gdi::Region clip(RECT{0, 0, top->frame->width, top->frame->height});
     for (const Window* p = WindowFromHandle(w.parent); p; p = WindowFromHandle(p->parent)) {
         if (p->minimized) return gdi::Region();
-        clip.intersect(OwnToFrame(*p, p->client));
+        clip.Intersect(OwnToFrame(*p, p->client));
     }
     return clip;
 }
@@ -156,7 +156,7 @@ void ExcludeChildren(const Window& w, gdi::Region& region) {
     if (!(w.style & WS_CLIPCHILDREN)) return;
     for (HWND h : w.children)
         if (const Window* c = WindowFromHandle(h); c && (c->style & WS_VISIBLE))
-            region.subtract(WindowRectInFrame(*c));
+            region.Subtract(WindowRectInFrame(*c));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void ExcludeChildren(const Window& w, gdi::Region& region) {
 gdi::Region VisibleClientRegion(const Window& w) {
     gdi::Region region = AncestorClip(w);
     if (w.minimized) return gdi::Region();
-    region.intersect(OwnToFrame(w, w.client));
+    region.Intersect(OwnToFrame(w, w.client));
     ExcludeChildren(w, region);
     return region;
 }
@@ -172,7 +172,7 @@ gdi::Region VisibleClientRegion(const Window& w) {
 gdi::Region VisibleWindowRegion(const Window& w) {
     gdi::Region region = AncestorClip(w);
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
-    region.intersect(OwnToFrame(w, RECT{0, 0, width, height}));
+    region.Intersect(OwnToFrame(w, RECT{0, 0, width, height}));
     ExcludeChildren(w, region);
     return region;
 }

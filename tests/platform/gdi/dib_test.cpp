@@ -212,7 +212,7 @@ TEST_F(LoadedPicture, EveryPartCopiesAsThePicturesPixels) {
     }
     // Through a clip region of two pieces.
     gdi::Region clip(RECT{0, 0, 7, 5});
-    clip.subtract(RECT{2, 0, 5, 5});
+    clip.Subtract(RECT{2, 0, 5, 5});
     SurfaceDC clipped(7, 5, clip, 0x123456);
     BitBlt(clipped.dc, 0, 0, 7, 5, mem, 0, 0, SRCCOPY);
     for (int y = 0; y < 5; ++y)

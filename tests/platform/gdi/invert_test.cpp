@@ -60,7 +60,7 @@ TEST(Invert, FocusRectangleDotsEveryOtherBorderPixelFromItsCorner) {
 
 TEST(Invert, BothStayInsideTheClipRegion) {
     gdi::Region clip(RECT{0, 0, SIZE, SIZE});
-    clip.subtract(RECT{0, 0, SIZE, 5});
+    clip.Subtract(RECT{0, 0, SIZE, 5});
     const RECT r{1, 1, 11, 11};
     SurfaceDC inverted(SIZE, SIZE, clip, BG);
     InvertRect(inverted.dc, &r);

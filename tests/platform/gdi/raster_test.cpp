@@ -153,14 +153,14 @@ TEST(Raster, RectVisibleAnswersWhetherAnyPixelOfTheRectangleIsInsideTheClip) {
 TEST(Raster, SurfaceDcDrawsOnlyInsideItsRegion) {
     // An update region of two strips, as BeginPaint would give after two invalidations.
     gdi::Region update(RECT{0, 0, 20, 3});
-    update.add(RECT{5, 10, 8, 20});
+    update.Add(RECT{5, 10, 8, 20});
     SurfaceDC s(20, 20, update, BG);
     RECT all{0, 0, 20, 20};
     FillRect(s.dc, &all, GetStockObject(BLACK_BRUSH));
     TextOut(s.dc, 0, 0, "WWWWWWWWWW", 10);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
-            if (!update.contains(x, y)) {
+            if (!update.Contains(x, y)) {
                 ASSERT_EQ(s.at(x, y), BG) << x << "," << y;
             }
         }

@@ -37,24 +37,24 @@ struct PixelSet {
 };
 
 void ExpectMatches(const gdi::Region& region, const PixelSet& set) {
-    const auto& rects = region.rects();
+    const auto& rects = region.Rects();
     for (size_t i = 0; i < rects.size(); ++i) {
         ASSERT_FALSE(gdi::RectEmpty(rects[i]));
         for (size_t j = i + 1; j < rects.size(); ++j)
             ASSERT_TRUE(gdi::RectEmpty(gdi::IntersectRects(rects[i], rects[j]))) << "overlap";
     }
-    ASSERT_EQ(region.area(), set.count());
+    ASSERT_EQ(region.Area(), set.count());
     for (int y = -MARGIN - 1; y <= GRID + MARGIN; ++y)
         for (int x = -MARGIN - 1; x <= GRID + MARGIN; ++x) {
             bool inSpan = x >= -MARGIN && y >= -MARGIN && x < GRID + MARGIN && y < GRID + MARGIN;
             bool want = inSpan && set.on[Index(x, y)];
-            ASSERT_EQ(region.contains(x, y), want) << x << "," << y;
+            ASSERT_EQ(region.Contains(x, y), want) << x << "," << y;
         }
-    RECT b = region.bounds();
+    RECT b = region.Bounds();
     long boxArea = static_cast<long>(b.right - b.left) * (b.bottom - b.top);
     int type =
         set.count() == 0 ? NULLREGION : (boxArea == set.count() ? SIMPLEREGION : COMPLEXREGION);
-    ASSERT_EQ(region.type(), type);
+    ASSERT_EQ(region.Type(), type);
 }
 
 TEST(Region, RandomOperationsMatchAPixelSet) {
@@ -68,9 +68,9 @@ TEST(Region, RandomOperationsMatchAPixelSet) {
             RECT r{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
             int o = op(rng);
             int kind = o < 5 ? 0 : (o < 9 ? 1 : 2);  // mostly adds and subtractions
-            if (kind == 0) region.add(r);
-            if (kind == 1) region.subtract(r);
-            if (kind == 2) region.intersect(r);
+            if (kind == 0) region.Add(r);
+            if (kind == 1) region.Subtract(r);
+            if (kind == 2) region.Intersect(r);
             set.apply(r, kind);
             ExpectMatches(region, set);
         }
@@ -85,7 +85,7 @@ TEST(Region, RegionOperationsWithRegions) {
         for (int i = 0; i < 5; ++i) {
             int a = coord(rng), b = coord(rng), c = coord(rng), d = coord(rng);
             RECT rect{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
-            r.add(rect);
+            r.Add(rect);
             set.apply(rect, 0);
         }
         return r;
@@ -96,9 +96,9 @@ TEST(Region, RegionOperationsWithRegions) {
         for (int kind = 0; kind < 3; ++kind) {
             gdi::Region result = a;
             PixelSet want = sa;
-            if (kind == 0) result.add(b);
-            if (kind == 1) result.subtract(b);
-            if (kind == 2) result.intersect(b);
+            if (kind == 0) result.Add(b);
+            if (kind == 1) result.Subtract(b);
+            if (kind == 2) result.Intersect(b);
             for (size_t i = 0; i < want.on.size(); ++i) {
                 bool x = sa.on[i], y = sb.on[i];
                 want.on[i] = kind == 0 ? (x || y) : kind == 1 ? (x && !y) : (x && y);
@@ -106,10 +106,10 @@ TEST(Region, RegionOperationsWithRegions) {
             ExpectMatches(result, want);
         }
         gdi::Region moved = a;
-        moved.offset(3, -2);
+        moved.Offset(3, -2);
         for (int y = 0; y < GRID; ++y)
             for (int x = 0; x < GRID; ++x)
-                ASSERT_EQ(moved.contains(x + 3, y - 2), a.contains(x, y));
+                ASSERT_EQ(moved.Contains(x + 3, y - 2), a.Contains(x, y));
     }
 }
 

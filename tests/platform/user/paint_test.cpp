@@ -65,7 +65,7 @@ TEST_F(Paint, RandomSmallInvalidationsPaintOnlyWhatWasInvalidAndEndAsOneWholePai
     std::mt19937 random(20240601);
     gdi::Region covered;
     for (int step = 0;
-         step < 3000 && covered.area() < static_cast<long>(client.right) * client.bottom; ++step) {
+         step < 3000 && covered.Area() < static_cast<long>(client.right) * client.bottom; ++step) {
         gdi::Surface before = Frame(h);
         std::uniform_int_distribution<int> x(-10, client.right + 5), y(-10, client.bottom + 5),
             size(1, 30);
@@ -75,7 +75,7 @@ TEST_F(Paint, RandomSmallInvalidationsPaintOnlyWhatWasInvalidAndEndAsOneWholePai
         InvalidateRect(h, &r, step % 3 == 0);
         UpdateWindow(h);
         RECT inside = gdi::IntersectRects(r, client);
-        if (!gdi::RectEmpty(inside)) covered.add(inside);
+        if (!gdi::RectEmpty(inside)) covered.Add(inside);
         POINT o = user::ClientOriginInFrame(*user::WindowFromHandle(h));
         const gdi::Surface& after = Frame(h);
         for (int py = 0; py < after.height; ++py)
@@ -87,7 +87,7 @@ TEST_F(Paint, RandomSmallInvalidationsPaintOnlyWhatWasInvalidAndEndAsOneWholePai
                 ASSERT_EQ(after.at(px, py), want) << "step " << step << " at " << cx << "," << cy;
             }
     }
-    ASSERT_EQ(covered.area(), static_cast<long>(client.right) * client.bottom);
+    ASSERT_EQ(covered.Area(), static_cast<long>(client.right) * client.bottom);
     for (int y = 0; y < client.bottom; ++y)
         for (int x = 0; x < client.right; ++x)
             ASSERT_EQ(ClientPixel(h, x, y), PicturePixel(x, y)) << x << "," << y;
@@ -198,8 +198,8 @@ TEST_F(Paint, ScrollWindowMovesExactlyTheBandAndInvalidatesWhatItUncovered) {
             uint32_t want = moved ? before.at(o.x + x, o.y + y + 8) : before.at(o.x + x, o.y + y);
             ASSERT_EQ(ClientPixel(h, x, y), want) << x << "," << y;
         }
-    EXPECT_EQ(UpdateOf(h).area(), static_cast<long>(client.right) * 8);
-    RECT b = UpdateOf(h).bounds();
+    EXPECT_EQ(UpdateOf(h).Area(), static_cast<long>(client.right) * 8);
+    RECT b = UpdateOf(h).Bounds();
     EXPECT_EQ(b.top, 92);
     EXPECT_EQ(b.bottom, 100);
     EXPECT_TRUE(user::WindowFromHandle(h)->eraseOwed);
@@ -218,14 +218,14 @@ TEST_F(Paint, ScrollingBothWaysUncoversAnLAndCarriesThePendingUpdate) {
     ScrollWindow(h, 5, 4, nullptr, nullptr);
     const gdi::Region& u = UpdateOf(h);
     gdi::Region l(RECT{0, 0, client.right, 4});
-    l.add(RECT{0, 0, 5, client.bottom});
-    for (const RECT& r : l.rects())
+    l.Add(RECT{0, 0, 5, client.bottom});
+    for (const RECT& r : l.Rects())
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                ASSERT_TRUE(u.contains(x, y)) << x << "," << y;
-    EXPECT_TRUE(u.contains(100, 100));  // the old pending part stays
-    EXPECT_TRUE(u.contains(109, 113));  // and follows the content
-    EXPECT_FALSE(u.contains(50, 50));
+                ASSERT_TRUE(u.Contains(x, y)) << x << "," << y;
+    EXPECT_TRUE(u.Contains(100, 100));  // the old pending part stays
+    EXPECT_TRUE(u.Contains(109, 113));  // and follows the content
+    EXPECT_FALSE(u.Contains(50, 50));
     RECT childRect = user::WindowFromHandle(child)->rect;
     EXPECT_EQ(childRect.left, 55);  // the whole client area scrolled: children go with it
     EXPECT_EQ(childRect.top, 54);
