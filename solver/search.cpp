@@ -353,19 +353,17 @@ size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* 
     return n;
 }
 
-// The most moves a position can have. A card on a column or the waste may go home, onto either of
-// the two cards of its suit one rank higher, or to one empty column; a card on a foundation onto
-// either of those two or to one empty column; and the stock may be clicked.
-constexpr int MOVES_OF_A_CARD = 1 + 2 + 1;
-constexpr int MOVES_OF_A_FOUNDATION = 2 + 1;
-constexpr int MAX_MOVES =
-    (COLUMN_COUNT + 1) * MOVES_OF_A_CARD + FOUNDATION_COUNT * MOVES_OF_A_FOUNDATION + 1;
 static_assert(MAX_MOVES <= 255, "a frame counts its moves in a byte");
 
-[[noreturn]] void TooManyMoves() {
+}  // namespace
+
+void CheckMoveCount(int count) {
+    if (count <= MAX_MOVES) return;
     std::fprintf(stderr, "solver: a position has more than %d moves\n", MAX_MOVES);
     std::abort();
 }
+
+namespace {
 
 struct Frame {
     Move moves[MAX_MOVES];
@@ -429,7 +427,7 @@ class Pass {
     }
 
     void Add(Frame& f, int* merits, Move m, MoveKind kind, int bonus) {
-        if (f.count >= MAX_MOVES) TooManyMoves();
+        CheckMoveCount(f.count + 1);
         int merit = s_.order == MoveOrder::Fixed ? FIXED[kind] : MERIT[kind] + bonus;
         if (s_.shuffleSeed) merit += static_cast<int>(Random() % JOSTLE);
         int i = f.count++;

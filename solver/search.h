@@ -43,6 +43,19 @@ enum class MoveOrder {
     Fixed,
 };
 
+// The most moves a position can have. A card on a column or the waste may go home, onto either of
+// the two cards of its suit one rank higher, or to one empty column (every empty column is as good
+// as another); a card on a foundation onto either of those two or to one empty column; and the
+// stock may be clicked.
+constexpr int MOVES_OF_A_CARD = 1 + 2 + 1;
+constexpr int MOVES_OF_A_FOUNDATION = 2 + 1;
+constexpr int MAX_MOVES =
+    (COLUMN_COUNT + 1) * MOVES_OF_A_CARD + FOUNDATION_COUNT * MOVES_OF_A_FOUNDATION + 1;
+
+// Ends the program, naming the bound, when a position would list more than MAX_MOVES moves: a list
+// that dropped the rest would make a proof of loss false.
+void CheckMoveCount(int count);
+
 // How one pass searches.
 struct PassSettings {
     VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them

@@ -145,6 +145,13 @@ TEST(Solver, VerdictsStayRightWhenThePositionsHashesCollide) {
     EXPECT_EQ(solver::Solve(nine, narrowed).verdict, solver::Verdict::Won);
 }
 
+// Ten columns and the waste with four moves each, eight foundations with three, and the stock.
+TEST(Solver, APositionsMovesPastTheirBoundEndTheProgramInsteadOfBeingDropped) {
+    EXPECT_EQ(solver::MAX_MOVES, 69);
+    solver::CheckMoveCount(solver::MAX_MOVES);
+    EXPECT_DEATH(solver::CheckMoveCount(solver::MAX_MOVES + 1), "more than 69 moves");
+}
+
 TEST(Solver, AWonDealComesWithMovesTheModelPlaysToTheEndAndNoPrefixOfThemWins) {
     TableState dealt = solver::DealSeed(WON_SEED);
     solver::SolveReport report = solver::Solve(dealt, {});
