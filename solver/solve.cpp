@@ -25,20 +25,22 @@ struct Stage {
 constexpr MoveOrder MERIT = MoveOrder::Merit;
 constexpr MoveOrder FIXED = MoveOrder::Fixed;
 
-// Capped passes in jostled orders of merit, alternately sending any card home at once and only the
-// safe ones: each kind wins deals the other misses, and a pass that runs out of moves early hands
-// its time on. Then two uncapped passes, each winning deals the others miss: a depth-first search
-// in the fixed order, and one in the order of merit with stock turns commuted past the moves they
-// do not affect. The proving search comes last, with more than a quarter of the budget of its own
-// and whatever the others left: it searches in the fixed order, so it wins what that order wins
-// quickly, and without the commutation, which makes most proofs larger. (On seeds 1000-1099,
-// measured pass by pass, the capped passes' shares decide more deals than a larger share for the
-// proof, which proves the same five losses from a quarter of the budget up to the half.)
+// A depth-first search in the fixed order first: it wins at once some deals that the orders of
+// merit never find. Then capped passes in jostled orders of merit, alternately sending any card
+// home at once and only the safe ones: each kind wins deals the other misses, and a pass that runs
+// out of moves early hands its time on; and the uncapped search in the order of merit with stock
+// turns commuted past the moves they do not affect. The proving search comes last, with more than
+// a seventh of the budget of its own and whatever the others left: it searches in the fixed order,
+// so it wins what that order wins quickly, and without the commutation, which makes most proofs
+// larger. The capped passes' shares buy more than the proof's: on seeds 0-199 at 10 s, three
+// quarters of these shares and more than a quarter for the proof won 4 deals fewer and proved no
+// loss more; on seeds 1000-1099, measured pass by pass, the same five losses are proved from a
+// tenth of the budget up to the half.
 constexpr Stage SCHEDULE[] = {
-    {22, 0.09, 22, true, MERIT, false, false},   {22, 0.135, 22, false, MERIT, false, false},
-    {26, 0.09, 26, true, MERIT, false, false},   {30, 0.135, 30, false, MERIT, false, false},
-    {30, 0.09, 30, true, MERIT, false, false},   {36, 0.075, 36, false, MERIT, false, false},
-    {36, 0.0375, 36, true, MERIT, false, false}, {0, 0.03, 0, false, FIXED, false, false},
+    {0, 0.03, 0, false, FIXED, false, false},    {22, 0.108, 22, true, MERIT, false, false},
+    {22, 0.162, 22, false, MERIT, false, false}, {26, 0.108, 26, true, MERIT, false, false},
+    {30, 0.162, 30, false, MERIT, false, false}, {30, 0.108, 30, true, MERIT, false, false},
+    {36, 0.09, 36, false, MERIT, false, false},  {36, 0.045, 36, true, MERIT, false, false},
     {0, 0.04, 0, false, MERIT, true, false},     {0, 1.0, 0, false, FIXED, false, true},
 };
 

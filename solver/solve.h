@@ -50,7 +50,7 @@ struct SolveReport {
 };
 
 // Passes with the waste capped at 22 to 36 cards in jostled move orders and two quick uncapped
-// passes look for a win; the proving search then takes the rest of the budget, more than a quarter
+// passes look for a win; the proving search then takes the rest of the budget, more than a seventh
 // of it, and alone can prove a loss.
 SolveReport Solve(const TableState& start, const SolveSettings& settings);
 
