@@ -321,6 +321,12 @@ bool OnOwnBase(const Position& p, PileId column) {
 // The position's bytes in a proving pass's table: the whole position, and the same bytes for
 // positions that differ only in the order of their columns or in which of a suit's two foundations
 // is which. The stock is told by its count while it is the start's own, less the cards turned.
+// Suits, the redeal with the suits changed, the stock's and the waste's counts, a byte a column,
+// and at most every card once.
+constexpr size_t LONGEST_ENCODING = SUITS + 1 + 1 + 1 + COLUMN_COUNT + DECK_SIZE;
+static_assert(LONGEST_ENCODING <= MAX_ENCODED_POSITION,
+              "a stored position tells its length in a byte");
+
 size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* out) {
     size_t n = 0;
     uint8_t low[SUITS], high[SUITS];
