@@ -95,7 +95,7 @@ TEST_F(AtlasParts, AMergeRefusesWhatWouldMakeAWrongAtlasAndLeavesTheOldOne) {
         {"00060-00061.txt", "60 won 0\n61 won 1\n", "", "the budget is not seconds"},
         {"00060-00061.txt", "60 won 1 more\n61 won 1\n", "", "not three fields"},
         {"00060-00061.txt", "60  won 1\n61 won 1\n", "", "not three fields"},
-        {"00060-00061.txt", "060 won 1\n61 won 1\n", "", "the seed is not 0 to 65535"},
+        {"00060-00061.txt", "060 won 1\n61 won 1\n", "", "the game is not 0 to 65535"},
         {"00060-00061.txt", "60 won 1\n70 won 1\n", "", "the seed is outside the part's range"},
         {"00060-00061.txt", "60 won 1\n60 won 1\n", "", "the seed is there twice"},
         {"notes.txt", "60 won 1\n", "", "not a part's name"},

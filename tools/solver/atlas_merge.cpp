@@ -9,17 +9,15 @@
 #include <set>
 #include <vector>
 
-#include "model/whole_number.h"
 #include "platform/files/replacing_writer.h"
 #include "tools/solver/atlas.h"
+#include "tools/won_table/atlas_reader.h"
 
 namespace solver {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double MAX_BUDGET = 86400;
 
 struct Entry {
     std::string status;  // "won", "lost" or "unknown"
@@ -29,49 +27,6 @@ struct Entry {
 
 bool Digits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// A seed as the atlas writes it: without sign or leading zero.
-bool Seed(const std::string& text, uint32_t* seed) {
-    uint64_t v = 0;
-    if (!ParseWrittenWholeNumber(text, GAME_COUNT - 1, &v)) return false;
-    *seed = static_cast<uint32_t>(v);
-    return true;
-}
-
-// Seconds more than 0: digits, then perhaps a point and more digits.
-bool Budget(const std::string& text, double* value) {
-    size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    if (!Digits(whole) || (whole.size() > 1 && whole[0] == '0')) return false;
-    if (point != std::string::npos && !Digits(text.substr(point + 1))) return false;
-    double v = std::strtod(text.c_str(), nullptr);
-    if (!(v > 0) || v > MAX_BUDGET) return false;
-    *value = v;
-    return true;
-}
-
-// "SEED STATUS BUDGET", single spaces between, nothing more.
-bool ParseLine(const std::string& line, uint32_t* seed, Entry* entry, std::string* why) {
-    size_t a = line.find(' '), b = a == std::string::npos ? a : line.find(' ', a + 1);
-    if (b == std::string::npos || line.find(' ', b + 1) != std::string::npos) {
-        *why = "not three fields separated by single spaces";
-        return false;
-    }
-    std::string status = line.substr(a + 1, b - a - 1), budget = line.substr(b + 1);
-    double seconds = 0;
-    if (!Seed(line.substr(0, a), seed)) {
-        *why = "the seed is not 0 to 65535";
-    } else if (status != "won" && status != "lost" && status != "unknown") {
-        *why = "the status is not won, lost or unknown";
-    } else if (!Budget(budget, &seconds)) {
-        *why = "the budget is not seconds, more than 0 and at most 86400";
-    } else {
-        entry->status = status;
-        entry->budget = budget;
-        return true;
-    }
-    return false;
 }
 
 // The range a part's name gives, "SSSSS-EEEEE.txt"; false for another name.
@@ -146,19 +101,19 @@ bool ReadPart(const fs::path& path, std::vector<std::pair<uint32_t, Entry>>* ent
         size_t end = text.find('\n', start);
         std::string line = text.substr(start, end - start);
         start = end + 1;
-        uint32_t seed = 0;
-        Entry entry;
+        won_table::AtlasLine read;
         std::string why;
         auto fail = [&](const std::string& what) {
             *error = path.string() + ": line " + std::to_string(number) + ": " + what + ": \"" +
                      line + "\"";
             return false;
         };
-        if (!ParseLine(line, &seed, &entry, &why)) return fail(why);
+        if (!won_table::ParseAtlasLine(line, &read, &why)) return fail(why);
+        uint32_t seed = read.game;
+        Entry entry{read.status, read.budget, name};
         if (seed < first || seed > last) return fail("the seed is outside the part's range");
         if (met[seed - first]) return fail("the seed is there twice");
         met[seed - first] = true;
-        entry.part = name;
         entries->emplace_back(seed, entry);
     }
     for (uint32_t i = 0; i < met.size(); ++i) {

@@ -38,6 +38,26 @@ bool Fields(const std::string& line, std::string out[3]) {
 
 }  // namespace
 
+bool ParseAtlasLine(const std::string& line, AtlasLine* out, std::string* why) {
+    std::string fields[3];
+    uint64_t game = 0;
+    if (!Fields(line, fields)) {
+        *why = "not three fields separated by single spaces";
+    } else if (!ParseWrittenWholeNumber(fields[0], GAME_COUNT - 1, &game)) {
+        *why = "the game is not 0 to 65535";
+    } else if (fields[1] != "won" && fields[1] != "lost" && fields[1] != "unknown") {
+        *why = "the status is not won, lost or unknown";
+    } else if (!Seconds(fields[2])) {
+        *why = "the budget is not seconds, more than 0";
+    } else {
+        out->game = static_cast<uint32_t>(game);
+        out->status = fields[1];
+        out->budget = fields[2];
+        return true;
+    }
+    return false;
+}
+
 bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
     table->bits.assign(WON_TABLE_BYTES, 0);
     table->lostBits.assign(WON_TABLE_BYTES, 0);
@@ -49,22 +69,18 @@ bool ReadAtlas(std::istream& atlas, WonTable* table, std::string* error) {
             *error = "line " + std::to_string(number) + ": " + what;
             return false;
         };
-        std::string fields[3];
-        uint64_t game = 0;
-        if (!Fields(line, fields)) return fail("not three fields separated by single spaces");
-        if (!ParseWrittenWholeNumber(fields[0], GAME_COUNT - 1, &game))
-            return fail("the game is not 0 to 65535");
+        AtlasLine entry;
+        std::string why;
+        if (!ParseAtlasLine(line, &entry, &why)) return fail(why);
+        uint32_t game = entry.game;
         if (static_cast<int64_t>(game) <= previous)
             return fail("the games are not in rising order");
-        if (fields[1] != "won" && fields[1] != "lost" && fields[1] != "unknown")
-            return fail("the status is not won, lost or unknown");
-        if (!Seconds(fields[2])) return fail("the budget is not seconds, more than 0");
         previous = static_cast<int64_t>(game);
         ++table->entries;
-        if (fields[1] == "won") {
+        if (entry.status == "won") {
             table->bits[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
             ++table->won;
-        } else if (fields[1] == "lost") {
+        } else if (entry.status == "lost") {
             table->lostBits[game / 8] |= static_cast<uint8_t>(1u << (game % 8));
             ++table->lost;
         }

@@ -17,6 +17,16 @@ struct WonTable {
     uint32_t entries = 0;           // lines read; a game without a line counts as unknown
 };
 
+// One line of the atlas, as it stands.
+struct AtlasLine {
+    uint32_t game = 0;
+    std::string status;  // "won", "lost" or "unknown"
+    std::string budget;  // seconds, as written
+};
+
+// Reads one line "GAME STATUS BUDGET" as ReadAtlas takes it; false with what is wrong in `why`.
+bool ParseAtlasLine(const std::string& line, AtlasLine* out, std::string* why);
+
 // Reads the atlas: lines "GAME STATUS BUDGET" with single spaces, GAME 0..65535 strictly rising,
 // STATUS won, lost or unknown, BUDGET seconds more than 0 ("1", "0.25"). False, with the line's
 // number and what is wrong in `error`, for any other line: a damaged atlas is not taken for a
