@@ -628,9 +628,9 @@ test('extras mode is chosen in the header or with ?extras=1, and the program kee
   await page.waitForFunction(() => document.getElementById('extras').checked);
   await sameAsRunner(extras, 'the table of extras mode');
 
-  // A reload keeps what the program keeps.
-  await startGame(page, page.url());
-  assert.equal(await box(), true);
+  // A visit without the choice in the address keeps what the program keeps.
+  await startGame(page, url);
+  await page.waitForFunction(() => document.getElementById('extras').checked);
   await sameAsRunner(extras, 'extras mode again after a reload');
 
   // The box turned off starts the classic program again.

@@ -343,6 +343,7 @@ var MorvaineWeb = (function () {
   function storeFiles() {
     changed = false;
     stored = stored.then(() => sync(false)).then(outcome => {
+      storedSinceStart = true;
       if (outcome === 'failed') setStatus('The browser did not store the files: they last only until the page is closed.');
       if (outcome === 'late') setStatus('The browser is slow to store the files: they are kept in the page meanwhile.');
       refreshFiles();
@@ -456,11 +457,19 @@ var MorvaineWeb = (function () {
     const section = /^\[Extras\][ \t]*\r?$([\s\S]*?)(?=^\[|(?![\s\S]))/im.exec(settings);
     return !!section && /^Mode[ \t]*=[ \t]*1[ \t]*\r?$/im.test(section[1]);
   }
-  function showExtras() { if (extrasBox && home) extrasBox.checked = keptExtras(); }
+  // Until the program has stored its files, a choice in the address is the one it is taking.
+  let storedSinceStart = false;
+  function showExtras() {
+    if (!extrasBox || !home) return;
+    extrasBox.checked = extrasParam !== null && !storedSinceStart ? extrasParam === '1' : keptExtras();
+  }
   if (extrasBox) {
+    // The box turns over what the program keeps, whatever it showed a moment before.
     extrasBox.addEventListener('change', () => {
       const address = new URL(location.href);
-      address.searchParams.set('extras', extrasBox.checked ? '1' : '0');
+      const on = home ? !keptExtras() : extrasBox.checked;
+      extrasBox.checked = on;
+      address.searchParams.set('extras', on ? '1' : '0');
       location.assign(address);
     });
   }
