@@ -1,11 +1,13 @@
 // game_window_manager_test.cpp: the real program under a real window manager (openbox) on a
 // private Xvfb: maximised with the window manager's own maximise, it lays the table out and paints
-// it over the whole window, and a click lands where the picture shows what is clicked.
+// it over the whole window, and a click lands where the picture shows what is clicked; enlarged
+// three times, its windows are placed with openbox's frame on the screen.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -163,6 +165,51 @@ TEST(WindowManager, AMaximisedWindowIsLaidOutAndPaintedWholeAndTakesInputWhereIt
     if (!scrolled) RunShell("import -window root " + (folder / "clicked.png"));
     EXPECT_TRUE(scrolled) << "a click on the down arrow did not scroll ("
                           << (folder / "clicked.png") << ")";
+}
+
+// Empty when `window` and the window manager's frame around it lie on the screen, else where they
+// lie.
+std::string OffTheScreen(GameSession& session, unsigned long window) {
+    XProbe::Geometry at;
+    XProbe::Frame frame;
+    // xdotool tells a framed window's place with the frame's offset counted in: Xlib's is exact.
+    if (!session.probe().geometry(window, &at)) return "the window is gone";
+    if (!session.probe().frame(window, &frame)) return "openbox told no frame";
+    int left = at.x - frame.left, top = at.y - frame.top;
+    int right = at.x + at.width + frame.right, bottom = at.y + at.height + frame.bottom;
+    if (left >= 0 && top >= 0 && right <= SCREEN_WIDTH && bottom <= SCREEN_HEIGHT) return "";
+    return "framed from (" + std::to_string(left) + ", " + std::to_string(top) + ") to (" +
+           std::to_string(right) + ", " + std::to_string(bottom) + ")";
+}
+
+// The main window, three times enlarged, is too tall for where the program puts it below the top
+// of the screen: it is moved up until openbox's frame ends at the screen's foot, no further; the
+// notice before it, which fits, is where the program put it, centred across the screen.
+TEST(WindowManager, AnEnlargedWindowIsPlacedWithItsFrameOnTheScreen) {
+    SKIP_WITHOUT_A_WINDOW_MANAGER();
+    ManagedDesktop desktop;
+    ASSERT_EQ(StartManagedDesktop(&desktop, {"MORVAINE_SCALE=3"}), "");
+    GameSession* session = desktop.session.get();
+    unsigned long notice = session->newWindow({}, WAIT_MS);
+    ASSERT_NE(notice, 0u) << "no notice came up";
+    ASSERT_TRUE(session->settle(notice));
+    EXPECT_EQ(OffTheScreen(*session, notice), "") << "the notice";
+    XProbe::Geometry noticeAt;
+    ASSERT_TRUE(session->probe().geometry(notice, &noticeAt));
+    EXPECT_LE(std::abs(2 * noticeAt.x + noticeAt.width - SCREEN_WIDTH), 3 * 2)
+        << "the notice is not centred across the screen";
+
+    ASSERT_TRUE(session->xdotool("windowfocus --sync " + std::to_string(notice) + " key Return"));
+    unsigned long main = session->newWindow({notice}, WAIT_MS);
+    ASSERT_NE(main, 0u) << "no main window after the notice";
+    ASSERT_TRUE(session->settle(main));
+    EXPECT_EQ(OffTheScreen(*session, main), "") << "the main window\n"
+                                                << e2e::ReadFile(desktop.folder / "morvaine.log");
+    XProbe::Geometry at;
+    XProbe::Frame frame;
+    ASSERT_TRUE(session->probe().geometry(main, &at));
+    ASSERT_TRUE(session->probe().frame(main, &frame));
+    EXPECT_EQ(at.y + at.height + frame.bottom, SCREEN_HEIGHT) << "moved further than it must";
 }
 
 }  // namespace

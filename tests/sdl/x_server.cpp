@@ -151,6 +151,24 @@ bool XProbe::geometry(unsigned long window, Geometry* out) {
     return true;
 }
 
+bool XProbe::frame(unsigned long window, Frame* out) {
+    Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool told = XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type,
+                                   &format, &count, &after, &data) == Success &&
+                type == XA_CARDINAL && format == 32 && count == 4;
+    if (told) {
+        const long* sides = reinterpret_cast<const long*>(data);
+        *out = Frame{static_cast<int>(sides[0]), static_cast<int>(sides[1]),
+                     static_cast<int>(sides[2]), static_cast<int>(sides[3])};
+    }
+    if (data) XFree(data);
+    return told;
+}
+
 unsigned long XProbe::transientFor(unsigned long window) {
     Window owner = 0;
     if (!XGetTransientForHint(display_, window, &owner)) return 0;
@@ -160,8 +178,13 @@ unsigned long XProbe::transientFor(unsigned long window) {
 gdi::Surface XProbe::pixels(unsigned long window) {
     Geometry where;
     if (!geometry(window, &where) || !where.viewable) return gdi::Surface();
+    // A window that reaches past the screen's edge has no pixels there: the error that answers
+    // must not end the test.
+    auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XImage* image =
         XGetImage(display_, window, 0, 0, where.width, where.height, AllPlanes, ZPixmap);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
     if (image == nullptr) return gdi::Surface();
     gdi::Surface out(where.width, where.height);
     for (int y = 0; y < where.height; ++y)

@@ -59,6 +59,13 @@ class XProbe {
     // Where a window is and whether it is shown; false when the window does not exist.
     bool geometry(unsigned long window, Geometry* out);
 
+    // How far the window manager's frame reaches out of `window` on each side (_NET_FRAME_EXTENTS);
+    // false when the window manager has not told it.
+    struct Frame {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    bool frame(unsigned long window, Frame* out);
+
     // The window's _NET_WM_NAME (UTF-8).
     std::string title(unsigned long window);
 

@@ -12,6 +12,7 @@
 #include "platform/host/rects.h"
 #include "platform/host/sdl/display.h"
 #include "platform/host/sdl/events.h"
+#include "platform/host/sdl/placement.h"
 #include "platform/host/sdl/scale.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/host/sdl/window_manager.h"
@@ -169,6 +170,18 @@ bool PlaceInOwner(const HostWindow& w, SDL_Point place, int width, int height, S
            at->y + height <= owner->Height();
 }
 
+// Puts a window the window manager frames where the program last asked for it, or moved in as far
+// as keeps the window and the frame around it on the usable area. A maximised window stays.
+void PlaceFramedWindow(HostWindow& w) {
+    if (SDL_GetWindowFlags(w.SdlWindow()) & SDL_WINDOW_MAXIMIZED) return;
+    FrameExtents frame = LearnFrameExtents(w.SdlWindow());
+    SDL_Point asked = requestedPositions[w.Id()];
+    int scale = Scale();
+    SDL_Point at = FitInArea(DesktopPoint(asked.x, asked.y), w.Width() * scale, w.Height() * scale,
+                             frame, UsableArea());
+    SDL_SetWindowPosition(w.SdlWindow(), at.x, at.y);
+}
+
 // Gives the SDL window the place and size the program last asked for the surface.
 void PlaceWindow(HostWindow& w) {
     SDL_Point at = DesktopPoint(requestedPositions[w.Id()].x, requestedPositions[w.Id()].y);
@@ -277,11 +290,6 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
         if (shown) ShowSurface(id, true);
         return;
     }
-    if (requested.x != x || requested.y != y) {
-        SDL_Point at = sdl::DesktopPoint(x, y);
-        SDL_SetWindowPosition(w->SdlWindow(), at.x, at.y);
-        requested = SDL_Point{x, y};
-    }
     // Only a change of size is asked for. The window system may have sized the window already (a
     // maximise) while the program still follows an earlier move at its old size: asking for that
     // size again would undo the maximise.
@@ -289,6 +297,16 @@ void MoveSurface(SurfaceId id, int x, int y, int width, int height) {
         int scale = sdl::Scale();
         SDL_SetWindowSize(w->SdlWindow(), width * scale, height * scale);
         w->SetSize(width, height);
+    }
+    if (requested.x != x || requested.y != y) {
+        requested = SDL_Point{x, y};
+        // A hidden window is placed with its frame when it is shown.
+        if (w->Visible() && w->Kind() != SurfaceKind::PopupMenu) {
+            sdl::PlaceFramedWindow(*w);
+        } else {
+            SDL_Point at = sdl::DesktopPoint(x, y);
+            SDL_SetWindowPosition(w->SdlWindow(), at.x, at.y);
+        }
     }
 }
 
@@ -311,6 +329,9 @@ void ShowSurface(SurfaceId id, bool visible) {
     }
     if (visible) {
         if (w->WindowStale()) sdl::PlaceWindow(*w);
+        // Placed with the frame the window manager will put around it, which is known before the
+        // window is shown where the window manager tells it.
+        if (!w->Visible() && w->Kind() != SurfaceKind::PopupMenu) sdl::PlaceFramedWindow(*w);
         SDL_ShowWindow(w->SdlWindow());
         // What was presented before shows at once: on Wayland a window appears only with its first
         // picture, and no expose asks for it.
