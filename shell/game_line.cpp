@@ -30,14 +30,30 @@ const char* VerdictWords(PositionVerdict verdict) {
 }
 
 // " Game N: words", or " Game number unknown: words" for a loaded deck that no number shuffles.
-void ShowLine(const char* words) {
-    if (gameLine == 0) return;
-    char text[LINE_TEXT_SIZE];
+void FormatLine(char (&text)[LINE_TEXT_SIZE], const char* words) {
     uint16_t game = 0;
     if (TableGameNumber(&game))
         std::snprintf(text, sizeof text, " Game %u: %s", static_cast<unsigned>(game), words);
     else
         std::snprintf(text, sizeof text, " Game number unknown: %s", words);
+}
+
+// Whether `text` fits the line's width in the font the line draws with.
+bool FitsTheLine(const char* text) {
+    RECT client{};
+    GetClientRect(gameLine, &client);
+    HDC dc = CreateCompatibleDC(0);
+    DWORD extent = GetTextExtent(dc, text, static_cast<int>(std::strlen(text)));
+    DeleteDC(dc);
+    return LOWORD(extent) <= client.right - client.left;
+}
+
+// The line with `words`, or with `shorter` when `words` does not fit.
+void ShowLine(const char* words, const char* shorter = nullptr) {
+    if (gameLine == 0) return;
+    char text[LINE_TEXT_SIZE];
+    FormatLine(text, words);
+    if (shorter != nullptr && !FitsTheLine(text)) FormatLine(text, shorter);
     SetWindowText(gameLine, text);
 }
 
@@ -90,8 +106,8 @@ void ShowPositionVerdict(PositionVerdict verdict) {
     ShowLine(VerdictWords(verdict));
 }
 
-void SayOnGameLine(LPCSTR words) {
-    ShowLine(words != nullptr ? words : "");
+void SayOnGameLine(LPCSTR words, LPCSTR shorter) {
+    ShowLine(words != nullptr ? words : "", shorter);
 }
 
 int GetGameLineText(LPSTR buffer, int size) {

@@ -29,7 +29,8 @@ PositionVerdict AtlasVerdict(uint16_t game);
 void ShowDealVerdict();
 // Shows the number with `verdict`, for a position reached in the game.
 void ShowPositionVerdict(PositionVerdict verdict);
-// Shows the number with `words` after it in place of the verdict, until the next verdict is shown.
-void SayOnGameLine(LPCSTR words);
+// Shows the number with `words` after it in place of the verdict, until the next verdict is shown;
+// with `shorter` after it instead where the line is too narrow for `words` (small cards).
+void SayOnGameLine(LPCSTR words, LPCSTR shorter = nullptr);
 // The line's text, for tests and for the words of others; "" without the line.
 int GetGameLineText(LPSTR buffer, int size);

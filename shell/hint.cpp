@@ -52,14 +52,15 @@ void ShowTableVerdict() {
     }
 }
 
-// The words where the game line shows the verdict; none gives the verdict back its place.
-void Say(const std::string& text) {
+// The words where the game line shows the verdict, or `shorter` where they do not fit; none gives
+// the verdict back its place.
+void Say(const std::string& text, const std::string& shorter = "") {
     words = text;
     if (!HasGameLine()) return;
     if (text.empty())
         ShowTableVerdict();
     else
-        SayOnGameLine(text.c_str());
+        SayOnGameLine(text.c_str(), shorter.empty() ? nullptr : shorter.c_str());
 }
 
 // The line `table` lies on and the index of the move due from it; nullptr when none holds it.
@@ -107,7 +108,8 @@ void OfferLineMove(HWND window, const Line& line, size_t at) {
         return;
     }
     solver::Move m = line.moves[at];
-    Say(MoveWords(tableState, m.source, m.target));
+    Say(MoveWords(tableState, m.source, m.target),
+        MoveWords(tableState, m.source, m.target, Wording::Short));
     OfferMove(window, m.source, m.target);
 }
 

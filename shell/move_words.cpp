@@ -37,7 +37,7 @@ std::string CardWords(CardCode card) {
     return std::string("the ") + RANK_NAMES[CardRank(card)] + " of " + SUIT_NAMES[CardSuit(card)];
 }
 
-std::string MoveWords(const TableState& table, PileId source, PileId target) {
+std::string MoveWords(const TableState& table, PileId source, PileId target, Wording wording) {
     if (source == PILE_STOCK)
         return TopCard(table, PILE_STOCK) != NO_CARD ? "Turn the stock"
                                                      : "Turn the waste back into the stock";
@@ -45,7 +45,8 @@ std::string MoveWords(const TableState& table, PileId source, PileId target) {
     if (card == NO_CARD) return "";
     std::string words = CardWords(card);
     if (IsFoundation(target)) return "Send " + words + " home";
-    std::string move = "Move " + words + " from " + SourceWords(source);
+    std::string move = "Move " + words;
+    if (wording == Wording::Whole) move += " from " + SourceWords(source);
     CardCode base = TopCard(table, target);
     if (base == NO_CARD) return move + " to the empty " + ColumnWords(target);
     return move + " onto " + CardWords(base);

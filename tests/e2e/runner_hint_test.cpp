@@ -44,6 +44,27 @@ TEST(RunnerHint, HintsFollowedFromTheDealWinTheGameInExtrasMode) {
         << e2e::StatusText(e2e::ReadJson(folder / "end.json"));
 }
 
+// The game line holds a hint's words whole; where the small cards leave it too narrow, the words
+// leave out where the card comes from, which the lifted card shows.
+TEST(RunnerHint, AHintsWordsFitTheGameLineAtEveryCardSize) {
+    const struct {
+        const char* screen;
+        const char* line;
+    } cases[] = {
+        {"1024x768", " Game 7: Move the Four of Hearts from column 4 onto the Five of Hearts"},
+        {"640x480", " Game 7: Move the Four of Hearts onto the Five of Hearts"},
+    };
+    for (const auto& c : cases) {
+        e2e::KeptFolder folder;
+        e2e::Run run =
+            e2e::RunScript("key Return\nkey h\ndump hint.json\n",
+                           {"--screen", c.screen, "--game", "7", "--extras"}, folder.path);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(ChildTextStarting(e2e::ReadJson(folder / "hint.json"), " Game 7: "), c.line)
+            << c.screen;
+    }
+}
+
 // From the menu on a deal the solver wins, Undo to Winnable undoes nothing and says so; Send Safe
 // Cards Home is a check item, off at first.
 TEST(RunnerHint, TheMenuItemsDoWhatTheySay) {

@@ -49,6 +49,13 @@ TEST(MoveWords, NameTheCardsAndTheColumnsAsThePlayerSeesThem) {
     for (const auto& c : cases)
         EXPECT_EQ(MoveWords(*c.table, c.source, c.target), c.words);
     EXPECT_EQ(CardWords(Card(HEARTS, 10)), "the Ten of Hearts");
+    // The short wording leaves out where the card comes from, and only that.
+    EXPECT_EQ(MoveWords(withStock, 9, 7, Wording::Short),
+              "Move the Seven of Spades onto the Eight of Spades");
+    EXPECT_EQ(MoveWords(withStock, PILE_WASTE, 4, Wording::Short),
+              "Move the Queen of Clubs to the empty column 5");
+    EXPECT_EQ(MoveWords(withStock, 2, FIRST_FOUNDATION, Wording::Short),
+              "Send the Ace of Hearts home");
 }
 
 }  // namespace
