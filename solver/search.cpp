@@ -10,7 +10,9 @@
 //   more positions with it than without;
 // - positions that differ only in the order of the columns or in which of a suit's two foundations
 //   is which are one. A pass that proves keeps each position whole in its table; the others keep
-//   64-bit keys, whose rare collisions can only hide a win, and every win is replayed.
+//   64-bit keys, whose rare collisions can only hide a win, and every win is replayed;
+// - a best-first pass expands the position that looks best, by a weighing of what blocks it, and
+//   keeps whole only the positions it has expanded: one waiting is its parent and a move.
 #include "solver/search.h"
 
 #include <algorithm>
@@ -361,6 +363,40 @@ size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* 
 
 static_assert(MAX_MOVES <= 255, "a frame counts its moves in a byte");
 
+// The best-first search's weighing of a position, 0 to MAX_SCORE, higher better.
+constexpr int MAX_SCORE = 4095;
+constexpr int SCORE_BASE = 2048;
+
+int Score(const Position& p, const ScoreWeights& w) {
+    uint8_t low[SUITS], high[SUITS];
+    SuitHeights(p, low, high);
+    auto soon = [&](CardCode card) { return CardRank(card) < low[CardSuit(card)] + w.soonRanks; };
+    int score =
+        SCORE_BASE + w.home * p.home - w.wasteCard * p.wasteCount - w.stockCard * p.stockCount;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        int n = p.height[c];
+        if (n == 0) score += w.empty;
+        for (int i = 0; i < n; ++i) {
+            CardCode card = p.column[c][i];
+            if (i > 0) {
+                CardCode beneath = p.column[c][i - 1];
+                if (CardSuit(beneath) != CardSuit(card) || CardRank(beneath) != CardRank(card) + 1)
+                    score -= w.outOfSequence;
+            }
+            if (soon(card)) score -= w.aboveSoonOnColumn * (n - 1 - i);
+            for (int j = i + 1; j < n; ++j)
+                if (CardSuit(p.column[c][j]) == CardSuit(card) &&
+                    CardRank(p.column[c][j]) > CardRank(card)) {
+                    score -= w.underHigher;
+                    break;
+                }
+        }
+    }
+    for (int i = 0; i < p.wasteCount; ++i)
+        if (soon(p.waste[i])) score -= w.aboveSoonOnWaste * (p.wasteCount - 1 - i);
+    return std::clamp(score, 0, MAX_SCORE);
+}
+
 }  // namespace
 
 void CheckMoveCount(int count) {
@@ -407,14 +443,16 @@ class Pass {
             positions_.emplace(s.memoryBytes / 8 * 7);
             positions_->NarrowHash(s.hashMask);
         } else {
-            seen_.emplace(s.memoryBytes / 8 * 7);
+            // A best-first pass keeps more than keys: its positions take the rest.
+            seen_.emplace(s.bestFirst ? s.memoryBytes / 4 : s.memoryBytes / 8 * 7);
         }
     }
 
     PassReport Run(const TableState& start) {
         PassReport report;
         try {
-            report.outcome = Search(start, &report.moves);
+            report.outcome =
+                s_.bestFirst ? BestFirst(start, &report.moves) : Search(start, &report.moves);
         } catch (const std::bad_alloc&) {
             report.outcome = PassOutcome::OutOfMemory;
             report.moves.clear();
@@ -617,6 +655,164 @@ class Pass {
         return PassOutcome::Exhausted;
     }
 
+    // A position waiting to be expanded by the best-first search: the move from its parent.
+    struct Waiting {
+        uint32_t parent;  // NO_PARENT for the start
+        Move move;
+    };
+    struct Expanded {
+        uint32_t parent;
+        Move move;
+        uint32_t at;  // where its bytes begin in the store, in units of STORE_UNIT
+    };
+    static constexpr uint32_t NO_PARENT = UINT32_MAX;
+    static constexpr size_t STORE_UNIT = 4;
+    // The redeal, the stock's and the waste's counts and cards, the foundations, a byte a column.
+    static constexpr size_t MOST_STORED = 3 + 2 * PILE_CAPACITY + FOUNDATION_COUNT + COLUMN_COUNT +
+                                          COLUMN_COUNT * COLUMN_SLOTS + STORE_UNIT;
+
+    // A position's bytes in the best-first store, its columns in their own order, so that the moves
+    // found from it name the columns of the game. The stock is told by its count while it is the
+    // start's own, less the cards turned.
+    uint32_t Store(const Position& p) {
+        size_t at = store_.size();
+        store_.push_back(p.redealUsed);
+        store_.push_back(p.stockCount);
+        if (p.redealUsed != startRedealUsed_)
+            store_.insert(store_.end(), p.stock, p.stock + p.stockCount);
+        store_.push_back(p.wasteCount);
+        store_.insert(store_.end(), p.waste, p.waste + p.wasteCount);
+        store_.insert(store_.end(), p.foundation, p.foundation + FOUNDATION_COUNT);
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            store_.push_back(p.height[c]);
+            store_.insert(store_.end(), p.column[c], p.column[c] + p.height[c]);
+        }
+        store_.resize((store_.size() + STORE_UNIT - 1) / STORE_UNIT * STORE_UNIT);
+        return static_cast<uint32_t>(at / STORE_UNIT);
+    }
+
+    void Restore(uint32_t at, Position& p) const {
+        const uint8_t* in = store_.data() + size_t{at} * STORE_UNIT;
+        p.redealUsed = *in++;
+        p.stockCount = *in++;
+        const CardCode* stock = startStock_;
+        if (p.redealUsed != startRedealUsed_) {
+            stock = in;
+            in += p.stockCount;
+        }
+        std::copy(stock, stock + p.stockCount, p.stock);
+        p.wasteCount = *in++;
+        std::copy(in, in + p.wasteCount, p.waste);
+        in += p.wasteCount;
+        std::copy(in, in + FOUNDATION_COUNT, p.foundation);
+        in += FOUNDATION_COUNT;
+        p.home = 0;
+        for (CardCode top : p.foundation)
+            p.home = static_cast<uint8_t>(p.home + FoundationHeight(top));
+        const Keys& keys = TheKeys();
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            p.height[c] = *in++;
+            p.columnKey[c] = 0;
+            for (int i = 0; i < p.height[c]; ++i) {
+                p.column[c][i] = *in++;
+                p.columnKey[c] ^= keys.column[i][p.column[c][i]];
+            }
+        }
+        p.changed = EVERYTHING_CHANGED;
+        RekeyStockAndWaste(p);
+    }
+
+    size_t BestFirstBytes() const {
+        return seen_->Bytes() + store_.capacity() + expanded_.capacity() * sizeof(Expanded) +
+               openBytes_ + open_.capacity() * sizeof(open_[0]);
+    }
+
+    // Room, within the allowance, for a vector to take one more element, growing as it grows.
+    template <typename T>
+    bool RoomFor(const std::vector<T>& v, size_t more) const {
+        if (v.size() + more <= v.capacity()) return true;
+        size_t grown = std::max(v.capacity() * 2, v.size() + more);
+        // The old block and the new one are held together while the elements move over.
+        return BestFirstBytes() + grown * sizeof(T) <= s_.memoryBytes;
+    }
+
+    bool Wait(int score, Waiting w) {
+        std::vector<Waiting>& bucket = open_[score];
+        if (!RoomFor(bucket, 1)) return false;
+        size_t before = bucket.capacity();
+        bucket.push_back(w);
+        openBytes_ += (bucket.capacity() - before) * sizeof(Waiting);
+        return true;
+    }
+
+    void WinningLine(Waiting last, std::vector<Move>* solution) const {
+        solution->push_back(last.move);
+        for (uint32_t at = last.parent; expanded_[at].parent != NO_PARENT;
+             at = expanded_[at].parent)
+            solution->push_back(expanded_[at].move);
+        std::reverse(solution->begin(), solution->end());
+    }
+
+    PassOutcome BestFirst(const TableState& start, std::vector<Move>* solution) {
+        Position p = FromTable(start);
+        startRedealUsed_ = p.redealUsed;
+        std::copy(p.stock, p.stock + p.stockCount, startStock_);
+        if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
+        count_ = 1;
+        if (p.home == ALL_HOME) return PassOutcome::Won;
+        open_.resize(MAX_SCORE + 1);
+        int best = 0;
+        open_[0].push_back({NO_PARENT, {}});
+        uint32_t untilCheck = CHECK_EVERY;
+        Frame f;
+        for (;;) {
+            while (best > 0 && open_[best].empty())
+                --best;
+            if (open_[best].empty()) break;
+            // Among equals the last met goes first, which keeps the search going deep.
+            Waiting w = open_[best].back();
+            open_[best].pop_back();
+            if (w.parent == NO_PARENT) {
+                p = FromTable(start);
+            } else {
+                Restore(expanded_[w.parent].at, p);
+                Make(p, w.move, false);
+                if (p.home == ALL_HOME) {
+                    WinningLine(w, solution);
+                    return PassOutcome::Won;
+                }
+            }
+            if (--untilCheck == 0) {
+                untilCheck = CHECK_EVERY;
+                peakBytes_ = std::max(peakBytes_, BestFirstBytes());
+                if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
+                if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
+            }
+            if (expanded_.size() >= NO_PARENT || store_.size() / STORE_UNIT >= NO_PARENT ||
+                !RoomFor(expanded_, 1) || !RoomFor(store_, MOST_STORED))
+                return PassOutcome::OutOfMemory;
+            auto self = static_cast<uint32_t>(expanded_.size());
+            expanded_.push_back({w.parent, w.move, Store(p)});
+            Generate(p, f);
+            for (int i = 0; i < f.count; ++i) {
+                Move m = f.moves[i];
+                Make(p, m, false);
+                Insertion seen = Meet(p);
+                if (seen == Insertion::Added) {
+                    ++count_;
+                    int score = Score(p, *s_.bestFirst);
+                    if (!Wait(score, {self, m})) return PassOutcome::OutOfMemory;
+                    best = std::max(best, score);
+                }
+                Unmake(p, m);
+                p.changed = EVERYTHING_CHANGED;
+                if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
+            }
+        }
+        peakBytes_ = std::max(peakBytes_, BestFirstBytes());
+        return PassOutcome::Exhausted;
+    }
+
     const PassSettings& s_;
     std::optional<SeenTable> seen_;
     std::optional<PositionTable> positions_;
@@ -625,6 +821,12 @@ class Pass {
     uint8_t startRedealUsed_ = 0;
     uint64_t count_ = 0;
     size_t peakBytes_ = 0;
+    // The best-first search's
+    std::vector<uint8_t> store_;  // expanded positions' bytes
+    std::vector<Expanded> expanded_;
+    std::vector<std::vector<Waiting>> open_;  // by score
+    size_t openBytes_ = 0;
+    CardCode startStock_[PILE_CAPACITY] = {};
 };
 
 }  // namespace

@@ -56,6 +56,16 @@ constexpr int MAX_MOVES =
 // that dropped the rest would make a proof of loss false.
 void CheckMoveCount(int count);
 
+// What the best-first search weighs a position by: points for each card home and each empty
+// column; against it, points for each card of a column not on its own base (the same suit, one rank
+// higher), for each card above a card soon wanted home (of a rank less than `soonRanks` above its
+// suit's lower foundation) on a column and on the waste, for each card of a column with a higher
+// card of its suit above it, and for each card on the waste and in the stock.
+struct ScoreWeights {
+    int home, empty, outOfSequence, soonRanks, aboveSoonOnColumn, aboveSoonOnWaste, underHigher,
+        wasteCard, stockCard;
+};
+
 // How one pass searches.
 struct PassSettings {
     VariationFlags variations = 0;  // VAR_REUSE_ONCE and VAR_FROM_FOUNDATION as the game has them
@@ -68,6 +78,10 @@ struct PassSettings {
     // The table holds each position whole rather than a 64-bit key of it, so that running out of
     // positions is a proof that nothing wins (with no waste cap and anyHomeFirst off).
     bool exact = false;
+    // When set, the pass expands the position that scores best of all met so far, rather than
+    // going depth first: it keeps a key of each position met and each expanded one whole, so it
+    // runs out of memory sooner, but it wins at once some deals that no depth-first order finds.
+    const ScoreWeights* bestFirst = nullptr;
     uint64_t hashMask = ~uint64_t{0};  // tests narrow the table's hash to force collisions
     MoveOrder order = MoveOrder::Merit;
     uint64_t shuffleSeed = 0;    // 0: moves in the order as it is; otherwise randomly jostled

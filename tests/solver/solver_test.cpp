@@ -207,6 +207,29 @@ TEST(Solver, AWonDealIsWonWithCardsBackFromTheFoundations) {
     EXPECT_TRUE(solver::ReplayWins(dealt, VAR_FROM_FOUNDATION, report.moves, &error)) << error;
 }
 
+// The best-first search wins game 188, which every depth-first pass of the solver leaves undecided
+// at 10 s, and the line it rebuilds from the parents it kept replays to the win. Game 0, which it
+// cannot win, ends it out of memory within a small allowance.
+TEST(Solver, TheBestFirstPassWinsWithALineThatReplaysAndKeepsWithinItsAllowance) {
+    const solver::ScoreWeights weights = {6, 16, 3, 3, 1, 3, 8, 8, 2};
+    solver::PassSettings pass;
+    pass.bestFirst = &weights;
+    pass.twosHome = true;
+    pass.deadline = solver::Clock::now() + std::chrono::seconds(20);
+    pass.memoryBytes = solver::DEFAULT_MEMORY_BYTES;
+    TableState won = solver::DealSeed(188);
+    solver::PassReport report = solver::SearchPass(won, pass);
+    ASSERT_EQ(report.outcome, solver::PassOutcome::Won);
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(won, 0, report.moves, &error)) << error;
+
+    pass.memoryBytes = size_t{16} << 20;
+    solver::PassReport unwon = solver::SearchPass(solver::DealSeed(0), pass);
+    EXPECT_EQ(unwon.outcome, solver::PassOutcome::OutOfMemory);
+    EXPECT_LE(unwon.peakBytes, pass.memoryBytes);
+    EXPECT_GT(unwon.peakBytes, pass.memoryBytes / 2);
+}
+
 TEST(Solver, AMemoryAllowanceTooSmallForTheSearchEndsItUndecided) {
     solver::SolveSettings tiny;
     tiny.memoryBytes = 64 * 1024;
