@@ -1,10 +1,12 @@
 // position_table.cpp: linear probing over a power-of-two block of slots, each pointing into blocks
-// of stored positions, one length byte before each. Growing walks the stored positions in the order
-// they came and hashes each again, so a slot needs to hold no more than where its position is.
+// of stored positions, one length byte before each. A position's slot is chosen by the top bits of
+// its hash, and each slot keeps the top 24 bits beside where its position is, so that a table of up
+// to 2^24 slots grows by moving its slots alone; a larger one hashes each stored position again.
 #include "solver/position_table.h"
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace solver {
 
@@ -12,6 +14,14 @@ namespace {
 
 constexpr size_t FIRST_SLOTS = size_t{1} << 16;
 constexpr int TAG_SHIFT = 40;
+constexpr int TAG_BITS = 64 - TAG_SHIFT;
+
+int Log2(size_t powerOfTwo) {
+    int bits = 0;
+    while ((size_t{1} << bits) < powerOfTwo)
+        ++bits;
+    return bits;
+}
 
 uint64_t Mix(uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -28,15 +38,19 @@ PositionTable::PositionTable(size_t maxBytes) : maxBytes_(maxBytes) {
     if (slots * sizeof(uint64_t) > maxBytes_) return;
     slots_.reset(new (std::nothrow) uint64_t[slots]());
     mask_ = slots_ ? slots - 1 : 0;
+    shift_ = 64 - Log2(slots);
 }
 
 uint64_t PositionTable::Hash(const uint8_t* bytes, size_t size) const {
     uint64_t h = size * 0x9E3779B97F4A7C15ull;
     size_t i = 0;
+    // One multiply a word, and the whole mixed at the end: a hash that a table checking every
+    // position byte for byte needs only to spread well.
     for (; i + 8 <= size; i += 8) {
         uint64_t word;
         std::memcpy(&word, bytes + i, 8);
-        h = Mix(h ^ word);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
     }
     uint64_t tail = 0;
     std::memcpy(&tail, bytes + i, size - i);
@@ -50,7 +64,7 @@ const uint8_t* PositionTable::At(uint64_t offset) const {
 }
 
 void PositionTable::Place(uint64_t hash, uint64_t offset) {
-    size_t i = static_cast<size_t>(hash) & mask_;
+    size_t i = Index(hash);
     while (slots_[i] != 0)
         i = (i + 1) & mask_;
     slots_[i] = (hash >> TAG_SHIFT << TAG_SHIFT) | (offset + 1);
@@ -62,8 +76,15 @@ bool PositionTable::Grow() {
     if (3 * slots * sizeof(uint64_t) + blocks_.size() * BLOCK_BYTES > maxBytes_) return false;
     std::unique_ptr<uint64_t[]> bigger(new (std::nothrow) uint64_t[2 * slots]());
     if (!bigger) return false;
-    slots_ = std::move(bigger);
+    std::unique_ptr<uint64_t[]> old = std::exchange(slots_, std::move(bigger));
     mask_ = 2 * slots - 1;
+    --shift_;
+    if (64 - shift_ <= TAG_BITS) {
+        for (size_t i = 0; i < slots; ++i)
+            if (old[i] != 0) Place(old[i] & ~OFFSET_MASK, (old[i] & OFFSET_MASK) - 1);
+        return true;
+    }
+    old.reset();
     for (size_t b = 0; b < blocks_.size(); ++b) {
         size_t end = b + 1 == blocks_.size() ? blockUsed_ : BLOCK_BYTES;
         for (size_t at = 0; at < end && blocks_[b][at] != 0; at += 1 + blocks_[b][at]) {
@@ -98,7 +119,7 @@ Insertion PositionTable::Insert(const uint8_t* bytes, size_t size) {
     if (!slots_ || size == 0 || size > MAX_ENCODED_POSITION) return Insertion::Full;
     uint64_t hash = Hash(bytes, size);
     uint64_t tag = hash >> TAG_SHIFT << TAG_SHIFT;
-    size_t i = static_cast<size_t>(hash) & mask_;
+    size_t i = Index(hash);
     while (slots_[i] != 0) {
         if ((slots_[i] & ~OFFSET_MASK) == tag) {
             const uint8_t* stored = At((slots_[i] & OFFSET_MASK) - 1);

@@ -34,12 +34,14 @@ class PositionTable {
 
     uint64_t Hash(const uint8_t* bytes, size_t size) const;
     bool Grow();
+    size_t Index(uint64_t hash) const { return static_cast<size_t>(hash >> shift_); }
     void Place(uint64_t hash, uint64_t offset);
     const uint8_t* At(uint64_t offset) const;
     bool Store(const uint8_t* bytes, size_t size, uint64_t* offset);
 
     std::unique_ptr<uint64_t[]> slots_;
     size_t mask_ = 0;
+    int shift_ = 64;  // a hash's slot is its top bits: as many as the slots' count has
     size_t used_ = 0;
     std::vector<std::unique_ptr<uint8_t[]>> blocks_;
     size_t blockUsed_ = BLOCK_BYTES;

@@ -352,7 +352,10 @@ size_t Encode(const Position& p, bool stockIsStarts, bool withChanged, uint8_t* 
         order[c] = c;
         rank[c] = p.columnKey[c] ^ ((changed >> c) & 1 ? CHANGED_SALT : 0);
     }
-    std::sort(order, order + COLUMN_COUNT, [&](int a, int b) { return rank[a] < rank[b]; });
+    // Insertion: ten columns, most of them in order already from the position before.
+    for (int i = 1; i < COLUMN_COUNT; ++i)
+        for (int j = i; j > 0 && rank[order[j]] < rank[order[j - 1]]; --j)
+            std::swap(order[j], order[j - 1]);
     for (int c : order) {
         out[n++] = static_cast<uint8_t>(p.height[c] | ((changed >> c) & 1) << 7);
         for (int i = 0; i < p.height[c]; ++i)
