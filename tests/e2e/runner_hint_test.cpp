@@ -51,8 +51,8 @@ TEST(RunnerHint, AHintsWordsFitTheGameLineAtEveryCardSize) {
         const char* screen;
         const char* line;
     } cases[] = {
-        {"1024x768", " Game 7: Move the Four of Hearts from column 4 onto the Five of Hearts"},
-        {"640x480", " Game 7: Move the Four of Hearts onto the Five of Hearts"},
+        {"1024x768", " Game 7: Move the Three of Clubs from column 8 onto the Four of Clubs"},
+        {"640x480", " Game 7: Move the Three of Clubs onto the Four of Clubs"},
     };
     for (const auto& c : cases) {
         e2e::KeptFolder folder;
