@@ -12,7 +12,8 @@
 //   is which are one. A pass that proves keeps each position whole in its table; the others keep
 //   64-bit keys, whose rare collisions can only hide a win, and every win is replayed;
 // - a best-first pass expands the position that looks best, by a weighing of what blocks it, and
-//   keeps whole only the positions it has expanded: one waiting is its parent and a move.
+//   keeps whole only the positions it has expanded: one waiting is its parent and a move; a beam
+//   keeps, move by move, only the best so many of the positions one move on.
 #include "solver/search.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <tuple>
 
 #include "solver/position_table.h"
 #include "solver/safe_rule.h"
@@ -454,8 +456,9 @@ class Pass {
     PassReport Run(const TableState& start) {
         PassReport report;
         try {
-            report.outcome =
-                s_.bestFirst ? BestFirst(start, &report.moves) : Search(start, &report.moves);
+            report.outcome = !s_.bestFirst      ? Search(start, &report.moves)
+                             : s_.beamWidth > 0 ? Beam(start, &report.moves)
+                                                : BestFirst(start, &report.moves);
         } catch (const std::bad_alloc&) {
             report.outcome = PassOutcome::OutOfMemory;
             report.moves.clear();
@@ -754,6 +757,84 @@ class Pass {
              at = expanded_[at].parent)
             solution->push_back(expanded_[at].move);
         std::reverse(solution->begin(), solution->end());
+    }
+
+    // The beam: each round, every position of the last is restored and its moves tried; the new
+    // positions met are weighed, and the best `beamWidth` are stored as the next round.
+    struct Candidate {
+        int score;
+        uint32_t parent;
+        Move move;
+    };
+
+    PassOutcome Beam(const TableState& start, std::vector<Move>* solution) {
+        Position p = FromTable(start);
+        startRedealUsed_ = p.redealUsed;
+        std::copy(p.stock, p.stock + p.stockCount, startStock_);
+        if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
+        count_ = 1;
+        if (p.home == ALL_HOME) return PassOutcome::Won;
+        auto width = static_cast<size_t>(s_.beamWidth);
+        std::vector<uint32_t> round{0};
+        expanded_.push_back({NO_PARENT, {}, Store(p)});
+        std::vector<Candidate> next;
+        round.reserve(width);
+        next.reserve(width * 4);
+        Frame f;
+        uint32_t untilCheck = CHECK_EVERY;
+        while (!round.empty()) {
+            next.clear();
+            for (uint32_t parent : round) {
+                Restore(expanded_[parent].at, p);
+                Generate(p, f);
+                for (int i = 0; i < f.count; ++i) {
+                    Move m = f.moves[i];
+                    Make(p, m, false);
+                    Insertion seen = Meet(p);
+                    if (seen == Insertion::Added) {
+                        ++count_;
+                        if (p.home == ALL_HOME) {
+                            WinningLine({parent, m}, solution);
+                            return PassOutcome::Won;
+                        }
+                        if (!RoomFor(next, 1)) return PassOutcome::OutOfMemory;
+                        next.push_back({Score(p, *s_.bestFirst), parent, m});
+                    }
+                    Unmake(p, m);
+                    p.changed = EVERYTHING_CHANGED;
+                    if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
+                }
+                if (--untilCheck == 0) {
+                    untilCheck = CHECK_EVERY;
+                    peakBytes_ = std::max(peakBytes_,
+                                          BestFirstBytes() + next.capacity() * sizeof(Candidate));
+                    if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
+                    if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
+                }
+            }
+            if (next.size() > width) {
+                // The best by score; among equals, those met first.
+                std::nth_element(
+                    next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
+                    [](const Candidate& a, const Candidate& b) {
+                        return std::tie(b.score, a.parent, a.move.source, a.move.target) <
+                               std::tie(a.score, b.parent, b.move.source, b.move.target);
+                    });
+                next.resize(width);
+            }
+            round.clear();
+            for (const Candidate& c : next) {
+                if (expanded_.size() >= NO_PARENT || store_.size() / STORE_UNIT >= NO_PARENT ||
+                    !RoomFor(expanded_, 1) || !RoomFor(store_, MOST_STORED))
+                    return PassOutcome::OutOfMemory;
+                Restore(expanded_[c.parent].at, p);
+                Make(p, c.move, false);
+                round.push_back(static_cast<uint32_t>(expanded_.size()));
+                expanded_.push_back({c.parent, c.move, Store(p)});
+            }
+        }
+        peakBytes_ = std::max(peakBytes_, BestFirstBytes());
+        return PassOutcome::Exhausted;
     }
 
     PassOutcome BestFirst(const TableState& start, std::vector<Move>* solution) {

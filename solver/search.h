@@ -82,6 +82,11 @@ struct PassSettings {
     // going depth first: it keeps a key of each position met and each expanded one whole, so it
     // runs out of memory sooner, but it wins at once some deals that no depth-first order finds.
     const ScoreWeights* bestFirst = nullptr;
+    // With bestFirst, a beam instead: the positions one move from the `beamWidth` best of the last
+    // round, met for the first time, are weighed, and the best `beamWidth` of them make the next
+    // round. It gives up every position outside the beam, so its running out of positions proves
+    // nothing, but in a second or so it wins deals that a best-first pass stalls on.
+    int beamWidth = 0;
     uint64_t hashMask = ~uint64_t{0};  // tests narrow the table's hash to force collisions
     MoveOrder order = MoveOrder::Merit;
     uint64_t shuffleSeed = 0;    // 0: moves in the order as it is; otherwise randomly jostled

@@ -21,49 +21,62 @@ struct Stage {
     bool commute;
     bool proves;  // exact, uncapped, Twos home at once: running out of positions proves the loss
     const ScoreWeights* bestFirst;
+    int beamWidth;  // with bestFirst: 0 best first, else a beam this wide
 };
 
 constexpr MoveOrder MERIT = MoveOrder::Merit;
 constexpr MoveOrder FIXED = MoveOrder::Fixed;
 
-// Five weighings for the best-first passes, each of which wins deals the others miss: from 65
-// tried on the deals seeds 0-199 and 1000-1199 left undecided, the five that between them won the
-// most (26 of the 28 any won, each within half a second).
+// Weighings for the best-first passes and the beams, each of which wins deals the others miss:
+// chosen among 65 tried on the deals of seeds 0-199 and 1000-1199 that the depth-first passes left
+// undecided at 10 s, best first: these four between them won 24 of the 28 any won.
 //   home, empty, out of sequence, soon ranks, above soon on a column, above soon on the waste,
 //   under a higher card, waste card, stock card
 constexpr ScoreWeights WEIGH_1 = {6, 16, 3, 3, 1, 3, 8, 8, 2};
 constexpr ScoreWeights WEIGH_2 = {4, 15, 7, 5, 0, 3, 4, 20, 2};
 constexpr ScoreWeights WEIGH_3 = {3, 17, 5, 2, 2, 1, 8, 8, 1};
-constexpr ScoreWeights WEIGH_4 = {16, 39, 1, 4, 3, 1, 0, 21, 0};
-constexpr ScoreWeights WEIGH_5 = {4, 3, 7, 1, 1, 1, 8, 21, 2};
+constexpr ScoreWeights WEIGH_4 = {4, 3, 7, 1, 1, 1, 8, 21, 2};
+
+// A beam wins only once it reaches the end, about a second for each 4,000 of its width, and a beam
+// cut short by the clock wins nothing: one runs only where its share of the budget gives it that
+// long, and otherwise the other passes share its time out.
+constexpr double BEAM_SECONDS_PER_WIDTH = 1.0 / 4000;
 
 // A depth-first search in the fixed order first: it wins at once some deals that the orders of
-// merit never find. Then best-first passes under five weighings, each with a twenty-fifth of the
-// budget: they win at once, or within half a second, deals that no depth-first order finds. Then
-// capped passes in jostled orders of merit, alternately sending any card home at once and only the
-// safe ones: each kind wins deals the other misses, and a pass that runs out of moves early hands
-// its time on; and the uncapped search in the order of merit with stock turns commuted past the
-// moves they do not affect. The proving search comes last, with more than a tenth of the budget of
-// its own and whatever the others left: it searches in the fixed order, so it wins what that order
-// wins quickly, and without the commutation, which makes most proofs larger. On seeds 1000-1099,
-// measured pass by pass, the same five losses are proved from a tenth of the budget up to the half.
+// merit never find. Then four best-first passes and five beams, under the weighings that between
+// them won the most of what the depth-first passes leave: on seeds 0-199 at 10 s they took the
+// portfolio from 100 won to 119. Then capped passes in jostled orders of merit, alternately sending
+// any card home at once and only the safe ones: each kind wins deals the other misses, and a pass
+// that runs out of moves early hands its time on; and the uncapped search in the order of merit
+// with stock turns commuted past the moves they do not affect. The proving search comes last, with
+// more than a tenth of the budget of its own and whatever the others left: it searches in the fixed
+// order, so it wins what that order wins quickly, and without the commutation, which makes most
+// proofs larger.
 constexpr Stage SCHEDULE[] = {
-    {0, 0.03, 0, false, FIXED, false, false, nullptr},
-    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_1},
-    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_2},
-    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_3},
-    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_4},
-    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_5},
-    {22, 0.086, 22, true, MERIT, false, false, nullptr},
-    {22, 0.13, 22, false, MERIT, false, false, nullptr},
-    {26, 0.086, 26, true, MERIT, false, false, nullptr},
-    {30, 0.13, 30, false, MERIT, false, false, nullptr},
-    {30, 0.086, 30, true, MERIT, false, false, nullptr},
-    {36, 0.072, 36, false, MERIT, false, false, nullptr},
-    {36, 0.036, 36, true, MERIT, false, false, nullptr},
-    {0, 0.04, 0, false, MERIT, true, false, nullptr},
-    {0, 1.0, 0, false, FIXED, false, true, nullptr},
+    {0, 0.03, 0, false, FIXED, false, false, nullptr, 0},
+    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_1, 0},
+    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_4, 0},
+    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_3, 0},
+    {0, 0.04, 0, false, FIXED, false, false, &WEIGH_2, 0},
+    {0, 0.06, 0, false, FIXED, false, false, &WEIGH_2, 2000},
+    {0, 0.06, 0, false, FIXED, false, false, &WEIGH_3, 2000},
+    {0, 0.1, 0, false, FIXED, false, false, &WEIGH_1, 4000},
+    {0, 0.1, 0, false, FIXED, false, false, &WEIGH_4, 4000},
+    {0, 0.2, 0, false, FIXED, false, false, &WEIGH_4, 8000},
+    {22, 0.02, 22, true, MERIT, false, false, nullptr, 0},
+    {22, 0.035, 22, false, MERIT, false, false, nullptr, 0},
+    {26, 0.02, 26, true, MERIT, false, false, nullptr, 0},
+    {30, 0.035, 30, false, MERIT, false, false, nullptr, 0},
+    {30, 0.02, 30, true, MERIT, false, false, nullptr, 0},
+    {36, 0.02, 36, false, MERIT, false, false, nullptr, 0},
+    {36, 0.01, 36, true, MERIT, false, false, nullptr, 0},
+    {0, 0.02, 0, false, MERIT, true, false, nullptr, 0},
+    {0, 1.0, 0, false, FIXED, false, true, nullptr, 0},
 };
+
+bool Runs(const Stage& stage, double budgetSeconds) {
+    return stage.shareOfBudget * budgetSeconds >= stage.beamWidth * BEAM_SECONDS_PER_WIDTH;
+}
 
 }  // namespace
 
@@ -89,10 +102,18 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
             if (!report.stopped && !settings.keepGoing()) report.stopped = true;
             return !report.stopped;
         };
+    // The shares of the beams that do not run go to the passes that do, the proof's own left alone.
+    double shares = 0, running = 0;
     for (const Stage& stage : SCHEDULE) {
-        stageEnd = std::min(
-            end, std::max(stageEnd, Clock::now()) +
-                     std::chrono::duration_cast<Clock::duration>(budget * stage.shareOfBudget));
+        if (stage.proves) continue;
+        shares += stage.shareOfBudget;
+        if (Runs(stage, settings.budgetSeconds)) running += stage.shareOfBudget;
+    }
+    for (const Stage& stage : SCHEDULE) {
+        if (!Runs(stage, settings.budgetSeconds)) continue;
+        double share = stage.proves ? stage.shareOfBudget : stage.shareOfBudget * shares / running;
+        stageEnd = std::min(end, std::max(stageEnd, Clock::now()) +
+                                     std::chrono::duration_cast<Clock::duration>(budget * share));
         PassSettings pass;
         pass.variations = settings.variations;
         pass.wasteCap = stage.wasteCap;
@@ -103,6 +124,7 @@ SolveReport Solve(const TableState& start, const SolveSettings& settings) {
         pass.twosHome = stage.order == FIXED;
         pass.exact = stage.proves;
         pass.bestFirst = stage.bestFirst;
+        pass.beamWidth = stage.beamWidth;
         pass.hashMask = settings.hashMask;
         pass.deadline = stageEnd;
         pass.memoryBytes = settings.memoryBytes;

@@ -230,6 +230,27 @@ TEST(Solver, TheBestFirstPassWinsWithALineThatReplaysAndKeepsWithinItsAllowance)
     EXPECT_GT(unwon.peakBytes, pass.memoryBytes / 2);
 }
 
+// A beam a thousand wide wins game 198, which the depth-first and best-first passes leave
+// undecided, with a line that replays; a second run, given more time, finds the same line, so that
+// a win recorded at one budget is found again at a larger one.
+TEST(Solver, ABeamWinsWithALineThatReplaysAndIsTheSameGivenMoreTime) {
+    const solver::ScoreWeights weights = {6, 16, 3, 3, 1, 3, 8, 8, 2};
+    solver::PassSettings pass;
+    pass.bestFirst = &weights;
+    pass.beamWidth = 1000;
+    pass.twosHome = true;
+    pass.memoryBytes = solver::DEFAULT_MEMORY_BYTES;
+    TableState dealt = solver::DealSeed(198);
+    pass.deadline = solver::Clock::now() + std::chrono::seconds(20);
+    solver::PassReport first = solver::SearchPass(dealt, pass);
+    ASSERT_EQ(first.outcome, solver::PassOutcome::Won);
+    std::string error;
+    EXPECT_TRUE(solver::ReplayWins(dealt, 0, first.moves, &error)) << error;
+    pass.deadline = solver::Clock::now() + std::chrono::seconds(60);
+    solver::PassReport again = solver::SearchPass(dealt, pass);
+    EXPECT_TRUE(again.moves == first.moves);
+}
+
 TEST(Solver, AMemoryAllowanceTooSmallForTheSearchEndsItUndecided) {
     solver::SolveSettings tiny;
     tiny.memoryBytes = 64 * 1024;
