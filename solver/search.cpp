@@ -730,7 +730,7 @@ class Pass {
 
     size_t BestFirstBytes() const {
         return seen_->Bytes() + store_.capacity() + expanded_.capacity() * sizeof(Expanded) +
-               openBytes_ + open_.capacity() * sizeof(open_[0]);
+               openBytes_ + open_.capacity() * sizeof(std::vector<Waiting>);
     }
 
     // Room, within the allowance, for a vector to take one more element, growing as it grows.
