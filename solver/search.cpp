@@ -612,12 +612,30 @@ class Pass {
         return positions_->Insert(bytes, n);
     }
 
-    PassOutcome Search(const TableState& start, std::vector<Move>* solution) {
-        Position p = FromTable(start);
+    // Counts down to the next look at the clock and the caller's poll: true when the pass must
+    // stop. Each look notes the memory held.
+    bool TimeToStop(uint32_t& untilCheck, size_t bytes) {
+        if (--untilCheck != 0) return false;
+        untilCheck = CHECK_EVERY;
+        peakBytes_ = std::max(peakBytes_, bytes);
+        return Clock::now() >= s_.deadline || (s_.keepGoing && !(*s_.keepGoing)());
+    }
+
+    // The start, met and counted: the outcome at once when every card is home already or the
+    // table has no room even for it.
+    std::optional<PassOutcome> Begin(const TableState& start, Position& p) {
+        p = FromTable(start);
         startRedealUsed_ = p.redealUsed;
+        std::copy(p.stock, p.stock + p.stockCount, startStock_);
         if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
         count_ = 1;
         if (p.home == ALL_HOME) return PassOutcome::Won;
+        return std::nullopt;
+    }
+
+    PassOutcome Search(const TableState& start, std::vector<Move>* solution) {
+        Position p;
+        if (std::optional<PassOutcome> at = Begin(start, p)) return *at;
         if (!ReserveFrame()) return PassOutcome::OutOfMemory;
         frames_.emplace_back();
         Generate(p, frames_.back());
@@ -647,12 +665,7 @@ class Pass {
                     solution->push_back(on.moves[on.next - 1]);
                 return PassOutcome::Won;
             }
-            if (--untilCheck == 0) {
-                untilCheck = CHECK_EVERY;
-                peakBytes_ = std::max(peakBytes_, Bytes());
-                if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
-                if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
-            }
+            if (TimeToStop(untilCheck, Bytes())) return PassOutcome::OutOfTime;
             if (!ReserveFrame()) return PassOutcome::OutOfMemory;
             frames_.emplace_back();
             Generate(p, frames_.back());
@@ -742,6 +755,15 @@ class Pass {
         return BestFirstBytes() + grown * sizeof(T) <= s_.memoryBytes;
     }
 
+    // Stores p, reached from `parent` by `move`, as expanded; false when the allowance has no room.
+    bool Expand(uint32_t parent, Move move, const Position& p) {
+        if (expanded_.size() >= NO_PARENT || store_.size() / STORE_UNIT >= NO_PARENT ||
+            !RoomFor(expanded_, 1) || !RoomFor(store_, MOST_STORED))
+            return false;
+        expanded_.push_back({parent, move, Store(p)});
+        return true;
+    }
+
     bool Wait(int score, Waiting w) {
         std::vector<Waiting>& bucket = open_[score];
         if (!RoomFor(bucket, 1)) return false;
@@ -759,6 +781,30 @@ class Pass {
         std::reverse(solution->begin(), solution->end());
     }
 
+    // Makes each move of p in turn and, on a position met for the first time, asks `met` with the
+    // move made: an outcome from it, or a full table, ends the walk, with p as it was.
+    template <typename Met>
+    std::optional<PassOutcome> EachNewChild(Position& p, Frame& f, Met met) {
+        Generate(p, f);
+        for (int i = 0; i < f.count; ++i) {
+            Move m = f.moves[i];
+            Make(p, m, false);
+            std::optional<PassOutcome> stop;
+            switch (Meet(p)) {
+            case Insertion::Added:
+                ++count_;
+                stop = met(m);
+                break;
+            case Insertion::Full: stop = PassOutcome::OutOfMemory; break;
+            case Insertion::Present: break;
+            }
+            Unmake(p, m);
+            p.changed = EVERYTHING_CHANGED;
+            if (stop) return stop;
+        }
+        return std::nullopt;
+    }
+
     // The beam: each round, every position of the last is restored and its moves tried; the new
     // positions met are weighed, and the best `beamWidth` are stored as the next round.
     struct Candidate {
@@ -768,15 +814,11 @@ class Pass {
     };
 
     PassOutcome Beam(const TableState& start, std::vector<Move>* solution) {
-        Position p = FromTable(start);
-        startRedealUsed_ = p.redealUsed;
-        std::copy(p.stock, p.stock + p.stockCount, startStock_);
-        if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
-        count_ = 1;
-        if (p.home == ALL_HOME) return PassOutcome::Won;
+        Position p;
+        if (std::optional<PassOutcome> at = Begin(start, p)) return *at;
         auto width = static_cast<size_t>(s_.beamWidth);
         std::vector<uint32_t> round{0};
-        expanded_.push_back({NO_PARENT, {}, Store(p)});
+        if (!Expand(NO_PARENT, {}, p)) return PassOutcome::OutOfMemory;
         std::vector<Candidate> next;
         round.reserve(width);
         next.reserve(width * 4);
@@ -786,31 +828,19 @@ class Pass {
             next.clear();
             for (uint32_t parent : round) {
                 Restore(expanded_[parent].at, p);
-                Generate(p, f);
-                for (int i = 0; i < f.count; ++i) {
-                    Move m = f.moves[i];
-                    Make(p, m, false);
-                    Insertion seen = Meet(p);
-                    if (seen == Insertion::Added) {
-                        ++count_;
+                std::optional<PassOutcome> stop =
+                    EachNewChild(p, f, [&](Move m) -> std::optional<PassOutcome> {
                         if (p.home == ALL_HOME) {
                             WinningLine({parent, m}, solution);
                             return PassOutcome::Won;
                         }
                         if (!RoomFor(next, 1)) return PassOutcome::OutOfMemory;
                         next.push_back({Score(p, *s_.bestFirst), parent, m});
-                    }
-                    Unmake(p, m);
-                    p.changed = EVERYTHING_CHANGED;
-                    if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
-                }
-                if (--untilCheck == 0) {
-                    untilCheck = CHECK_EVERY;
-                    peakBytes_ = std::max(peakBytes_,
-                                          BestFirstBytes() + next.capacity() * sizeof(Candidate));
-                    if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
-                    if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
-                }
+                        return std::nullopt;
+                    });
+                if (stop) return *stop;
+                if (TimeToStop(untilCheck, BestFirstBytes() + next.capacity() * sizeof(Candidate)))
+                    return PassOutcome::OutOfTime;
             }
             if (next.size() > width) {
                 // The best by score; among equals, those met first.
@@ -824,13 +854,10 @@ class Pass {
             }
             round.clear();
             for (const Candidate& c : next) {
-                if (expanded_.size() >= NO_PARENT || store_.size() / STORE_UNIT >= NO_PARENT ||
-                    !RoomFor(expanded_, 1) || !RoomFor(store_, MOST_STORED))
-                    return PassOutcome::OutOfMemory;
                 Restore(expanded_[c.parent].at, p);
                 Make(p, c.move, false);
                 round.push_back(static_cast<uint32_t>(expanded_.size()));
-                expanded_.push_back({c.parent, c.move, Store(p)});
+                if (!Expand(c.parent, c.move, p)) return PassOutcome::OutOfMemory;
             }
         }
         peakBytes_ = std::max(peakBytes_, BestFirstBytes());
@@ -838,12 +865,8 @@ class Pass {
     }
 
     PassOutcome BestFirst(const TableState& start, std::vector<Move>* solution) {
-        Position p = FromTable(start);
-        startRedealUsed_ = p.redealUsed;
-        std::copy(p.stock, p.stock + p.stockCount, startStock_);
-        if (Meet(p) == Insertion::Full) return PassOutcome::OutOfMemory;
-        count_ = 1;
-        if (p.home == ALL_HOME) return PassOutcome::Won;
+        Position p;
+        if (std::optional<PassOutcome> at = Begin(start, p)) return *at;
         open_.resize(MAX_SCORE + 1);
         int best = 0;
         open_[0].push_back({NO_PARENT, {}});
@@ -866,32 +889,17 @@ class Pass {
                     return PassOutcome::Won;
                 }
             }
-            if (--untilCheck == 0) {
-                untilCheck = CHECK_EVERY;
-                peakBytes_ = std::max(peakBytes_, BestFirstBytes());
-                if (Clock::now() >= s_.deadline) return PassOutcome::OutOfTime;
-                if (s_.keepGoing && !(*s_.keepGoing)()) return PassOutcome::OutOfTime;
-            }
-            if (expanded_.size() >= NO_PARENT || store_.size() / STORE_UNIT >= NO_PARENT ||
-                !RoomFor(expanded_, 1) || !RoomFor(store_, MOST_STORED))
-                return PassOutcome::OutOfMemory;
+            if (TimeToStop(untilCheck, BestFirstBytes())) return PassOutcome::OutOfTime;
             auto self = static_cast<uint32_t>(expanded_.size());
-            expanded_.push_back({w.parent, w.move, Store(p)});
-            Generate(p, f);
-            for (int i = 0; i < f.count; ++i) {
-                Move m = f.moves[i];
-                Make(p, m, false);
-                Insertion seen = Meet(p);
-                if (seen == Insertion::Added) {
-                    ++count_;
+            if (!Expand(w.parent, w.move, p)) return PassOutcome::OutOfMemory;
+            std::optional<PassOutcome> stop =
+                EachNewChild(p, f, [&](Move m) -> std::optional<PassOutcome> {
                     int score = Score(p, *s_.bestFirst);
                     if (!Wait(score, {self, m})) return PassOutcome::OutOfMemory;
                     best = std::max(best, score);
-                }
-                Unmake(p, m);
-                p.changed = EVERYTHING_CHANGED;
-                if (seen == Insertion::Full) return PassOutcome::OutOfMemory;
-            }
+                    return std::nullopt;
+                });
+            if (stop) return *stop;
         }
         peakBytes_ = std::max(peakBytes_, BestFirstBytes());
         return PassOutcome::Exhausted;
