@@ -181,7 +181,10 @@ if [ -n "$main" ]; then
   fi
 fi
 kill "$program" 2>/dev/null || true
+# The density is written to the registry of a server started afresh: one still going down could
+# take the write with it.
 wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 
 # At 192 dots to the inch the program shows each of its pixels as 2 x 2 screen pixels on a screen
 # half as large: the runner's pictures on that screen, enlarged twice, are what it shows.
