@@ -913,7 +913,7 @@ class Pass {
     uint8_t startRedealUsed_ = 0;
     uint64_t count_ = 0;
     size_t peakBytes_ = 0;
-    // The best-first search's
+    // What the best-first pass and the beam keep.
     std::vector<uint8_t> store_;  // expanded positions' bytes
     std::vector<Expanded> expanded_;
     std::vector<std::vector<Waiting>> open_;  // by score

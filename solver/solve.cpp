@@ -52,6 +52,8 @@ constexpr double BEAM_SECONDS_PER_WIDTH = 1.0 / 4000;
 // more than a tenth of the budget of its own and whatever the others left: it searches in the fixed
 // order, so it wins what that order wins quickly, and without the commutation, which makes most
 // proofs larger.
+// The best-first passes and the beams take the fixed order for its Twos sent home at once; among
+// positions they weigh alike, it only settles which comes first.
 constexpr Stage SCHEDULE[] = {
     {0, 0.03, 0, false, FIXED, false, false, nullptr, 0},
     {0, 0.04, 0, false, FIXED, false, false, &WEIGH_1, 0},

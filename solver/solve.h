@@ -49,9 +49,10 @@ struct SolveReport {
     std::string refusal;   // why the last of them was refused
 };
 
-// Passes with the waste capped at 22 to 36 cards in jostled move orders and two quick uncapped
-// passes look for a win; the proving search then takes the rest of the budget, more than a seventh
-// of it, and alone can prove a loss.
+// A depth-first pass in a fixed order, best-first passes, beams (where the budget can carry them),
+// passes with the waste capped at 22 to 36 cards in jostled move orders and a quick uncapped pass
+// look for a win; the proving search then takes the rest of the budget, more than a tenth of it,
+// and alone can prove a loss.
 SolveReport Solve(const TableState& start, const SolveSettings& settings);
 
 // "won", "lost", "unknown".
